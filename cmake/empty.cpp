@@ -1,0 +1,1 @@
+// Keeps a library target valid while a room is still empty.

@@ -1,0 +1,2 @@
+// The desktop entry point.
+int main() { return 0; }
