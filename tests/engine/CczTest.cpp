@@ -71,3 +71,19 @@ TEST(Pvr, RejectsTruncatedPixels) {
     EXPECT_FALSE(pvrDecode(pvr.data(), pvr.size(), w, h, rgba, error));
     EXPECT_EQ(error, "truncated PVR pixel data");
 }
+
+#include "engine/codec/Png.h"
+
+TEST(Png, RoundTripAndGarbage) {
+    auto pixels = samplePixels(9, 3);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(pngEncode(9, 3, pixels.data(), png));
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    std::string error;
+    ASSERT_TRUE(pngDecode(png.data(), png.size(), w, h, rgba, error)) << error;
+    EXPECT_EQ(rgba, pixels);
+    png.resize(png.size() / 2);
+    EXPECT_FALSE(pngDecode(png.data(), png.size(), w, h, rgba, error));
+    EXPECT_FALSE(error.empty());
+}

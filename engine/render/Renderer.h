@@ -1,0 +1,77 @@
+// Draws textured quads and filled rectangles given in world (design) units, through an
+// SDL_Renderer: the window's on the desktop, a software renderer on a surface when headless.
+//
+// The director sets the design-to-pixel mapping (the no-border fit). Nodes never talk to SDL.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+struct SDL_Renderer;
+
+namespace qe {
+
+class Texture2D;
+
+enum class BlendMode { Alpha, Additive, Multiply, None };
+
+// Flags of a quad's texture mapping. Rotated = the pixels were packed rotated 90 degrees
+// clockwise in the texture (atlas frames); the flips mirror the drawn picture.
+enum QuadFlags : unsigned {
+    kQuadRotated = 1u << 0,
+    kQuadFlipX = 1u << 1,
+    kQuadFlipY = 1u << 2,
+    kQuadFlipDiagonal = 1u << 3, // TMX diagonal flip (transpose), applied before X and Y
+};
+
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* sdl);
+
+    SDL_Renderer* getSDL() const { return sdl_; }
+
+    // Design size (what game code works in), the pixel size of the output, and the fit:
+    // pixel = (world - viewOrigin) * scale, y flipped.
+    void setViewport(const Size& designSize, int pixelWidth, int pixelHeight, float scale, const Vec2& offsetPx);
+    int getPixelWidth() const { return pixelWidth_; }
+    int getPixelHeight() const { return pixelHeight_; }
+    float getScale() const { return scale_; }
+
+    void clear(const Color4B& color);
+
+    // Draws `source` (texture pixels, y down from the texture's top-left; for a rotated
+    // frame, the upright width and height) onto the node-space rectangle `local`, mapped to
+    // the world by `transform`. Colour and opacity modulate the texture.
+    void drawTexture(Texture2D* texture, const Rect& source, unsigned flags, const Affine& transform,
+                     const Rect& local, const Color3B& color, uint8_t opacity, BlendMode blend = BlendMode::Alpha);
+
+    void fillRect(const Affine& transform, const Rect& local, const Color4B& color,
+                  BlendMode blend = BlendMode::Alpha);
+
+    // Clips later drawing to a world rectangle (nested clips intersect) until popClip.
+    void pushClip(const Affine& transform, const Rect& local);
+    void popClip();
+
+    // True when the world rectangle can be seen at all (cheap culling for tile maps).
+    bool isVisibleWorldRect(const Rect& world) const;
+    // The part of the world that the output shows.
+    Rect getVisibleWorldRect() const;
+
+    // Counters for the benchmark and the tests, reset by beginFrame.
+    void beginFrame();
+    int getDrawCalls() const { return drawCalls_; }
+
+private:
+    SDL_Renderer* sdl_ = nullptr;
+    Size designSize_;
+    int pixelWidth_ = 0;
+    int pixelHeight_ = 0;
+    float scale_ = 1.0f;
+    Vec2 offsetPx_;
+    std::vector<Rect> clips_; // in pixels, y down
+    int drawCalls_ = 0;
+};
+
+} // namespace qe

@@ -1,0 +1,62 @@
+// A texture: RGBA pixels that the renderer uploads on first use.
+//
+// Textures can be made on any thread from decoded pixels (the async loader does), but only
+// the main thread draws them. The pixels are kept after the upload so that screenshots,
+// renderer changes and tests can read them back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace qe {
+
+class Texture2D : public Ref {
+public:
+    enum class Filter { Linear, Nearest };
+
+    // An autoreleased texture over a copy of the pixels (w * h * 4 bytes, rows top to bottom,
+    // straight alpha), or none when the size is empty.
+    static Texture2D* createWithRGBA(int width, int height, const uint8_t* rgba);
+    // Same, taking the buffer over without a copy.
+    static Texture2D* createWithRGBA(int width, int height, std::vector<uint8_t>&& rgba);
+    ~Texture2D() override;
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    const std::vector<uint8_t>& getPixels() const { return pixels_; }
+
+    // Linear by default; aliased (nearest) keeps pixel art crisp when scaled.
+    void setFilter(Filter filter);
+    Filter getFilter() const { return filter_; }
+    void setAliasTexParameters() { setFilter(Filter::Nearest); }
+    void setAntiAliasTexParameters() { setFilter(Filter::Linear); }
+
+    // The key it was cached under (the resolved path), empty for loose textures.
+    const std::string& getPath() const { return path_; }
+    void setPath(const std::string& path) { path_ = path; }
+
+    // The backend texture for this renderer, created on first call. Main thread only.
+    SDL_Texture* getHandle(SDL_Renderer* renderer);
+    // Drops the backend texture (the pixels stay); the next draw uploads again.
+    void releaseHandle();
+
+private:
+    Texture2D() = default;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> pixels_;
+    Filter filter_ = Filter::Linear;
+    std::string path_;
+    SDL_Texture* handle_ = nullptr;
+    SDL_Renderer* handleOwner_ = nullptr;
+};
+
+} // namespace qe
