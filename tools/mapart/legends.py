@@ -50,7 +50,8 @@ FOREST = ["forest_0", "forest_1", "forest_2"]
 
 def outdoor(ground="garden"):
     """Outside. 'g' grass, 'f' forest floor, 'p' path, 'q' forest path, 'w' pond, 'C' the forest
-    roof (blocks the way), 'h' house siding, 'r' roof, '#' a wall top, 'd' dead grass."""
+    roof (blocks the way), 'h' house siding, 'r' roof, 'R' its ridge, 'v' its eave, '#' a wall top,
+    'z' dead grass, '.' bare dirt."""
     base = GRASS if ground == "garden" else FOREST
     return {
         "_floor": "g" if ground == "garden" else "f",
@@ -58,7 +59,7 @@ def outdoor(ground="garden"):
         "#": {"kind": "top", "sheet": "house"},
         "g": floor(GRASS, "outdoor"),
         "f": floor(FOREST, "outdoor"),
-        "d": floor(["grass_dead", "grass_dead", "dirt_0"], "outdoor"),
+        "z": floor(["grass_dead", "grass_dead", "dirt_0"], "outdoor"),
         "p": {"kind": "auto", "prefix": "path_%d", "joins": ["p"], "sheet": "outdoor"},
         "q": {"kind": "auto", "prefix": "fpath_%d", "joins": ["q"], "sheet": "outdoor"},
         "w": {"kind": "auto", "prefix": "pond_%d", "joins": ["w"], "sheet": "outdoor", "solid": True,
@@ -68,7 +69,7 @@ def outdoor(ground="garden"):
         "h": {"kind": "face", "style": "siding", "variants": 2, "stains": 0.3, "sheet": "outdoor"},
         "r": floor(["roof_field"], "outdoor", solid=True),
         "R": floor(["roof_ridge"], "outdoor", solid=True),
-        "e": floor(["roof_eave"], "outdoor", solid=True),
+        "v": floor(["roof_eave"], "outdoor", solid=True),
         ".": floor(["dirt_0", "dirt_1"], "outdoor"),
     }
 

@@ -16,6 +16,8 @@ TILESET_ORDER = ["house", "cellar", "outdoor", "dream", "final"]
 FLOOR, WALL, MESH, BUILDING = "floor", "wall", "mesh", "building"
 DRAWN = [WALL, FLOOR, MESH, BUILDING]
 
+MIN_W, MIN_H = 22, 13
+
 DIRECTIONS = {"down": 1, "left": 2, "right": 3, "up": 4}
 
 
@@ -85,9 +87,17 @@ class MapBuilder:
         self.number = number
         self.file = "map%02d.tmx" % number
         rows = layout.strip("\n").split("\n")
+        w = max(len(r) for r in rows)
+        for k, r in enumerate(rows):
+            if len(r) != w:
+                raise SystemExit("map%02d: layout row %d is %d wide, not %d" % (number, k, len(r), w))
+        # never smaller than the screen, so the camera never has to show past the map's edges
+        pad_x, pad_y = max(0, MIN_W - w), max(0, MIN_H - len(rows))
+        rows = [" " * (pad_x // 2) + r.ljust(w) + " " * (pad_x - pad_x // 2) for r in rows]
+        rows = [" " * len(rows[0])] * (pad_y // 2) + rows + [" " * len(rows[0])] * (pad_y - pad_y // 2)
         self.h = len(rows)
-        self.w = max(len(r) for r in rows)
-        self.grid = [list(r.ljust(self.w)) for r in rows]
+        self.w = len(rows[0])
+        self.grid = [list(r) for r in rows]
         self.legend = legend
         self.marks = marks
         self.bgm = bgm
@@ -100,6 +110,7 @@ class MapBuilder:
         self.entries = []  # (name, x, y, Entry)
         self.objects = []  # (name, x, y)
         self.used_sheets = set()
+        self.reach = set()  # objects the authoring check insists on walking up to
         self._build()
 
     # -- helpers --------------------------------------------------------------------------------
@@ -144,6 +155,13 @@ class MapBuilder:
         for x, y, items in self.mark_cells:
             for item in items:
                 self._mark(x, y, item)
+        if not self.want_building:
+            # no layer over the characters here: what would stand over them stands among them
+            for y in range(self.h):
+                for x in range(self.w):
+                    if self.layers[BUILDING][y][x]:
+                        self.layers[MESH][y][x] = self.layers[BUILDING][y][x]
+                        self.layers[BUILDING][y][x] = None
 
     def _ground(self, x, y):
         k = self.kind(x, y)
@@ -242,6 +260,11 @@ class MapBuilder:
             self.meta_special[(x, y)] = ("temp", item.props)
         elif isinstance(item, Hole):
             self.meta_special[(x, y)] = ("hole", {"Hole": True})
+        elif isinstance(item, Prop) and not self._is_block(item.name):
+            # a piece of furniture one tile big: stands on "mesh" and blocks the way
+            sheet = item.sheet or self._sheet_of_tile(item.name)
+            self.put(MESH, x + item.dx, y + item.dy, sheet, item.name)
+            self.solid[y + item.dy][x + item.dx] = True
         elif isinstance(item, Prop):
             sheet = item.sheet or self._sheet_of_prop(item.name)
             p = self.sheets[sheet].props[item.name]
@@ -258,6 +281,9 @@ class MapBuilder:
                 self.solid[y + item.dy][x + item.dx] = item.solid
         else:
             raise SystemExit("%s: unknown mark item %r" % (self.file, item))
+
+    def _is_block(self, name):
+        return any(name in self.sheets[s].props for s in TILESET_ORDER if s in self.sheets)
 
     def _sheet_of_prop(self, name):
         for s in TILESET_ORDER:
@@ -351,7 +377,7 @@ class MapBuilder:
             elif name in self.layers:
                 grid = [[(gids[c[0]] + c[1]) if c else 0 for c in row] for row in self.layers[name]]
             else:
-                grid = dict(self.extra_layers)[name]
+                grid = [[(gids[c[0]] + c[1]) if c else 0 for c in row] for row in dict(self.extra_layers)[name]]
             hidden = name == "meta" or any(n == name and v for n, v in getattr(self, "hidden_extra", []))
             out.append(' <layer id="%d" name="%s" width="%d" height="%d"%s>'
                        % (lid, name, self.w, self.h, ' visible="0"' if hidden else ""))
@@ -416,7 +442,7 @@ class MapBuilder:
             if not self.walkable(x, y):
                 problems.append("entry %s stands on a blocked tile (%d,%d)" % (name, x, y))
         targets = [("exit", x, y) for (x, y), (k, _) in self.meta_special.items() if k == "exit"]
-        targets += [("object " + n, x, y) for n, x, y in self.objects]
+        targets += [("object " + n, x, y) for n, x, y in self.objects if n in self.reach]
         for name, x, y, _ in self.entries:
             seen = self._flood(x, y)
             for what, tx, ty in targets:

@@ -47,6 +47,18 @@ def floor_parquet(key):
     return c
 
 
+def threshold(side):
+    """Floorboards running out into the dark: the way on through a gap in the wall."""
+    c = floor_wood("th_" + side, "dkwood")
+    for j in range(T):
+        for i in range(T):
+            t = {"down": j, "left": T - 1 - i, "right": i}[side] / (T - 1)
+            th = (F.BAYER4_T[j % 4][i % 4] + 0.5) / 16.0
+            if t * 1.4 - 0.2 > th:
+                c.set(i, j, "void" if t > 0.75 else "ink")
+    return c
+
+
 def build():
     s = Sheet("house", columns=16, rows=20)
     # floors
@@ -130,5 +142,7 @@ def build():
     for kind in ("blood", "papers", "glass", "dust", "steps", "hole", "toys"):
         s.tile("decal_" + kind, F.decal(kind))
     s.tile("rocking_horse", F.rocking_horse())
+    for side in ("down", "left", "right"):
+        s.tile("exit_" + side, threshold(side))
     s.tile("toy_box", F.toy_box())
     return s
