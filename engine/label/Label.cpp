@@ -33,7 +33,9 @@ private:
     float size_;
 };
 
-int pixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+int pixelSize(float size) {
+    return std::max(1, static_cast<int>(std::lround(size)));
+}
 
 // Raster scales come in quarter steps, so a window resized by a pixel does not redraw
 // every label.
@@ -49,8 +51,12 @@ bool reportOnce(const std::string& what) {
 
 } // namespace
 
-void Label::setDefaultSystemFont(const std::string& fileName) { defaultSystemFont() = fileName; }
-const std::string& Label::getDefaultSystemFont() { return defaultSystemFont(); }
+void Label::setDefaultSystemFont(const std::string& fileName) {
+    defaultSystemFont() = fileName;
+}
+const std::string& Label::getDefaultSystemFont() {
+    return defaultSystemFont();
+}
 
 Label::Label() = default;
 
@@ -58,7 +64,9 @@ Label::~Label() {
     if (texture_) texture_->release();
 }
 
-Label* Label::create() { return createWithSystemFont("", "", 12.0f); }
+Label* Label::create() {
+    return createWithSystemFont("", "", 12.0f);
+}
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                    const Size& dimensions, TextHAlignment h, TextVAlignment v) {
@@ -129,7 +137,9 @@ void Label::relayout() {
     invalidate();
 }
 
-void Label::invalidate() { textureDirty_ = true; }
+void Label::invalidate() {
+    textureDirty_ = true;
+}
 
 void Label::setString(const std::string& text) {
     if (text == text_) return;
@@ -165,7 +175,9 @@ void Label::setMaxLineWidth(float width) {
     relayout();
 }
 
-void Label::setAlignment(TextHAlignment h) { setAlignment(h, vAlignment_); }
+void Label::setAlignment(TextHAlignment h) {
+    setAlignment(h, vAlignment_);
+}
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
     if (h == hAlignment_ && v == vAlignment_) return;
@@ -223,8 +235,9 @@ Texture2D* Label::updateTexture(float scale) {
     texture_ = Texture2D::createWithRGBA(bitmap.width, bitmap.height, std::move(bitmap.rgba));
     if (!texture_) return nullptr;
     texture_->retain();
-    textureRect_ = Rect(-bitmap.padLeft, -bitmap.padBottom, layout_.size.width + bitmap.padLeft + bitmap.padRight,
-                        layout_.size.height + bitmap.padTop + bitmap.padBottom);
+    textureRect_ =
+        Rect(-bitmap.padLeft, -bitmap.padBottom, layout_.size.width + bitmap.padLeft + bitmap.padRight,
+             layout_.size.height + bitmap.padTop + bitmap.padBottom);
     return texture_;
 }
 

@@ -71,7 +71,8 @@ public:
     const Color4B& getTextColor() const { return effects_.textColor; }
 
     // Offset in design units, y up: (2, -2) falls to the lower right.
-    void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = Size(2.0f, -2.0f), int blur = 0);
+    void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = Size(2.0f, -2.0f),
+                      int blur = 0);
     // A soft halo of this colour around the letters.
     void enableGlow(const Color4B& color);
     // Removes shadow and glow.

@@ -4,11 +4,14 @@
 
 namespace qe {
 
-Menu* Menu::create() { return createWithArray(Vector<MenuItem*>()); }
+Menu* Menu::create() {
+    return createWithArray(Vector<MenuItem*>());
+}
 
 Menu* Menu::create(std::initializer_list<MenuItem*> items) {
     Vector<MenuItem*> list;
-    for (MenuItem* i : items) list.pushBack(i);
+    for (MenuItem* i : items)
+        list.pushBack(i);
     return createWithArray(list);
 }
 
@@ -22,12 +25,15 @@ Menu* Menu::createWithArray(const Vector<MenuItem*>& items) {
     return menu;
 }
 
-bool Menu::init() { return initWithArray(Vector<MenuItem*>()); }
+bool Menu::init() {
+    return initWithArray(Vector<MenuItem*>());
+}
 
 bool Menu::initWithArray(const Vector<MenuItem*>& items) {
     if (!Layer::init()) return false;
     setPosition(Vec2::ZERO);
-    for (MenuItem* item : items) addChild(item);
+    for (MenuItem* item : items)
+        addChild(item);
 
     listener_ = TouchListener::create();
     listener_->setSwallowTouches(true);

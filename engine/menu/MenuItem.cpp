@@ -44,7 +44,9 @@ void MenuItem::activate() {
     if (enabled_ && callback_) callback_(this);
 }
 
-Rect MenuItem::rect() { return getBoundingBox(); }
+Rect MenuItem::rect() {
+    return getBoundingBox();
+}
 
 // ---- MenuItemLabel ----------------------------------------------------------------------
 
@@ -126,12 +128,14 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const MenuC
     return create(normal, selected, nullptr, callback);
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, const MenuCallback& callback) {
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
+                                       const MenuCallback& callback) {
     auto* item = new MenuItemSprite();
     return finish(item, item->initWithNormal(normal, selected, disabled, callback));
 }
 
-bool MenuItemSprite::initWithNormal(Node* normal, Node* selected, Node* disabled, const MenuCallback& callback) {
+bool MenuItemSprite::initWithNormal(Node* normal, Node* selected, Node* disabled,
+                                    const MenuCallback& callback) {
     if (!MenuItem::initWithCallback(callback)) return false;
     setNormalImage(normal);
     setSelectedImage(selected);
@@ -238,18 +242,21 @@ bool MenuItemImage::initWithFiles(const std::string& normalFile, const std::stri
 MenuItemToggle* MenuItemToggle::createWithCallback(const MenuCallback& callback,
                                                    std::initializer_list<MenuItem*> items) {
     Vector<MenuItem*> list;
-    for (MenuItem* i : items) list.pushBack(i);
+    for (MenuItem* i : items)
+        list.pushBack(i);
     return createWithCallback(callback, list);
 }
 
-MenuItemToggle* MenuItemToggle::createWithCallback(const MenuCallback& callback, const Vector<MenuItem*>& items) {
+MenuItemToggle* MenuItemToggle::createWithCallback(const MenuCallback& callback,
+                                                   const Vector<MenuItem*>& items) {
     auto* item = new MenuItemToggle();
     return finish(item, item->initWithCallback(callback, items));
 }
 
 bool MenuItemToggle::initWithCallback(const MenuCallback& callback, const Vector<MenuItem*>& items) {
     if (!MenuItem::initWithCallback(callback)) return false;
-    for (MenuItem* i : items) subItems_.pushBack(i);
+    for (MenuItem* i : items)
+        subItems_.pushBack(i);
     selectedIndex_ = 0;
     showSelectedItem();
     return true;
@@ -322,7 +329,8 @@ void MenuItemToggle::unselected() {
 
 void MenuItemToggle::setEnabled(bool enabled) {
     MenuItem::setEnabled(enabled);
-    for (MenuItem* sub : subItems_) sub->setEnabled(enabled);
+    for (MenuItem* sub : subItems_)
+        sub->setEnabled(enabled);
 }
 
 Rect MenuItemToggle::rect() {

@@ -133,7 +133,8 @@ protected:
 // then calls the callback, which therefore reads the new selected index.
 class MenuItemToggle : public MenuItem {
 public:
-    static MenuItemToggle* createWithCallback(const MenuCallback& callback, std::initializer_list<MenuItem*> items);
+    static MenuItemToggle* createWithCallback(const MenuCallback& callback,
+                                              std::initializer_list<MenuItem*> items);
     static MenuItemToggle* createWithCallback(const MenuCallback& callback, const Vector<MenuItem*>& items);
     bool initWithCallback(const MenuCallback& callback, const Vector<MenuItem*>& items);
 

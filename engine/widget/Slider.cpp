@@ -8,7 +8,8 @@
 
 namespace qe {
 
-Slider* Slider::create(const std::string& trackFile, const std::string& progressFile, const std::string& thumbFile) {
+Slider* Slider::create(const std::string& trackFile, const std::string& progressFile,
+                       const std::string& thumbFile) {
     return create(Sprite::create(trackFile), Sprite::create(progressFile), Sprite::create(thumbFile));
 }
 
@@ -114,8 +115,8 @@ bool Slider::onTouchBegan(Touch* touch) {
     // The track, widened by the thumb so its ends are easy to catch.
     const Size size = getContentSize();
     const Size thumb = thumb_->getContentSize();
-    Rect area(-thumb.width * 0.5f, std::min(0.0f, (size.height - thumb.height) * 0.5f), size.width + thumb.width,
-              std::max(size.height, thumb.height));
+    Rect area(-thumb.width * 0.5f, std::min(0.0f, (size.height - thumb.height) * 0.5f),
+              size.width + thumb.width, std::max(size.height, thumb.height));
     if (!area.containsPoint(convertToNodeSpace(touch->getLocation()))) return false;
     dragging_ = true;
     retain();

@@ -71,7 +71,8 @@ bool TableView::initWithViewSize(const Size& viewSize) {
 }
 
 TableView::~TableView() {
-    for (TableViewCell* c : freeCells_) c->release();
+    for (TableViewCell* c : freeCells_)
+        c->release();
 }
 
 void TableView::setDirection(Direction direction) {
@@ -87,11 +88,17 @@ void TableView::setViewSize(const Size& size) {
     setScrollOffset(scroll_);
 }
 
-float TableView::contentHeight() const { return offsets_.empty() ? 0.0f : offsets_.back() + heights_.back(); }
+float TableView::contentHeight() const {
+    return offsets_.empty() ? 0.0f : offsets_.back() + heights_.back();
+}
 
-float TableView::cellBottom(size_t idx) const { return contentHeight() - offsets_[idx] - heights_[idx]; }
+float TableView::cellBottom(size_t idx) const {
+    return contentHeight() - offsets_[idx] - heights_[idx];
+}
 
-float TableView::getMaxScrollOffset() const { return std::max(0.0f, contentHeight() - getContentSize().height); }
+float TableView::getMaxScrollOffset() const {
+    return std::max(0.0f, contentHeight() - getContentSize().height);
+}
 
 void TableView::setScrollOffset(float offset) {
     scroll_ = std::clamp(offset, 0.0f, getMaxScrollOffset());
@@ -105,7 +112,8 @@ void TableView::placeContainer() {
 }
 
 void TableView::reloadData() {
-    for (TableViewCell* c : std::vector<TableViewCell*>(used_)) recycle(c);
+    for (TableViewCell* c : std::vector<TableViewCell*>(used_))
+        recycle(c);
     used_.clear();
     offsets_.clear();
     heights_.clear();
@@ -148,7 +156,9 @@ void TableView::updateCells() {
     if (!dataSource_) return;
     const float viewH = getContentSize().height;
     // The rows of the content that show: from `scroll_` down to `scroll_ + viewH`.
-    auto shows = [&](size_t i) { return offsets_[i] < scroll_ + viewH && offsets_[i] + heights_[i] > scroll_; };
+    auto shows = [&](size_t i) {
+        return offsets_[i] < scroll_ + viewH && offsets_[i] + heights_[i] > scroll_;
+    };
 
     for (TableViewCell* c : std::vector<TableViewCell*>(used_)) {
         ssize_t idx = c->getIdx();
@@ -218,8 +228,7 @@ void TableView::onTouchEnded(Touch* touch) {
     tracking_ = false;
     if (dragging_) {
         dragging_ = false;
-        if (std::fabs(velocity_) > kGlideStop)
-            schedule([this](float dt) { glide(dt); }, 0.0f, kGlideKey);
+        if (std::fabs(velocity_) > kGlideStop) schedule([this](float dt) { glide(dt); }, 0.0f, kGlideKey);
         return;
     }
     TableViewCell* cell = cellAtWorldPoint(touch->getLocation());

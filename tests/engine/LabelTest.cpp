@@ -45,8 +45,10 @@ TEST_F(LabelTest, ContentSizeFollowsTheTextAtOnce) {
          [&](Size s) { EXPECT_GT(s.width, one.width); }},
         {"a newline adds a line", [](Label* l) { l->setString("开\n始"); },
          [&](Size s) { EXPECT_FLOAT_EQ(s.height, 2 * line); }},
-        {"empty text has no size", [](Label* l) { l->setString(""); }, [](Size s) { EXPECT_EQ(s, Size::ZERO); }},
-        {"fixed width wraps Chinese", [](Label* l) {
+        {"empty text has no size", [](Label* l) { l->setString(""); },
+         [](Size s) { EXPECT_EQ(s, Size::ZERO); }},
+        {"fixed width wraps Chinese",
+         [](Label* l) {
              l->setDimensions(65, 0);
              l->setString("一二三四五六");
          },
@@ -54,7 +56,8 @@ TEST_F(LabelTest, ContentSizeFollowsTheTextAtOnce) {
              EXPECT_FLOAT_EQ(s.width, 65);
              EXPECT_FLOAT_EQ(s.height, 3 * line);
          }},
-        {"fixed box keeps its size", [](Label* l) {
+        {"fixed box keeps its size",
+         [](Label* l) {
              l->setDimensions(100, 50);
              l->setString("一\n二\n三");
          },

@@ -129,9 +129,11 @@ TEST_F(MenuTest, ActivatesOnEndedOnlyOverTheItem) {
         build();
         began({100, 100});
         EXPECT_TRUE(activations_.empty()) << "nothing happens on began";
-        for (Vec2 m : c.moves) moved(m);
+        for (Vec2 m : c.moves)
+            moved(m);
         ended(c.end);
-        EXPECT_EQ(activations_, c.activates ? std::vector<std::string>{"7:seven"} : std::vector<std::string>{});
+        EXPECT_EQ(activations_,
+                  c.activates ? std::vector<std::string>{"7:seven"} : std::vector<std::string>{});
         EXPECT_FALSE(item_->isSelected());
         director()->reset();
     }
@@ -194,7 +196,8 @@ TEST_F(MenuTest, ToggleSwitchesItsIndexBeforeTheCallback) {
     toggle->setSelectedIndex(1); // from a stored setting: no callback
     EXPECT_TRUE(seen.empty());
     scene->addChild(Menu::create({toggle}));
-    for (int i = 0; i < 3; ++i) tap({200, 200});
+    for (int i = 0; i < 3; ++i)
+        tap({200, 200});
     EXPECT_EQ(seen, (std::vector<unsigned>{0, 1, 0}));
     ASSERT_EQ(toggle->getChildrenCount(), 1u) << "only the current state shows";
     EXPECT_EQ(toggle->getChildren().at(0), toggle->getSubItems().at(0));
@@ -229,7 +232,8 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenuAndItsItem) {
 TEST_F(MenuTest, ImageItemMadeFromMissingFilesStillWorks) {
     Scene* scene = runScene();
     int hits = 0;
-    MenuItemImage* item = MenuItemImage::create("no_such_normal.png", "no_such_pressed.png", [&](Ref*) { ++hits; });
+    MenuItemImage* item =
+        MenuItemImage::create("no_such_normal.png", "no_such_pressed.png", [&](Ref*) { ++hits; });
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getContentSize(), Size::ZERO);
     item->addChild(Label::createWithSystemFont("确定", "", 20)); // children are allowed

@@ -49,7 +49,8 @@ TEST_F(SliderTest, FiresOnEveryChangeWhileDragging) {
     touches()->touchEnded(0, Vec2(150, 200));
     const std::vector<float> expected = {0.5f, 0.75f, 1.0f, 0.0f};
     ASSERT_EQ(values_.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(values_[i], expected[i]) << "change " << i;
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_FLOAT_EQ(values_[i], expected[i]) << "change " << i;
     EXPECT_FLOAT_EQ(slider_->getValue(), 0.0f);
 }
 

@@ -48,7 +48,8 @@ protected:
     void drag(Vec2 from, Vec2 to, int steps = 10) {
         auto* d = TouchDispatcher::getInstance();
         d->touchBegan(0, from);
-        for (int i = 1; i <= steps; ++i) d->touchMoved(0, from + (to - from) * (static_cast<float>(i) / steps));
+        for (int i = 1; i <= steps; ++i)
+            d->touchMoved(0, from + (to - from) * (static_cast<float>(i) / steps));
         d->touchEnded(0, to);
     }
 
@@ -76,7 +77,8 @@ TEST_F(TableTest, ScrollingReusesCells) {
     EXPECT_FLOAT_EQ(table_->getScrollOffset(), 180.0f) << "the content follows the finger";
     EXPECT_NE(table_->cellAtIndex(7), nullptr);
     EXPECT_EQ(table_->cellAtIndex(0), nullptr);
-    for (int i = 0; i < 5; ++i) drag({150, 60}, {150, 330});
+    for (int i = 0; i < 5; ++i)
+        drag({150, 60}, {150, 330});
     EXPECT_FLOAT_EQ(table_->getScrollOffset(), table_->getMaxScrollOffset());
     EXPECT_NE(table_->cellAtIndex(19), nullptr);
     EXPECT_LE(made_, 7) << "no more cells than fit in the view at once";
