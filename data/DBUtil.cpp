@@ -1,0 +1,293 @@
+#include "data/DBUtil.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <sqlite3.h>
+
+#include "BuildSettings.h"
+#include "data/Schema.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+constexpr const char* kTag = "DBUtil";
+constexpr const char* kLostText = "the transaction was already rolled back after an earlier failure";
+
+// Decimal text to its integer part, truncated toward zero; anything that is no number gives 0.
+int integerPart(const char* text) {
+    if (!text) return 0;
+    double v = std::strtod(text, nullptr);
+    if (std::isnan(v)) return 0;
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+int collectRow(void* context, int columns, char** values, char** names) {
+    auto* rows = static_cast<DBUtil::Rows*>(context);
+    DBUtil::Row row;
+    for (int i = 0; i < columns; ++i)
+        row[names[i] ? names[i] : ""] = values[i] ? values[i] : "";
+    rows->push_back(std::move(row));
+    return 0;
+}
+
+int storeCount(void* context, int columns, char** values, char**) {
+    *static_cast<int*>(context) = columns > 0 ? integerPart(values[0]) : 0;
+    return 0;
+}
+
+int storeTableExists(void* context, int columns, char** values, char**) {
+    if (columns > 0 && values[0] && values[0][0] != '0') *static_cast<bool*>(context) = true;
+    return 0;
+}
+
+std::string savepointName(size_t level) {
+    return "qm_level_" + std::to_string(level);
+}
+
+} // namespace
+
+DBUtil* DBUtil::instance_ = nullptr;
+
+DBUtil* DBUtil::getInstance() {
+    if (!instance_) instance_ = new DBUtil();
+    return instance_;
+}
+
+void DBUtil::destoryInstance() {
+    delete instance_;
+    instance_ = nullptr;
+}
+
+DBUtil::~DBUtil() = default;
+
+void DBUtil::openDBWithName(const std::string& name) {
+    if (db_) return;
+    std::string path = qe::FileUtils::getInstance()->getWritablePath() + name;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open(path.c_str(), &db);
+    if (rc != SQLITE_OK) {
+        // A connection that failed to open is unusable; drop it so the next operation tries again.
+        openCode_ = rc;
+        openError_ = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        QE_LOG(kTag, "打开数据库失败，错误码:%d，错误原因:%s，文件:%s\n", rc, openError_.c_str(),
+               path.c_str());
+        sqlite3_close(db);
+        return;
+    }
+    rc = sqlite3_key(db, QM_DB_PASSPHRASE, QM_DB_PASSPHRASE_LEN);
+    if (rc != SQLITE_OK) {
+        openCode_ = rc;
+        openError_ = sqlite3_errmsg(db);
+        QE_LOG(kTag, "设置数据库密钥失败，错误码:%d，错误原因:%s，文件:%s\n", rc, openError_.c_str(),
+               path.c_str());
+        sqlite3_close(db);
+        return;
+    }
+    openCode_ = 0;
+    openError_.clear();
+    db_ = db;
+}
+
+void DBUtil::closeDB() {}
+
+void DBUtil::closeDB_finlally() {
+    if (!db_) return;
+    // Closing inside an open transaction rolls it back, which is what leaving the game mid-save wants.
+    int rc = sqlite3_close(db_);
+    if (rc != SQLITE_OK) QE_LOG(kTag, "关闭数据库失败，错误码:%d，错误原因:%s\n", rc, sqlite3_errmsg(db_));
+    db_ = nullptr;
+    levels_.clear();
+    lost_ = false;
+    ++generation_;
+}
+
+int DBUtil::exec(const std::string& sql, RowCallback callback, void* context, std::string& error) {
+    error.clear();
+    if (hook_) {
+        int injected = hook_(sql);
+        if (injected != SQLITE_OK) {
+            error = sqlite3_errstr(injected);
+            return injected;
+        }
+    }
+    if (!db_) {
+        error = openError_.empty() ? sqlite3_errstr(SQLITE_CANTOPEN) : openError_;
+        return openCode_ != 0 ? openCode_ : SQLITE_CANTOPEN;
+    }
+    char* message = nullptr;
+    int rc = sqlite3_exec(db_, sql.c_str(), callback, context, &message);
+    if (rc != SQLITE_OK) {
+        error = message ? message : sqlite3_errmsg(db_);
+        bool inTransaction = false;
+        for (const Level& level : levels_)
+            inTransaction = inTransaction || level.began;
+        if (inTransaction && sqlite3_get_autocommit(db_)) lost_ = true;
+    }
+    sqlite3_free(message);
+    return rc;
+}
+
+int DBUtil::beginTransaction() {
+    openDBWithName(schema::kDatabaseName);
+    std::string error;
+    int rc;
+    if (lost_) {
+        // A savepoint here would quietly start a new transaction outside the one that was lost.
+        rc = SQLITE_ABORT;
+        error = kLostText;
+    } else {
+        rc = exec(levels_.empty() ? "begin transaction" : "savepoint " + savepointName(levels_.size()),
+                  nullptr, nullptr, error);
+    }
+    if (rc != SQLITE_OK) QE_LOG(kTag, "开始事务记录失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+    levels_.push_back({rc == SQLITE_OK});
+    return rc;
+}
+
+int DBUtil::comitTransaction(int result) {
+    Level level{true};
+    if (!levels_.empty()) {
+        level = levels_.back();
+        levels_.pop_back();
+    }
+    // Its begin failed, so the work ran in the level around it (or on its own); nothing to end here.
+    if (!level.began) return SQLITE_OK;
+    size_t depth = levels_.size();
+    std::string error;
+
+    if (lost_) {
+        if (depth == 0) lost_ = false;
+        if (result == SQLITE_OK) {
+            QE_LOG(kTag, "提交事务记录失败，错误码:%d，错误原因:%s\n", SQLITE_ABORT, kLostText);
+            return SQLITE_ABORT;
+        }
+        return SQLITE_OK; // the rollback asked for has already happened
+    }
+
+    if (depth == 0) {
+        if (result != SQLITE_OK) {
+            int rc = exec("rollback transaction", nullptr, nullptr, error);
+            if (rc != SQLITE_OK)
+                QE_LOG(kTag, "回滚事务记录失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+            return rc;
+        }
+        int rc = exec("commit transaction", nullptr, nullptr, error);
+        if (rc != SQLITE_OK) {
+            QE_LOG(kTag, "提交事务记录失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+            // A commit can fail and leave the transaction open (a busy or full disk); roll it back so
+            // the next write does not silently join it.
+            if (db_ && !sqlite3_get_autocommit(db_)) {
+                int rb = exec("rollback transaction", nullptr, nullptr, error);
+                if (rb != SQLITE_OK)
+                    QE_LOG(kTag, "回滚事务记录失败，错误码:%d，错误原因:%s\n", rb, error.c_str());
+            }
+        }
+        return rc;
+    }
+
+    std::string name = savepointName(depth);
+    int rc = SQLITE_OK;
+    if (result == SQLITE_OK) {
+        rc = exec("release savepoint " + name, nullptr, nullptr, error);
+        if (rc == SQLITE_OK) return rc;
+        QE_LOG(kTag, "提交事务记录失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+    }
+    int rb = exec("rollback transaction to savepoint " + name, nullptr, nullptr, error);
+    if (rb != SQLITE_OK) QE_LOG(kTag, "回滚事务记录失败，错误码:%d，错误原因:%s\n", rb, error.c_str());
+    // Rolling back to a savepoint keeps it open; release it so the levels stay in step.
+    exec("release savepoint " + name, nullptr, nullptr, error);
+    return rc != SQLITE_OK ? rc : rb;
+}
+
+int DBUtil::runWrite(const std::string& sql, const char* failureFormat) {
+    openDBWithName(schema::kDatabaseName);
+    beginTransaction();
+    std::string error;
+    int rc;
+    if (lost_) {
+        rc = SQLITE_ABORT;
+        error = kLostText;
+    } else {
+        rc = exec(sql, nullptr, nullptr, error);
+    }
+    if (rc != SQLITE_OK) QE_LOG(kTag, failureFormat, rc, error.c_str());
+    int done = comitTransaction(rc);
+    closeDB();
+    return rc != SQLITE_OK ? rc : done;
+}
+
+int DBUtil::insertData(const std::string& sql) {
+    return runWrite(sql, "插入记录失败，错误码:%d，错误原因:%s\n");
+}
+
+int DBUtil::updateData(const std::string& sql) {
+    return runWrite(sql, "修改记录失败，错误码:%d，错误原因:%s\n");
+}
+
+void DBUtil::deleteData(const std::string& sql) {
+    runWrite(sql, "删除记录失败，错误码:%d，错误原因:%s\n");
+}
+
+DBUtil::Rows DBUtil::searchData(const std::string& sql) {
+    openDBWithName(schema::kDatabaseName);
+    Rows rows;
+    std::string error;
+    int rc = exec(sql, collectRow, &rows, error);
+    if (rc != SQLITE_OK) QE_LOG(kTag, "查询失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+    closeDB();
+    return rows;
+}
+
+int DBUtil::searchDataCount(const std::string& sql) {
+    return searchDataCount(sql, nullptr);
+}
+
+int DBUtil::searchDataCount(const std::string& sql, int* resultCode) {
+    openDBWithName(schema::kDatabaseName);
+    int count = 0;
+    std::string error;
+    int rc = exec(sql, storeCount, &count, error);
+    if (rc != SQLITE_OK) QE_LOG(kTag, "查询记录条数失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+    if (resultCode) *resultCode = rc;
+    closeDB();
+    return count;
+}
+
+bool DBUtil::isExistTableByName(const std::string& name) {
+    if (!db_) return false;
+    char* sql = sqlite3_mprintf("select count(type) from sqlite_master where type = 'table' and name = '%q'",
+                                name.c_str());
+    bool exists = false;
+    std::string error;
+    int rc = exec(sql ? sql : "", storeTableExists, &exists, error);
+    sqlite3_free(sql);
+    if (rc != SQLITE_OK) QE_LOG(kTag, "查询表是否存在失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+    return exists;
+}
+
+void DBUtil::createTable(const std::string& sql, const std::string& name) {
+    openDBWithName(schema::kDatabaseName);
+    if (!isExistTableByName(name)) {
+        std::string error;
+        int rc = exec(sql, nullptr, nullptr, error);
+        if (rc != SQLITE_OK) QE_LOG(kTag, "创建表失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+    }
+    closeDB();
+}
+
+void DBUtil::deleteTable(const std::string& sql, const std::string& name) {
+    openDBWithName(schema::kDatabaseName);
+    beginTransaction();
+    int rc = SQLITE_OK;
+    if (isExistTableByName(name)) {
+        std::string error = kLostText;
+        rc = lost_ ? SQLITE_ABORT : exec(sql, nullptr, nullptr, error);
+        if (rc != SQLITE_OK) QE_LOG(kTag, "删除表失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+    }
+    comitTransaction(rc);
+    closeDB();
+}

@@ -1,0 +1,153 @@
+#include "engine/audio/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+
+namespace qe {
+namespace {
+
+// Enough voices for footsteps, doors and a scream at once; the mixer's own default is 8.
+constexpr int kChannels = 32;
+
+int toMixerVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
+    std::unique_ptr<MixerAudioBackend> b(new MixerAudioBackend());
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            QE_LOG("audio", "no audio subsystem: %s", SDL_GetError());
+            return nullptr;
+        }
+        b->subsystemStarted_ = true;
+    }
+    int got = Mix_Init(MIX_INIT_MP3);
+    if (!(got & MIX_INIT_MP3)) QE_LOG("audio", "no MP3 decoder in the mixer: %s", Mix_GetError());
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        QE_LOG("audio", "cannot open the sound device: %s", Mix_GetError());
+        Mix_Quit();
+        if (b->subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        b->subsystemStarted_ = false;
+        return nullptr;
+    }
+    if (!Mix_HasMusicDecoder("MP3") || !Mix_HasChunkDecoder("MP3"))
+        QE_LOG("audio", "the mixer cannot decode MP3; music and effects will be missing");
+    Mix_AllocateChannels(kChannels);
+    b->channels_.assign(kChannels, Channel{});
+    return b;
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& kv : chunks_)
+        Mix_FreeChunk(kv.second);
+    Mix_CloseAudio();
+    Mix_Quit();
+    if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioBackend::playMusic(const std::string& file, const std::string& path, bool loop, float volume) {
+    Mix_HaltMusic();
+    if (!music_ || musicPath_ != path) {
+        if (music_) Mix_FreeMusic(music_);
+        musicPath_.clear();
+        music_ = Mix_LoadMUS(path.c_str());
+        if (!music_) {
+            QE_LOG("audio", "cannot decode music '%s' (%s): %s", file.c_str(), path.c_str(), Mix_GetError());
+            return;
+        }
+        musicPath_ = path;
+    }
+    Mix_VolumeMusic(toMixerVolume(volume));
+    // For music, 1 means a single pass and -1 for ever.
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
+        QE_LOG("audio", "cannot play music '%s': %s", file.c_str(), Mix_GetError());
+}
+
+void MixerAudioBackend::stopMusic(bool releaseData) {
+    Mix_HaltMusic();
+    if (releaseData && music_) {
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+        musicPath_.clear();
+    }
+}
+
+void MixerAudioBackend::pauseMusic() {
+    Mix_PauseMusic();
+}
+void MixerAudioBackend::resumeMusic() {
+    Mix_ResumeMusic();
+}
+bool MixerAudioBackend::isMusicPlaying() const {
+    return Mix_PlayingMusic() != 0;
+}
+void MixerAudioBackend::setMusicVolume(float volume) {
+    Mix_VolumeMusic(toMixerVolume(volume));
+}
+
+Mix_Chunk* MixerAudioBackend::chunkFor(const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it != chunks_.end()) return it->second;
+    if (std::find(failed_.begin(), failed_.end(), path) != failed_.end()) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        QE_LOG("audio", "cannot decode effect '%s': %s", path.c_str(), Mix_GetError());
+        failed_.push_back(path);
+        return nullptr;
+    }
+    chunks_[path] = chunk;
+    return chunk;
+}
+
+unsigned int MixerAudioBackend::playEffect(const std::string& file, const std::string& path, bool loop,
+                                           float pitch, float pan, float gain, float volume) {
+    Mix_Chunk* chunk = chunkFor(path);
+    if (!chunk) return 0;
+    // For channels the count is extra passes: 0 plays once.
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(channels_.size())) {
+        QE_LOG("audio", "no free voice for '%s': %s", file.c_str(), Mix_GetError());
+        return 0;
+    }
+    effectsVolume_ = volume;
+    channels_[static_cast<size_t>(channel)] = Channel{nextId_++, gain};
+    applyChannelVolume(channel);
+    // The centre keeps both ears at full level; panning fades only the far ear.
+    float p = std::clamp(pan, -1.0f, 1.0f);
+    auto left = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - p)));
+    auto right = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + p)));
+    Mix_SetPanning(channel, left, right);
+    return channels_[static_cast<size_t>(channel)].id;
+}
+
+void MixerAudioBackend::applyChannelVolume(int channel) {
+    Mix_Volume(channel, toMixerVolume(effectsVolume_ * channels_[static_cast<size_t>(channel)].gain));
+}
+
+void MixerAudioBackend::stopAllEffects() {
+    Mix_HaltChannel(-1);
+}
+
+void MixerAudioBackend::setEffectsVolume(float volume) {
+    effectsVolume_ = volume;
+    for (int c = 0; c < static_cast<int>(channels_.size()); ++c)
+        applyChannelVolume(c);
+}
+
+int MixerAudioBackend::channelOfEffect(unsigned int id) const {
+    for (size_t c = 0; c < channels_.size(); ++c)
+        if (channels_[c].id == id && Mix_Playing(static_cast<int>(c))) return static_cast<int>(c);
+    return -1;
+}
+
+} // namespace qe

@@ -1,0 +1,157 @@
+#include "engine/audio/SilentAudioBackend.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace qe {
+namespace {
+
+void appendJsonString(std::string& out, const std::string& text) {
+    out.push_back('"');
+    for (unsigned char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out.push_back(static_cast<char>(c)); // UTF-8 passes through unescaped
+            }
+        }
+    }
+    out.push_back('"');
+}
+
+void appendNumber(std::string& out, double value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4g", value);
+    out += buf;
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+SilentAudioBackend::SilentAudioBackend(Clock clock) : clock_(std::move(clock)) {}
+
+AudioEvent& SilentAudioBackend::add(const char* what, const std::string& file, const std::string& path) {
+    AudioEvent e;
+    e.what = what;
+    e.file = file;
+    e.found = file.empty() || exists(path);
+    e.time = clock_ ? clock_() : 0.0;
+    events_.push_back(e);
+    return events_.back();
+}
+
+void SilentAudioBackend::playMusic(const std::string& file, const std::string& path, bool loop,
+                                   float volume) {
+    AudioEvent& e = add("playMusic", file, path);
+    e.loop = loop;
+    e.volume = volume;
+    // A silent device cannot tell when a single pass would end, so the music plays on until
+    // stopped; the game only ever asks about looping music.
+    musicFile_ = file;
+    musicPlaying_ = e.found;
+    musicPaused_ = false;
+}
+
+void SilentAudioBackend::stopMusic(bool releaseData) {
+    add("stopMusic");
+    musicFile_.clear();
+    musicPlaying_ = false;
+    musicPaused_ = false;
+}
+
+void SilentAudioBackend::pauseMusic() {
+    add("pauseMusic");
+    if (musicPlaying_) musicPaused_ = true;
+}
+
+void SilentAudioBackend::resumeMusic() {
+    add("resumeMusic");
+    musicPaused_ = false;
+}
+
+void SilentAudioBackend::setMusicVolume(float volume) {
+    add("setMusicVolume").volume = volume;
+}
+
+unsigned int SilentAudioBackend::playEffect(const std::string& file, const std::string& path, bool loop,
+                                            float pitch, float pan, float gain, float volume) {
+    AudioEvent& e = add("playEffect", file, path);
+    e.loop = loop;
+    e.pitch = pitch;
+    e.pan = pan;
+    e.gain = gain;
+    e.volume = volume * gain;
+    if (!e.found) return 0;
+    if (loop) loopingEffects_.push_back(file);
+    return nextEffectId_++;
+}
+
+void SilentAudioBackend::stopAllEffects() {
+    add("stopAllEffects");
+    loopingEffects_.clear();
+}
+
+void SilentAudioBackend::setEffectsVolume(float volume) {
+    add("setEffectsVolume").volume = volume;
+}
+
+std::string SilentAudioBackend::toJson() const {
+    std::string out = "[";
+    for (size_t i = 0; i < events_.size(); ++i) {
+        const AudioEvent& e = events_[i];
+        out += i ? ",\n  {" : "\n  {";
+        out += "\"what\": ";
+        appendJsonString(out, e.what);
+        out += ", \"time\": ";
+        appendNumber(out, e.time);
+        if (!e.file.empty()) {
+            out += ", \"file\": ";
+            appendJsonString(out, e.file);
+            if (!e.found) out += ", \"found\": false";
+        }
+        if (e.what == "playMusic" || e.what == "playEffect")
+            out += e.loop ? ", \"loop\": true" : ", \"loop\": false";
+        if (e.what != "stopMusic" && e.what != "pauseMusic" && e.what != "resumeMusic" &&
+            e.what != "stopAllEffects") {
+            out += ", \"volume\": ";
+            appendNumber(out, e.volume);
+        }
+        if (e.what == "playEffect") {
+            out += ", \"pitch\": ";
+            appendNumber(out, e.pitch);
+            out += ", \"pan\": ";
+            appendNumber(out, e.pan);
+            out += ", \"gain\": ";
+            appendNumber(out, e.gain);
+        }
+        out += "}";
+    }
+    out += events_.empty() ? "]" : "\n]";
+    return out;
+}
+
+} // namespace qe

@@ -1,0 +1,16 @@
+package android.content;
+
+import android.content.pm.PackageManager;
+import android.content.res.AssetManager;
+
+import java.io.File;
+
+public abstract class Context {
+    public abstract AssetManager getAssets();
+
+    public abstract File getFilesDir();
+
+    public abstract PackageManager getPackageManager();
+
+    public abstract String getPackageName();
+}

@@ -1,0 +1,93 @@
+"""What the layout characters lay down, by kind of place."""
+
+WOOD = ["floor_wood_0", "floor_wood_1", "floor_wood_2", "floor_wood_3"]
+DARK = ["floor_dark_0", "floor_dark_1", "floor_dark_2"]
+PARQUET = ["floor_parquet_0", "floor_parquet_1"]
+TILES = ["floor_tile_0", "floor_tile_0", "floor_tile_2", "floor_tile_1"]
+
+
+def face(style, sheet="house", stains=0.12):
+    return {"kind": "face", "style": "face_" + style, "variants": 3, "stains": stains, "sheet": sheet}
+
+
+def floor(tiles, sheet="house", **kw):
+    d = {"kind": "floor", "tiles": tiles, "sheet": sheet}
+    d.update(kw)
+    return d
+
+
+def house(wall="lilac", wall2="plaster", main=None, second=None, third=None):
+    """Inside the house. '#' wall top, '|' and '!' two wallpapers, '.' ',' ':' three floors."""
+    return {
+        "_floor": ".",
+        " ": {"kind": "void"},
+        "#": {"kind": "top", "sheet": "house"},
+        "|": face(wall),
+        "!": face(wall2),
+        ".": floor(main or WOOD),
+        ",": floor(second or DARK),
+        ":": floor(third or TILES),
+        ";": floor(PARQUET),
+    }
+
+
+def cellar():
+    return {
+        "_floor": ".",
+        " ": {"kind": "void"},
+        "#": {"kind": "top", "sheet": "house"},
+        "|": {"kind": "face", "style": "face_cellar", "variants": 2, "stains": 0.15, "sheet": "cellar"},
+        "!": {"kind": "face", "style": "face_brick", "variants": 2, "stains": 0.15, "sheet": "cellar"},
+        ".": floor(["flag_0", "flag_1", "flag_2", "flag_3", "flag_wet"], "cellar"),
+        ",": floor(["earth_0", "earth_1"], "cellar"),
+        ":": floor(DARK),
+    }
+
+
+GRASS = ["grass_0", "grass_1", "grass_2", "grass_3"]
+FOREST = ["forest_0", "forest_1", "forest_2"]
+
+
+def outdoor(ground="garden"):
+    """Outside. 'g' grass, 'f' forest floor, 'p' path, 'q' forest path, 'w' pond, 'C' the forest
+    roof (blocks the way), 'h' house siding, 'r' roof, '#' a wall top, 'd' dead grass."""
+    base = GRASS if ground == "garden" else FOREST
+    return {
+        "_floor": "g" if ground == "garden" else "f",
+        " ": {"kind": "void"},
+        "#": {"kind": "top", "sheet": "house"},
+        "g": floor(GRASS, "outdoor"),
+        "f": floor(FOREST, "outdoor"),
+        "d": floor(["grass_dead", "grass_dead", "dirt_0"], "outdoor"),
+        "p": {"kind": "auto", "prefix": "path_%d", "joins": ["p"], "sheet": "outdoor"},
+        "q": {"kind": "auto", "prefix": "fpath_%d", "joins": ["q"], "sheet": "outdoor"},
+        "w": {"kind": "auto", "prefix": "pond_%d", "joins": ["w"], "sheet": "outdoor", "solid": True,
+              "full": ["water_0", "water_1"]},
+        "C": {"kind": "auto", "prefix": "canopy_%d", "joins": ["C", " "], "sheet": "outdoor", "solid": True,
+              "layer": "building", "under": base},
+        "h": {"kind": "face", "style": "siding", "variants": 2, "stains": 0.3, "sheet": "outdoor"},
+        "r": floor(["roof_field"], "outdoor", solid=True),
+        "R": floor(["roof_ridge"], "outdoor", solid=True),
+        "e": floor(["roof_eave"], "outdoor", solid=True),
+        ".": floor(["dirt_0", "dirt_1"], "outdoor"),
+    }
+
+
+def dream():
+    """The dream. '*' stars (no way on), 'o' checkered island, 'l' lilac island, 'x' flesh,
+    'y' glass, 'k' piano keys, '|' curtain, '!' lilac wall, '#' wall top."""
+    return {
+        "_floor": "o",
+        " ": {"kind": "void"},
+        "*": floor(["stars_0", "stars_1", "stars_2"], "dream", solid=True),
+        "#": {"kind": "top", "sheet": "house"},
+        "o": {"kind": "auto", "prefix": "island_checker_%d", "joins": ["o", "l", "x", "y", "k", "|", "!", "#"],
+              "sheet": "dream", "full": ["dfloor_checker"]},
+        "l": {"kind": "auto", "prefix": "island_lilac_%d", "joins": ["o", "l", "x", "y", "k", "|", "!", "#"],
+              "sheet": "dream", "full": ["dfloor_lilac"]},
+        "x": floor(["dfloor_flesh"], "dream"),
+        "y": floor(["dfloor_glass"], "dream"),
+        "k": floor(["dfloor_keys"], "dream"),
+        "|": {"kind": "face", "style": "curtain", "variants": 1, "sheet": "dream"},
+        "!": {"kind": "face", "style": "face_lilac", "variants": 1, "sheet": "dream"},
+    }

@@ -1,0 +1,466 @@
+"""Room layouts drawn in text, turned into TMX maps the way the map editor itself writes them.
+
+A layout is a grid of characters; the legend of the map says what each character lays down
+(ground, wall top, wall face) and marks name the cells where doors, exits, entry points, story
+objects and furniture go. Wall tops, paths, ponds, forest roofs and dream islands pick their edge
+tiles from their neighbours, so a layout only says where things are.
+"""
+
+import os
+
+import tiles_meta as META
+from sheet import T
+
+TILESET_ORDER = ["house", "cellar", "outdoor", "dream", "final"]
+
+FLOOR, WALL, MESH, BUILDING = "floor", "wall", "mesh", "building"
+DRAWN = [WALL, FLOOR, MESH, BUILDING]
+
+DIRECTIONS = {"down": 1, "left": 2, "right": 3, "up": 4}
+
+
+# ---------------------------------------------------------------------------------------------
+# What a mark can hold
+# ---------------------------------------------------------------------------------------------
+class Entry:
+    def __init__(self, name, facing=None, scale=None):
+        self.name, self.facing, self.scale = name, facing, scale
+
+
+class Obj:
+    """A story object, named with its key, on the tile the player examines."""
+
+    def __init__(self, name, dx=0, dy=0):
+        self.name, self.dx, self.dy = name, dx, dy
+
+
+class Exit:
+    def __init__(self, map_name, door, door_type=None, condition=None, text=None):
+        self.props = {"Exit": True, "MapName": map_name, "Door": door}
+        if door_type is not None:
+            self.props["DoorType"] = int(door_type)
+        if condition:
+            self.props["Condition"] = condition
+        if text:
+            self.props["Text"] = text
+
+
+class Temp:
+    def __init__(self, condition):
+        self.props = {"TempHole": True, "Condition": condition}
+
+
+class Hole:
+    pass
+
+
+class Prop:
+    """A furniture block whose top-left cell is the mark (dx, dy shift it)."""
+
+    def __init__(self, name, dx=0, dy=0, sheet=None):
+        self.name, self.dx, self.dy, self.sheet = name, dx, dy, sheet
+
+
+class Tile:
+    """One named tile on one layer at the mark; solid=True/False overrides the ground's collision."""
+
+    def __init__(self, name, layer=MESH, solid=None, sheet=None, dx=0, dy=0):
+        self.name, self.layer, self.solid, self.sheet, self.dx, self.dy = name, layer, solid, sheet, dx, dy
+
+
+class Ground:
+    """The ground character under a mark (default: the map's first floor character)."""
+
+    def __init__(self, ch):
+        self.ch = ch
+
+
+# ---------------------------------------------------------------------------------------------
+# The map being built
+# ---------------------------------------------------------------------------------------------
+class MapBuilder:
+    def __init__(self, sheets, number, layout, legend, marks, bgm=None, building=True, scale=None,
+                 extra_layers=None):
+        self.sheets = sheets
+        self.number = number
+        self.file = "map%02d.tmx" % number
+        rows = layout.strip("\n").split("\n")
+        self.h = len(rows)
+        self.w = max(len(r) for r in rows)
+        self.grid = [list(r.ljust(self.w)) for r in rows]
+        self.legend = legend
+        self.marks = marks
+        self.bgm = bgm
+        self.scale = scale
+        self.want_building = building
+        self.layers = {name: [[None] * self.w for _ in range(self.h)] for name in DRAWN}
+        self.extra_layers = extra_layers or []
+        self.solid = [[False] * self.w for _ in range(self.h)]
+        self.meta_special = {}  # (x, y) -> ("exit"|"temp"|"hole", props)
+        self.entries = []  # (name, x, y, Entry)
+        self.objects = []  # (name, x, y)
+        self.used_sheets = set()
+        self._build()
+
+    # -- helpers --------------------------------------------------------------------------------
+    def gid_of(self, sheet, name):
+        s = self.sheets[sheet]
+        if name not in s.tiles:
+            raise SystemExit("%s: no tile %s in %s" % (self.file, name, sheet))
+        self.used_sheets.add(sheet)
+        return (sheet, s.tiles[name])
+
+    def put(self, layer, x, y, sheet, name):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.layers[layer][y][x] = self.gid_of(sheet, name)
+
+    def kind(self, x, y):
+        """The legend entry of the ground character at (x, y); outside the map counts as void."""
+        if not (0 <= x < self.w and 0 <= y < self.h):
+            return {"kind": "void"}
+        ch = self.grid[y][x]
+        return self.legend.get(ch, {"kind": "void"})
+
+    def ground_char(self, x, y):
+        return self.grid[y][x] if 0 <= x < self.w and 0 <= y < self.h else " "
+
+    # -- the build ------------------------------------------------------------------------------
+    def _build(self):
+        # marks first: replace their characters by the ground they stand on
+        self.mark_cells = []
+        for y in range(self.h):
+            for x in range(self.w):
+                ch = self.grid[y][x]
+                if ch in self.marks:
+                    items = self.marks[ch]
+                    if not isinstance(items, list):
+                        items = [items]
+                    ground = next((i.ch for i in items if isinstance(i, Ground)), self.legend["_floor"])
+                    self.grid[y][x] = ground
+                    self.mark_cells.append((x, y, items))
+        for y in range(self.h):
+            for x in range(self.w):
+                self._ground(x, y)
+        for x, y, items in self.mark_cells:
+            for item in items:
+                self._mark(x, y, item)
+
+    def _ground(self, x, y):
+        k = self.kind(x, y)
+        kind = k["kind"]
+        if kind == "void":
+            self.solid[y][x] = True
+            if k.get("tile"):
+                self.put(WALL, x, y, k["sheet"], k["tile"])
+            return
+        if kind == "top":
+            mask, inner = self._top_mask(x, y)
+            name = "top_%d" % mask
+            if mask == 0 and inner:
+                name = "top_0_i%d" % inner
+            self.put(WALL, x, y, k.get("sheet", "house"), name)
+            self.solid[y][x] = True
+            return
+        if kind == "face":
+            above = self.kind(x, y - 1)["kind"] == "face"
+            below = self.kind(x, y + 1)["kind"] == "face"
+            part = "lower" if (above or not below) else "upper"
+            variant = self._variant(x, y, k.get("variants", 1), k.get("stains", 0.0))
+            name = "%s_%s%s" % (k["style"], part, "" if variant == 0 else "_%d" % variant)
+            self.put(WALL, x, y, k.get("sheet", "house"), name)
+            self.solid[y][x] = True
+            return
+        if kind == "floor":
+            names = k["tiles"]
+            pick = names[self._variant(x, y, len(names), k.get("rare", 0.0))]
+            self.put(FLOOR, x, y, k.get("sheet", "house"), pick)
+            self.solid[y][x] = bool(k.get("solid", False))
+            if k.get("over"):
+                self.put(k.get("over_layer", MESH), x, y, k.get("over_sheet", k.get("sheet", "house")), k["over"])
+            return
+        if kind == "auto":
+            # edge tiles chosen from which neighbours are of another kind
+            same = k.get("joins", [self.ground_char(x, y)])
+            mask = 0
+            for bit, (dx, dy) in ((1, (0, -1)), (2, (1, 0)), (4, (0, 1)), (8, (-1, 0))):
+                if self.ground_char(x + dx, y + dy) not in same and not (
+                        k.get("edge_open_outside") is False and not (0 <= x + dx < self.w and 0 <= y + dy < self.h)):
+                    mask |= bit
+            if k.get("under"):
+                base = k["under"]
+                under = base[self._variant(x, y, len(base))]
+                self.put(FLOOR, x, y, k.get("sheet", "outdoor"), under)
+            layer = k.get("layer", FLOOR)
+            name = k["prefix"] % mask
+            if mask == 0 and k.get("full"):
+                names = k["full"]
+                name = names[self._variant(x, y, len(names))]
+            self.put(layer, x, y, k.get("sheet", "outdoor"), name)
+            self.solid[y][x] = bool(k.get("solid", False))
+            return
+        raise SystemExit("%s: unknown ground kind %s" % (self.file, kind))
+
+    def _top_mask(self, x, y):
+        def open_(dx, dy):
+            k = self.kind(x + dx, y + dy)["kind"]
+            return k not in ("top", "void")
+
+        mask = 0
+        for bit, (dx, dy) in ((1, (0, -1)), (2, (1, 0)), (4, (0, 1)), (8, (-1, 0))):
+            if open_(dx, dy):
+                mask |= bit
+        inner = 0
+        if mask == 0:
+            for bit, (dx, dy) in ((1, (-1, -1)), (2, (1, -1)), (4, (1, 1)), (8, (-1, 1))):
+                if open_(dx, dy):
+                    inner = bit
+                    break
+        return mask, inner
+
+    def _variant(self, x, y, n, rare=0.0):
+        """A stable, scattered choice among n variants; with rare > 0 the first one dominates."""
+        if n <= 1:
+            return 0
+        h = (x * 73856093) ^ (y * 19349663) ^ (self.number * 83492791)
+        h = (h ^ (h >> 13)) * 1274126177 & 0xFFFFFFFF
+        if rare:
+            if (h % 1000) / 1000.0 >= rare:
+                return 0
+            return 1 + (h // 1000) % (n - 1)
+        return h % n
+
+    def _mark(self, x, y, item):
+        if isinstance(item, Ground):
+            return
+        if isinstance(item, Entry):
+            self.entries.append((item.name, x, y, item))
+        elif isinstance(item, Obj):
+            self.objects.append((item.name, x + item.dx, y + item.dy))
+        elif isinstance(item, Exit):
+            self.meta_special[(x, y)] = ("exit", item.props)
+        elif isinstance(item, Temp):
+            self.meta_special[(x, y)] = ("temp", item.props)
+        elif isinstance(item, Hole):
+            self.meta_special[(x, y)] = ("hole", {"Hole": True})
+        elif isinstance(item, Prop):
+            sheet = item.sheet or self._sheet_of_prop(item.name)
+            p = self.sheets[sheet].props[item.name]
+            x0, y0 = x + item.dx, y + item.dy
+            for j in range(p.h):
+                for i in range(p.w):
+                    self.put(p.layers[j], x0 + i, y0 + j, sheet, "%s@%d,%d" % (item.name, i, j))
+                    if p.solid[j][i] == "#" and 0 <= x0 + i < self.w and 0 <= y0 + j < self.h:
+                        self.solid[y0 + j][x0 + i] = True
+        elif isinstance(item, Tile):
+            sheet = item.sheet or self._sheet_of_tile(item.name)
+            self.put(item.layer, x + item.dx, y + item.dy, sheet, item.name)
+            if item.solid is not None:
+                self.solid[y + item.dy][x + item.dx] = item.solid
+        else:
+            raise SystemExit("%s: unknown mark item %r" % (self.file, item))
+
+    def _sheet_of_prop(self, name):
+        for s in TILESET_ORDER:
+            if s in self.sheets and name in self.sheets[s].props:
+                return s
+        raise SystemExit("%s: no furniture block named %s" % (self.file, name))
+
+    def _sheet_of_tile(self, name):
+        for s in TILESET_ORDER:
+            if s in self.sheets and name in self.sheets[s].tiles:
+                return s
+        raise SystemExit("%s: no tile named %s" % (self.file, name))
+
+    # -- the meta layer -------------------------------------------------------------------------
+    def meta_tiles(self):
+        """Local meta ids per cell and the properties of every meta tile the map uses."""
+        props = {META.COLLIDABLE: {"Collidable": True}}
+        ids = [[0] * self.w for _ in range(self.h)]
+        next_exit, next_temp = META.EXIT_FIRST, META.TEMPHOLE_FIRST
+        seen = {}
+        for y in range(self.h):
+            for x in range(self.w):
+                special = self.meta_special.get((x, y))
+                if special:
+                    kind, p = special
+                    key = (kind, tuple(sorted(p.items())))
+                    if key not in seen:
+                        if kind == "exit":
+                            if next_exit >= META.EXIT_FIRST + META.EXIT_COUNT:
+                                raise SystemExit("%s: too many different exits" % self.file)
+                            seen[key] = next_exit
+                            next_exit += 1
+                        elif kind == "temp":
+                            if next_temp >= META.TEMPHOLE_FIRST + META.TEMPHOLE_COUNT:
+                                raise SystemExit("%s: too many barriers" % self.file)
+                            seen[key] = next_temp
+                            next_temp += 1
+                        else:
+                            seen[key] = META.HOLE
+                        props[seen[key]] = dict(p)
+                    ids[y][x] = seen[key] + 1
+                elif self.solid[y][x]:
+                    ids[y][x] = META.COLLIDABLE + 1
+        return ids, props
+
+    # -- writing --------------------------------------------------------------------------------
+    def firstgids(self):
+        gids = {}
+        nxt = 1 + self.sheets["meta"].columns * self.sheets["meta"].rows
+        for name in TILESET_ORDER:
+            if name in self.used_sheets:
+                gids[name] = nxt
+                s = self.sheets[name]
+                nxt += s.columns * s.rows
+        return gids
+
+    def tmx(self):
+        meta_ids, meta_props = self.meta_tiles()
+        gids = self.firstgids()
+        msheet = self.sheets["meta"]
+        layer_names = ["meta", WALL, FLOOR, MESH]
+        has_building = self.want_building and any(any(row) for row in self.layers[BUILDING])
+        if has_building:
+            layer_names.append(BUILDING)
+        layer_names += [name for name, _ in self.extra_layers]
+        nlayers = len(layer_names)
+        objects = self._object_xml()
+        out = []
+        out.append('<?xml version="1.0" encoding="UTF-8"?>')
+        out.append('<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" '
+                   'width="%d" height="%d" tilewidth="%d" tileheight="%d" infinite="0" nextlayerid="%d" '
+                   'nextobjectid="%d">' % (self.w, self.h, T, T, nlayers + 2, len(self.entries) + len(self.objects) + 1))
+        out.append(' <tileset firstgid="1" name="meta" tilewidth="32" tileheight="32" tilecount="%d" columns="%d">'
+                   % (msheet.columns * msheet.rows, msheet.columns))
+        out.append('  <image source="meta.png" width="%d" height="%d"/>' % (msheet.columns * T, msheet.rows * T))
+        for tid in sorted(meta_props):
+            out.append('  <tile id="%d">' % tid)
+            out.append('   <properties>')
+            for k in sorted(meta_props[tid]):
+                out.append('    ' + _property(k, meta_props[tid][k]))
+            out.append('   </properties>')
+            out.append('  </tile>')
+        out.append(' </tileset>')
+        for name in TILESET_ORDER:
+            if name in gids:
+                out.append(' <tileset firstgid="%d" source="%s.tsx"/>' % (gids[name], name))
+        lid = 1
+        for name in layer_names:
+            if name == "meta":
+                grid = meta_ids
+            elif name in self.layers:
+                grid = [[(gids[c[0]] + c[1]) if c else 0 for c in row] for row in self.layers[name]]
+            else:
+                grid = dict(self.extra_layers)[name]
+            hidden = name == "meta" or any(n == name and v for n, v in getattr(self, "hidden_extra", []))
+            out.append(' <layer id="%d" name="%s" width="%d" height="%d"%s>'
+                       % (lid, name, self.w, self.h, ' visible="0"' if hidden else ""))
+            out.append('  <data encoding="csv">')
+            rows = [",".join(str(v) for v in row) for row in grid]
+            out.append(",\n".join(rows))
+            out.append('</data>')
+            out.append(' </layer>')
+            lid += 1
+        out.append(' <objectgroup id="%d" name="objects">' % lid)
+        out.extend(objects)
+        out.append(' </objectgroup>')
+        out.append('</map>')
+        return "\n".join(out) + "\n"
+
+    def _object_xml(self):
+        lines = []
+        oid = 1
+        for name, x, y, e in self.entries:
+            lines.append('  <object id="%d" name="%s" x="%d" y="%d">' % (oid, name, x * T + T // 2, y * T + T - 4))
+            props = {}
+            if self.bgm:
+                props["BGM"] = self.bgm
+            facing = e.facing if e.facing is not None else 0
+            if facing:
+                props["Direction"] = ("int", DIRECTIONS[facing] if isinstance(facing, str) else int(facing))
+            scale = e.scale if e.scale is not None else self.scale
+            if scale is not None:
+                props["Scale"] = ("float", scale)
+            if props:
+                lines.append('   <properties>')
+                for k in sorted(props):
+                    lines.append('    ' + _property(k, props[k]))
+                lines.append('   </properties>')
+            lines.append('   <point/>')
+            lines.append('  </object>')
+            oid += 1
+        for name, x, y in self.objects:
+            lines.append('  <object id="%d" name="%s" x="%d" y="%d" width="32" height="32"/>' % (oid, name, x * T, y * T))
+            oid += 1
+        return lines
+
+    def write(self, folder):
+        path = os.path.join(folder, self.file)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(self.tmx())
+        return path
+
+    # -- checks while authoring (the content lint repeats them on the shipped files) --------------
+    def walkable(self, x, y):
+        if not (0 <= x < self.w and 0 <= y < self.h):
+            return False
+        special = self.meta_special.get((x, y))
+        if special:
+            return special[0] == "temp"
+        return not self.solid[y][x]
+
+    def check(self):
+        problems = []
+        names = [e[0] for e in self.entries]
+        for name, x, y, _ in self.entries:
+            if not self.walkable(x, y):
+                problems.append("entry %s stands on a blocked tile (%d,%d)" % (name, x, y))
+        targets = [("exit", x, y) for (x, y), (k, _) in self.meta_special.items() if k == "exit"]
+        targets += [("object " + n, x, y) for n, x, y in self.objects]
+        for name, x, y, _ in self.entries:
+            seen = self._flood(x, y)
+            for what, tx, ty in targets:
+                near = [(tx, ty), (tx + 1, ty), (tx - 1, ty), (tx, ty + 1), (tx, ty - 1)]
+                if not any(p in seen for p in near):
+                    problems.append("%s at (%d,%d) cannot be reached from entry %s" % (what, tx, ty, name))
+        if len(set(names)) != len(names):
+            problems.append("two entry points share a name")
+        return problems
+
+    def _flood(self, x, y):
+        seen = {(x, y)}
+        todo = [(x, y)]
+        while todo:
+            cx, cy = todo.pop()
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                q = (cx + dx, cy + dy)
+                if q not in seen and self.walkable(*q):
+                    seen.add(q)
+                    todo.append(q)
+        return seen
+
+
+def _property(name, value):
+    if isinstance(value, tuple):
+        kind, v = value
+        if kind == "float":
+            text = ("%g" % v)
+        else:
+            text = str(v)
+        return '<property name="%s" type="%s" value="%s"/>' % (name, kind, text)
+    if isinstance(value, bool):
+        return '<property name="%s" type="bool" value="%s"/>' % (name, "true" if value else "false")
+    if isinstance(value, int):
+        return '<property name="%s" type="int" value="%d"/>' % (name, value)
+    return '<property name="%s" value="%s"/>' % (name, _xml(value))
+
+
+def _xml(text):
+    return (text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;"))
+
+
+def tsx(sheet):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<tileset version="1.8" tiledversion="1.8.2" name="%s" tilewidth="32" tileheight="32" tilecount="%d" '
+            'columns="%d">\n <image source="%s.png" width="%d" height="%d"/>\n</tileset>\n'
+            % (sheet.name, sheet.columns * sheet.rows, sheet.columns, sheet.name, sheet.columns * T, sheet.rows * T))

@@ -1,0 +1,87 @@
+"""A tileset picture being filled: single tiles and rectangular blocks on a 32-pixel grid.
+
+Blocks (furniture, trees, doors) stay rectangles in the picture so that a designer can pick the
+whole block in the editor as one stamp. Each block also records which of its rows lie on which map
+layer and which cells stop the player; the map builder reads that when it places the block.
+"""
+
+import os
+
+from pixel import Canvas
+
+T = 32
+
+
+class Prop:
+    def __init__(self, name, sheet, x, y, w, h, layers, solid, anchor):
+        self.name, self.sheet = name, sheet
+        self.x, self.y, self.w, self.h = x, y, w, h
+        self.layers = layers  # per row: "wall", "floor", "mesh" or "building"
+        self.solid = solid  # per row: string of "#" (blocks) and "." (walkable)
+        self.anchor = anchor  # (dx, dy) of the cell that the map builder's coordinate names
+
+    def gid_local(self, i, j):
+        return (self.y + j) * self.sheet.columns + self.x + i
+
+
+class Sheet:
+    def __init__(self, name, columns=16, rows=16):
+        self.name = name
+        self.columns = columns
+        self.rows = rows
+        self.used = [[False] * columns for _ in range(rows)]
+        self.canvas = Canvas(columns * T, rows * T)
+        self.tiles = {}  # name -> local id
+        self.props = {}  # name -> Prop
+        self.order = []
+
+    def _place(self, w, h):
+        for y in range(self.rows - h + 1):
+            for x in range(self.columns - w + 1):
+                if all(not self.used[y + j][x + i] for j in range(h) for i in range(w)):
+                    for j in range(h):
+                        for i in range(w):
+                            self.used[y + j][x + i] = True
+                    return x, y
+        raise SystemExit("tileset %s is full (no room for %d x %d)" % (self.name, w, h))
+
+    def tile(self, name, canvas):
+        """Adds one 32 x 32 tile; returns its local id."""
+        if name in self.tiles:
+            raise SystemExit("tile %s defined twice in %s" % (name, self.name))
+        x, y = self._place(1, 1)
+        self.canvas.paste(canvas, x * T, y * T)
+        self.tiles[name] = y * self.columns + x
+        return self.tiles[name]
+
+    def block(self, name, canvas, layers=None, solid=None, anchor=(0, 0)):
+        """Adds a block of whole tiles. Each cell also becomes a tile "<name>@<col>,<row>"."""
+        w, h = canvas.w // T, canvas.h // T
+        x, y = self._place(w, h)
+        self.canvas.paste(canvas, x * T, y * T)
+        layers = layers or ["mesh"] * h
+        solid = solid or ["#" * w] * h
+        if len(layers) != h or len(solid) != h or any(len(s) != w for s in solid):
+            raise SystemExit("block %s: layer or solid rows do not match %d x %d" % (name, w, h))
+        p = Prop(name, self, x, y, w, h, layers, solid, anchor)
+        self.props[name] = p
+        for j in range(h):
+            for i in range(w):
+                self.tiles["%s@%d,%d" % (name, i, j)] = p.gid_local(i, j)
+        return p
+
+    def tilecount(self):
+        last = 0
+        for y in range(self.rows):
+            for x in range(self.columns):
+                if self.used[y][x]:
+                    last = y
+        return (last + 1) * self.columns
+
+    def used_rows(self):
+        return self.tilecount() // self.columns
+
+    def save(self, folder):
+        """The whole picture, free rows included, so that adding tiles later moves no gid."""
+        self.canvas.save(os.path.join(folder, self.name + ".png"))
+        return self.canvas

@@ -1,0 +1,134 @@
+"""The house at night: floors, walls, doors, stairs and furniture."""
+
+import furniture as F
+from common import carpet, planks, wall_face, wall_top
+from pixel import Canvas, rng_for
+from sheet import T, Sheet
+
+WALL_STYLES = ["lilac", "moss", "rose", "plaster", "panel"]
+
+
+def floor_wood(key, base="wood"):
+    c = Canvas(T, T)
+    planks(c, 0, 0, T, T, base, ("floor", base, key))
+    return c
+
+
+def floor_checker(key, a="slate", b="dusk"):
+    c = Canvas(T, T)
+    rng = rng_for("checker", key)
+    for j in range(2):
+        for i in range(2):
+            col = a if (i + j) % 2 == 0 else b
+            c.rect(i * 16, j * 16, 16, 16, col)
+            c.hline(i * 16, j * 16, 16, "fog" if col == b else "dusk")
+            c.frame(i * 16, j * 16, 16, 16, "shadow")
+    c.speckle(0, 0, T, T, "shadow", 0.03, rng)
+    if key == "cracked":
+        c.line(3, 5, 12, 14, "ink")
+        c.line(12, 14, 11, 22, "ink")
+        c.line(12, 14, 20, 17, "ink")
+    return c
+
+
+def floor_parquet(key):
+    c = Canvas(T, T, "wood")
+    for j in range(0, T, 8):
+        for i in range(0, T, 8):
+            if (i // 8 + j // 8) % 2 == 0:
+                for k in range(0, 8, 2):
+                    c.hline(i, j + k, 8, "oak" if k == 0 else "wood")
+                    c.hline(i, j + k + 1, 8, "dkwood" if k == 6 else "wood")
+            else:
+                for k in range(0, 8, 2):
+                    c.vline(i + k, j, 8, "oak" if k == 0 else "wood")
+                    c.vline(i + k + 1, j, 8, "dkwood" if k == 6 else "wood")
+    c.speckle(0, 0, T, T, "dkwood", 0.04, rng_for("parquet", key))
+    return c
+
+
+def build():
+    s = Sheet("house", columns=16, rows=20)
+    # floors
+    for k in range(4):
+        s.tile("floor_wood_%d" % k, floor_wood(k))
+    for k in range(3):
+        s.tile("floor_dark_%d" % k, floor_wood(k, "dkwood"))
+    s.tile("floor_parquet_0", floor_parquet(0))
+    s.tile("floor_parquet_1", floor_parquet(1))
+    s.tile("floor_tile_0", floor_checker(0))
+    s.tile("floor_tile_1", floor_checker("cracked"))
+    s.tile("floor_tile_2", floor_checker(2, "shadow", "slate"))
+    # wall tops (shared by every inside map): mask bits N E S W open
+    for mask in range(16):
+        s.tile("top_%d" % mask, wall_top(mask))
+    for inner in (1, 2, 4, 8):
+        s.tile("top_0_i%d" % inner, wall_top(0, inner))
+    s.tile("void", Canvas(T, T, "void"))
+    # wall faces
+    for style in WALL_STYLES:
+        s.tile("face_%s_upper" % style, wall_face(style, "upper"))
+        s.tile("face_%s_lower" % style, wall_face(style, "lower"))
+        s.tile("face_%s_upper_1" % style, wall_face(style, "upper", "1", stain="damp"))
+        s.tile("face_%s_lower_1" % style, wall_face(style, "lower", "1", stain="torn"))
+        s.tile("face_%s_upper_2" % style, wall_face(style, "upper", "2", stain="blood"))
+        s.tile("face_%s_lower_2" % style, wall_face(style, "lower", "2", stain="hand"))
+    # carpets as floor blocks
+    s.block("carpet_red", carpet("blood", "candle", "red"), layers=["floor"] * 3, solid=["..."] * 3)
+    s.block("carpet_violet", carpet("bruise", "lilac", "violet"), layers=["floor"] * 3, solid=["..."] * 3)
+    # openings in the wall face
+    for kind in ("wood", "dark", "red", "white", "open"):
+        s.block("door_" + kind, F.door(kind), layers=["mesh", "mesh"], solid=["#", "#"])
+    s.block("door_double", F.double_door(), layers=["mesh", "mesh"], solid=["##", "##"])
+    s.block("stairs_up", F.stairs_up(), layers=["mesh", "mesh"], solid=["##", "##"])
+    s.block("stairs_down", F.stairs_down(), layers=["mesh", "mesh"], solid=["##", "##"])
+    # tall furniture: footprint in the bottom row
+    tall = ["building", "building", "mesh"]
+    s.block("wardrobe", F.wardrobe(), layers=tall, solid=["..", "..", "##"])
+    s.block("bookshelf", F.bookshelf(), layers=tall, solid=["..", "..", "##"])
+    s.block("clock_tall", F.grandfather_clock(), layers=tall, solid=[".", ".", "#"])
+    s.block("bed", F.bed(), layers=["mesh"] * 3, solid=["##"] * 3)
+    s.block("bed_violet", F.bed("bruise"), layers=["mesh"] * 3, solid=["##"] * 3)
+    s.block("bed_child", F.child_bed(), layers=["mesh"] * 2, solid=["#", "#"])
+    s.block("table", F.table(key="a"), solid=["##", "##"])
+    s.block("table_cloth", F.table("bone", key="b"), solid=["##", "##"])
+    s.block("table_long", F.table("dblood", w=3, key="c"), solid=["###", "###"])
+    s.block("table_small", F.table(w=1, h=1, key="d"), solid=["#"])
+    s.block("sofa", F.sofa(), solid=["##", "##"])
+    s.block("armchair", F.armchair(), layers=["building", "mesh"], solid=[".", "#"])
+    s.block("piano", F.piano(), layers=["building", "mesh"], solid=["..", "##"])
+    s.block("fireplace", F.fireplace(), layers=["mesh", "mesh"], solid=["##", "##"])
+    s.block("fireplace_cold", F.fireplace(False), layers=["mesh", "mesh"], solid=["##", "##"])
+    s.block("desk", F.desk(), solid=["##", "##"])
+    s.block("bathtub", F.bathtub(), solid=["##", "##"])
+    for kind in ("counter", "stove", "sink", "drawer", "cupboard"):
+        s.block("kitchen_" + kind, F.counter(kind), layers=["building", "mesh"], solid=[".", "#"])
+    s.block("toilet", F.toilet(), layers=["building", "mesh"], solid=[".", "#"])
+    s.block("basin", F.basin(), layers=["building", "mesh"], solid=[".", "#"])
+    s.block("plant", F.plant(), layers=["building", "mesh"], solid=[".", "#"])
+    s.block("candelabrum", F.candelabrum(), layers=["building", "mesh"], solid=[".", "#"])
+    s.block("crates", F.crate(True), layers=["building", "mesh"], solid=[".", "#"])
+    s.block("dresser", F.dresser(), layers=["building", "mesh"], solid=[".", "#"])
+    s.block("coat_rack", F.coat_rack(), layers=["building", "mesh"], solid=[".", "#"])
+    s.block("rug", F.rug(), solid=["..."] * 2)
+    s.block("rug_red", F.rug("dblood"), solid=["..."] * 2)
+    s.block("window_wide", F.window(True))
+    s.block("doll_shelf", F.doll_shelf())
+    s.block("mirror", F.mirror(), layers=["mesh", "mesh"], solid=["#", "#"])
+    for face in ("down", "up", "left", "right"):
+        s.tile("chair_" + face, F.chair(face))
+    s.tile("crate", F.crate())
+    s.tile("bedside", F.bedside())
+    s.tile("window", F.window())
+    s.tile("window_bare", F.window(curtains=None))
+    for kind in ("portrait", "landscape", "family", "moth"):
+        s.tile("painting_" + kind, F.painting(kind))
+    s.tile("clock_wall", F.wall_clock())
+    s.tile("sconce", F.sconce())
+    s.tile("cobweb_nw", F.cobweb("nw"))
+    s.tile("cobweb_ne", F.cobweb("ne"))
+    for kind in ("blood", "papers", "glass", "dust", "steps", "hole", "toys"):
+        s.tile("decal_" + kind, F.decal(kind))
+    s.tile("rocking_horse", F.rocking_horse())
+    s.tile("toy_box", F.toy_box())
+    return s
