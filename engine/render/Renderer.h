@@ -63,6 +63,19 @@ public:
     void beginFrame();
     int getDrawCalls() const { return drawCalls_; }
 
+    // One backend call as it was made, for replaying a frame without the engine (the bench).
+    struct DrawRecord {
+        Texture2D* texture = nullptr; // none for a filled rectangle
+        int sx = 0, sy = 0, sw = 0, sh = 0;
+        float dx = 0, dy = 0, dw = 0, dh = 0; // pixels, y down
+        int quarterTurns = 0;                 // clockwise
+        bool mirrorX = false;
+        Color4B color;
+        BlendMode blend = BlendMode::Alpha;
+    };
+    // Appends every later draw to `out` until set to none.
+    void setRecord(std::vector<DrawRecord>* out) { record_ = out; }
+
 private:
     SDL_Renderer* sdl_ = nullptr;
     Size designSize_;
@@ -72,6 +85,7 @@ private:
     Vec2 offsetPx_;
     std::vector<Rect> clips_; // in pixels, y down
     int drawCalls_ = 0;
+    std::vector<DrawRecord>* record_ = nullptr;
 };
 
 } // namespace qe
