@@ -7,7 +7,9 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 
-bool Utils::isEqual(std::string a, std::string b) { return std::strcmp(a.c_str(), b.c_str()) == 0; }
+bool Utils::isEqual(std::string a, std::string b) {
+    return std::strcmp(a.c_str(), b.c_str()) == 0;
+}
 
 bool Utils::isContainStr(std::string s, std::string part) {
     size_t at = s.find(part, 0);
@@ -53,7 +55,8 @@ int Utils::getUtf8Length(const char* p) {
     if (!p) return 0;
     unsigned char c = static_cast<unsigned char>(*p);
     int ones = 0;
-    for (int bit = 7; bit >= 0 && (c & (1u << bit)); --bit) ++ones;
+    for (int bit = 7; bit >= 0 && (c & (1u << bit)); --bit)
+        ++ones;
     if (ones <= 1 || ones == 8) return 1;
     return ones;
 }

@@ -167,7 +167,8 @@ void Renderer::fillRect(const Affine& transform, const Rect& local, const Color4
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(sdl_, &dst);
     ++drawCalls_;
-    if (record_) record_->push_back({nullptr, 0, 0, 0, 0, dst.x, dst.y, dst.w, dst.h, 0, false, color, blend});
+    if (record_)
+        record_->push_back({nullptr, 0, 0, 0, 0, dst.x, dst.y, dst.w, dst.h, 0, false, color, blend});
 }
 
 void Renderer::pushClip(const Affine& transform, const Rect& local) {

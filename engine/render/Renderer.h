@@ -34,7 +34,8 @@ public:
 
     // Design size (what game code works in), the pixel size of the output, and the fit:
     // pixel = (world - viewOrigin) * scale, y flipped.
-    void setViewport(const Size& designSize, int pixelWidth, int pixelHeight, float scale, const Vec2& offsetPx);
+    void setViewport(const Size& designSize, int pixelWidth, int pixelHeight, float scale,
+                     const Vec2& offsetPx);
     int getPixelWidth() const { return pixelWidth_; }
     int getPixelHeight() const { return pixelHeight_; }
     float getScale() const { return scale_; }
@@ -45,7 +46,8 @@ public:
     // frame, the upright width and height) onto the node-space rectangle `local`, mapped to
     // the world by `transform`. Colour and opacity modulate the texture.
     void drawTexture(Texture2D* texture, const Rect& source, unsigned flags, const Affine& transform,
-                     const Rect& local, const Color3B& color, uint8_t opacity, BlendMode blend = BlendMode::Alpha);
+                     const Rect& local, const Color3B& color, uint8_t opacity,
+                     BlendMode blend = BlendMode::Alpha);
 
     void fillRect(const Affine& transform, const Rect& local, const Color4B& color,
                   BlendMode blend = BlendMode::Alpha);

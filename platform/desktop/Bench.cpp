@@ -34,7 +34,8 @@ Texture2D* makeSheet(uint32_t seed) {
     std::vector<uint8_t> px(256 * 256 * 4);
     std::mt19937 rng(seed);
     for (int cell = 0; cell < 64; ++cell) {
-        uint8_t r = static_cast<uint8_t>(rng()), g = static_cast<uint8_t>(rng()), b = static_cast<uint8_t>(rng());
+        uint8_t r = static_cast<uint8_t>(rng()), g = static_cast<uint8_t>(rng()),
+                b = static_cast<uint8_t>(rng());
         int cx = (cell % 8) * 32, cy = (cell / 8) * 32;
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
@@ -116,10 +117,12 @@ public:
                 if (gid & 0x40000000u) flags |= kQuadFlipY;
                 if (gid & 0x20000000u) flags |= kQuadFlipDiagonal;
                 uint32_t local = id - 1;
-                Rect src(static_cast<float>((local % 8) * kTile), static_cast<float>((local / 8) * kTile), kTile, kTile);
-                r.drawTexture(tiles_, src, flags, t,
-                              Rect(static_cast<float>(col * kTile), static_cast<float>(yUp * kTile), kTile, kTile),
-                              color, opacity);
+                Rect src(static_cast<float>((local % 8) * kTile), static_cast<float>((local / 8) * kTile),
+                         kTile, kTile);
+                r.drawTexture(
+                    tiles_, src, flags, t,
+                    Rect(static_cast<float>(col * kTile), static_cast<float>(yUp * kTile), kTile, kTile),
+                    color, opacity);
             }
         }
     }
@@ -184,7 +187,8 @@ int runBench(const Options& options) {
     Scene* scene = Scene::create();
     Node* map = Node::create();
     scene->addChild(map, 0, 1001);
-    for (int i = 0; i < kLayers; ++i) map->addChild(BenchTileLayer::create(tiles, 100 + i, i == 0 ? 100 : 30), i);
+    for (int i = 0; i < kLayers; ++i)
+        map->addChild(BenchTileLayer::create(tiles, 100 + i, i == 0 ? 100 : 30), i);
     map->setPosition(-600, -600);
     map->runAction(RepeatForever::create(
         Sequence::create({MoveBy::create(4.0f, Vec2(-200, -100)), MoveBy::create(4.0f, Vec2(200, 100))})));
@@ -193,18 +197,21 @@ int runBench(const Options& options) {
         BenchSprite* s = BenchSprite::create(sheet, static_cast<int>(rng() % 64), i % 4 == 0);
         s->setPosition(static_cast<float>(rng() % 665), static_cast<float>(rng() % 380));
         float d = 0.5f + static_cast<float>(rng() % 100) / 100.0f;
-        Vec2 step(static_cast<float>(static_cast<int>(rng() % 41) - 20), static_cast<float>(static_cast<int>(rng() % 41) - 20));
+        Vec2 step(static_cast<float>(static_cast<int>(rng() % 41) - 20),
+                  static_cast<float>(static_cast<int>(rng() % 41) - 20));
         if (i % 3 == 0) {
-            s->runAction(RepeatForever::create(Sequence::create({ScaleTo::create(d, 1.3f), ScaleTo::create(d, 1.0f)})));
-        } else {
             s->runAction(RepeatForever::create(
-                Sequence::create({MoveBy::create(d, step), CallFunc::create([] {}), MoveBy::create(d, -step)})));
+                Sequence::create({ScaleTo::create(d, 1.3f), ScaleTo::create(d, 1.0f)})));
+        } else {
+            s->runAction(RepeatForever::create(Sequence::create(
+                {MoveBy::create(d, step), CallFunc::create([] {}), MoveBy::create(d, -step)})));
         }
         s->setOpacity(static_cast<uint8_t>(160 + rng() % 96));
         scene->addChild(s, 2);
     }
     director->runWithScene(scene);
-    for (int i = 0; i < 30; ++i) director->mainLoop(1.0f / 60.0f); // upload the textures, settle
+    for (int i = 0; i < 30; ++i)
+        director->mainLoop(1.0f / 60.0f); // upload the textures, settle
 
     // The same frame's calls, recorded once, replayed raw.
     std::vector<Renderer::DrawRecord> list;
@@ -216,9 +223,11 @@ int runBench(const Options& options) {
     std::vector<double> engine, raw;
     for (int round = 0; round < kRounds; ++round) {
         double t0 = nowMs();
-        for (int f = 0; f < kFramesPerRound; ++f) director->mainLoop(1.0f / 60.0f);
+        for (int f = 0; f < kFramesPerRound; ++f)
+            director->mainLoop(1.0f / 60.0f);
         double t1 = nowMs();
-        for (int f = 0; f < kFramesPerRound; ++f) drawRaw(view->getSDLRenderer(), list);
+        for (int f = 0; f < kFramesPerRound; ++f)
+            drawRaw(view->getSDLRenderer(), list);
         double t2 = nowMs();
         engine.push_back((t1 - t0) / kFramesPerRound);
         raw.push_back((t2 - t1) / kFramesPerRound);
@@ -228,7 +237,8 @@ int runBench(const Options& options) {
     getrusage(RUSAGE_SELF, &usage);
     double peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
 
-    std::printf("bench: %d atlas sprites with running actions over a %d x %d map of %d layers, %d x %d software renderer\n",
+    std::printf("bench: %d atlas sprites with running actions over a %d x %d map of %d layers, %d x %d "
+                "software renderer\n",
                 kSprites, kMapTiles, kMapTiles, kLayers, options.width, options.height);
     std::printf("draw calls per frame: %d engine, %zu raw\n", engineCalls, list.size());
     std::printf("engine frame: %.3f ms (median of %d rounds of %d frames)\n", e, kRounds, kFramesPerRound);

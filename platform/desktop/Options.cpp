@@ -32,7 +32,8 @@ bool frameAndPath(const std::string& text, std::pair<long, std::string>& out) {
 
 const char* usageText() {
     return "usage: quillmoth [options]\n"
-           "  --headless            no window and no audio device; a fixed 1/60 s clock, as fast as possible\n"
+           "  --headless            no window and no audio device; a fixed 1/60 s clock, as fast as "
+           "possible\n"
            "  --frames N            run N frames, then stop\n"
            "  --size WxH            frame size in pixels (default 665x380)\n"
            "  --assets DIR          the built asset folder\n"
@@ -69,8 +70,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!next(v)) return false;
             size_t x = v.find('x');
             long w = 0, h = 0;
-            if (x == std::string::npos || !toLong(v.substr(0, x), w) || !toLong(v.substr(x + 1), h) || w <= 0 ||
-                h <= 0 || w > 16384 || h > 16384) {
+            if (x == std::string::npos || !toLong(v.substr(0, x), w) || !toLong(v.substr(x + 1), h) ||
+                w <= 0 || h <= 0 || w > 16384 || h > 16384) {
                 error = "--size wants WxH, not \"" + v + "\"";
                 return false;
             }

@@ -17,9 +17,9 @@ struct Options {
     std::string assets;
     std::string writable;
     std::string script;
-    std::string screenshot;                             // at the end
-    std::vector<std::pair<long, std::string>> shotsAt;  // after frame N
-    bool dumpScene = false;                             // at the end, to stdout
+    std::string screenshot;                            // at the end
+    std::vector<std::pair<long, std::string>> shotsAt; // after frame N
+    bool dumpScene = false;                            // at the end, to stdout
     std::vector<std::pair<long, std::string>> dumpsAt; // after frame N; "-" = stdout
     bool bench = false;
     bool help = false;

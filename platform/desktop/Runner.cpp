@@ -38,17 +38,30 @@ constexpr float kStickDeadZone = 0.2f;
 void touchEvent(ScriptEvent::Kind kind, int id, const Vec2& world) {
     auto* d = TouchDispatcher::getInstance();
     switch (kind) {
-    case ScriptEvent::Kind::TouchDown: d->touchBegan(id, world); break;
-    case ScriptEvent::Kind::TouchMove: d->touchMoved(id, world); break;
-    case ScriptEvent::Kind::TouchUp: d->touchEnded(id, world); break;
-    case ScriptEvent::Kind::TouchCancel: d->touchCancelled(id, world); break;
-    default: break;
+    case ScriptEvent::Kind::TouchDown:
+        d->touchBegan(id, world);
+        break;
+    case ScriptEvent::Kind::TouchMove:
+        d->touchMoved(id, world);
+        break;
+    case ScriptEvent::Kind::TouchUp:
+        d->touchEnded(id, world);
+        break;
+    case ScriptEvent::Kind::TouchCancel:
+        d->touchCancelled(id, world);
+        break;
+    default:
+        break;
     }
 }
 
-void keyEvent(const std::string& name, bool down) { InputState::getInstance()->setKey(name, down); }
+void keyEvent(const std::string& name, bool down) {
+    InputState::getInstance()->setKey(name, down);
+}
 
-void stickEvent(float x, float y) { InputState::getInstance()->setStick(x, y); }
+void stickEvent(float x, float y) {
+    InputState::getInstance()->setStick(x, y);
+}
 
 // ---- outputs -----------------------------------------------------------------------------------
 
@@ -88,15 +101,19 @@ struct AfterFrame {
     std::multimap<long, std::string> shots, dumps;
     bool ok = true;
     void run(long frame) {
-        for (auto r = shots.equal_range(frame); r.first != r.second; ++r.first) ok = writeScreenshot(r.first->second) && ok;
-        for (auto r = dumps.equal_range(frame); r.first != r.second; ++r.first) ok = writeDump(r.first->second) && ok;
+        for (auto r = shots.equal_range(frame); r.first != r.second; ++r.first)
+            ok = writeScreenshot(r.first->second) && ok;
+        for (auto r = dumps.equal_range(frame); r.first != r.second; ++r.first)
+            ok = writeDump(r.first->second) && ok;
     }
 };
 
 std::string keyName(SDL_Keycode key) {
     switch (key) {
-    case SDLK_KP_ENTER: return "enter";
-    default: break;
+    case SDLK_KP_ENTER:
+        return "enter";
+    default:
+        break;
     }
     std::string name = SDL_GetKeyName(key);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -121,14 +138,17 @@ int runWindow(const Options& options, AfterFrame& after) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             switch (ev.type) {
-            case SDL_QUIT: director->end(); break;
+            case SDL_QUIT:
+                director->end();
+                break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && view) view->syncFrameSize();
                 if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
                     minimized = true;
                     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
                 }
-                if ((ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                if ((ev.window.event == SDL_WINDOWEVENT_RESTORED ||
+                     ev.window.event == SDL_WINDOWEVENT_SHOWN) &&
                     minimized) {
                     minimized = false;
                     if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
@@ -207,14 +227,16 @@ int runWindow(const Options& options, AfterFrame& after) {
                     keyEvent("gamepad_a", ev.type == SDL_CONTROLLERBUTTONDOWN);
                 break;
             case SDL_CONTROLLERAXISMOTION:
-                if (pad && (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)) {
+                if (pad && (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+                            ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)) {
                     float x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
                     float y = -SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f;
                     if (x * x + y * y < kStickDeadZone * kStickDeadZone) x = y = 0.0f;
                     stickEvent(x, y);
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         if (view && !view->isOpen()) break;
@@ -258,11 +280,20 @@ int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, 
             case ScriptEvent::Kind::TouchDown:
             case ScriptEvent::Kind::TouchMove:
             case ScriptEvent::Kind::TouchUp:
-            case ScriptEvent::Kind::TouchCancel: touchEvent(e.kind, e.id, Vec2(e.x, e.y)); break;
-            case ScriptEvent::Kind::KeyDown: keyEvent(e.text, true); break;
-            case ScriptEvent::Kind::KeyUp: keyEvent(e.text, false); break;
-            case ScriptEvent::Kind::Stick: stickEvent(e.x, e.y); break;
-            default: break;
+            case ScriptEvent::Kind::TouchCancel:
+                touchEvent(e.kind, e.id, Vec2(e.x, e.y));
+                break;
+            case ScriptEvent::Kind::KeyDown:
+                keyEvent(e.text, true);
+                break;
+            case ScriptEvent::Kind::KeyUp:
+                keyEvent(e.text, false);
+                break;
+            case ScriptEvent::Kind::Stick:
+                stickEvent(e.x, e.y);
+                break;
+            default:
+                break;
             }
         }
         director->mainLoop(kHeadlessStep);
@@ -324,7 +355,8 @@ int run(int argc, char** argv) {
     if (options.headless) {
         // No SDL_Init at all: the software renderer on a surface needs no video or audio device.
         int w = options.width, h = options.height;
-        GLView::setFactory([w, h](const std::string& title) -> GLView* { return HeadlessView::create(w, h, title); });
+        GLView::setFactory(
+            [w, h](const std::string& title) -> GLView* { return HeadlessView::create(w, h, title); });
     } else {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -335,7 +367,8 @@ int run(int argc, char** argv) {
         // The design size doubled, so that the pixel art is not a postage stamp on a desktop.
         int w = options.sizeGiven ? options.width : options.width * 2;
         int h = options.sizeGiven ? options.height : options.height * 2;
-        GLView::setFactory([w, h](const std::string& title) -> GLView* { return WindowView::create(w, h, title); });
+        GLView::setFactory(
+            [w, h](const std::string& title) -> GLView* { return WindowView::create(w, h, title); });
     }
 
     // Audio: the mixer on a real device for the window; headless runs never touch a device and
@@ -362,8 +395,10 @@ int run(int argc, char** argv) {
         code = 1;
     } else {
         AfterFrame after;
-        for (const auto& s : options.shotsAt) after.shots.emplace(std::max(1L, s.first), s.second);
-        for (const auto& d : options.dumpsAt) after.dumps.emplace(std::max(1L, d.first), d.second);
+        for (const auto& s : options.shotsAt)
+            after.shots.emplace(std::max(1L, s.first), s.second);
+        for (const auto& d : options.dumpsAt)
+            after.dumps.emplace(std::max(1L, d.first), d.second);
         code = options.headless ? runHeadless(options, script, after) : runWindow(options, after);
         if (!options.screenshot.empty()) after.ok = writeScreenshot(options.screenshot) && after.ok;
         if (options.dumpScene) after.ok = writeDump("-") && after.ok;

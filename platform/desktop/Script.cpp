@@ -30,16 +30,24 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
         if (!(words >> verb)) return fail("missing command");
         if (verb == "touch") {
             if (!(words >> phase >> e.id >> e.x >> e.y)) return fail("touch wants a phase, an id and x y");
-            if (phase == "down") e.kind = ScriptEvent::Kind::TouchDown;
-            else if (phase == "move") e.kind = ScriptEvent::Kind::TouchMove;
-            else if (phase == "up") e.kind = ScriptEvent::Kind::TouchUp;
-            else if (phase == "cancel") e.kind = ScriptEvent::Kind::TouchCancel;
-            else return fail("touch phase is down, move, up or cancel");
+            if (phase == "down")
+                e.kind = ScriptEvent::Kind::TouchDown;
+            else if (phase == "move")
+                e.kind = ScriptEvent::Kind::TouchMove;
+            else if (phase == "up")
+                e.kind = ScriptEvent::Kind::TouchUp;
+            else if (phase == "cancel")
+                e.kind = ScriptEvent::Kind::TouchCancel;
+            else
+                return fail("touch phase is down, move, up or cancel");
         } else if (verb == "key") {
             if (!(words >> phase >> e.text)) return fail("key wants down|up and a name");
-            if (phase == "down") e.kind = ScriptEvent::Kind::KeyDown;
-            else if (phase == "up") e.kind = ScriptEvent::Kind::KeyUp;
-            else return fail("key phase is down or up");
+            if (phase == "down")
+                e.kind = ScriptEvent::Kind::KeyDown;
+            else if (phase == "up")
+                e.kind = ScriptEvent::Kind::KeyUp;
+            else
+                return fail("key phase is down or up");
             if (!InputState::isKnownKey(e.text)) return fail("unknown key name");
         } else if (verb == "stick") {
             if (!(words >> e.x >> e.y)) return fail("stick wants x y");

@@ -18,7 +18,18 @@ namespace qe {
 namespace desktop {
 
 struct ScriptEvent {
-    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Stick, Screenshot, Dump, Quit };
+    enum class Kind {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        KeyDown,
+        KeyUp,
+        Stick,
+        Screenshot,
+        Dump,
+        Quit
+    };
     long frame = 0;
     Kind kind = Kind::Quit;
     int id = 0;

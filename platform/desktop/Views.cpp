@@ -36,13 +36,14 @@ HeadlessView::~HeadlessView() {
 }
 
 WindowView* WindowView::create(int width, int height, const std::string& title) {
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         QE_LOG("window", "cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         QE_LOG("window", "cannot make a renderer for the window: %s", SDL_GetError());
@@ -64,7 +65,9 @@ WindowView::~WindowView() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void WindowView::present() { SDL_RenderPresent(renderer_); }
+void WindowView::present() {
+    SDL_RenderPresent(renderer_);
+}
 
 void WindowView::setTitle(const std::string& title) {
     GLView::setTitle(title);
@@ -83,7 +86,9 @@ void WindowView::syncFrameSize() {
         setFrameSize(static_cast<float>(w), static_cast<float>(h));
 }
 
-unsigned int WindowView::getWindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+unsigned int WindowView::getWindowId() const {
+    return window_ ? SDL_GetWindowID(window_) : 0;
+}
 
 } // namespace desktop
 } // namespace qe
