@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing the game need.
 set -e
 PACKAGES="build-essential cmake pkg-config git
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libpugixml-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libzstd-dev libpugixml-dev
   libsqlcipher-dev sqlcipher sqlite3 libgtest-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dseg sox lame libmpg123-dev default-jdk-headless
   tiled xvfb python3"

@@ -13,13 +13,14 @@
 #   openssl/<abi>/include, openssl/<abi>/lib/libcrypto.a   OpenSSL's libcrypto for each ABI
 #   pugixml/     the pugixml source tree
 #   libpng/      the libpng source tree
+#   zstd/        the zstd source tree
 # zlib is the NDK's own.
 
 set(QM_ANDROID_DEPS "" CACHE PATH "Folder holding the sources of the Android build's libraries")
 if(NOT IS_DIRECTORY "${QM_ANDROID_DEPS}")
     message(FATAL_ERROR "QM_ANDROID_DEPS must name the folder of the library sources (see README: Building the APK)")
 endif()
-foreach(dep SDL2 SDL2_mixer SDL2_ttf sqlcipher openssl/${ANDROID_ABI} pugixml libpng)
+foreach(dep SDL2 SDL2_mixer SDL2_ttf sqlcipher openssl/${ANDROID_ABI} pugixml libpng zstd)
     if(NOT IS_DIRECTORY "${QM_ANDROID_DEPS}/${dep}")
         message(FATAL_ERROR "missing ${QM_ANDROID_DEPS}/${dep} (see README: Building the APK)")
     endif()
@@ -103,3 +104,12 @@ set(PNG_EXECUTABLES OFF CACHE BOOL "" FORCE)
 add_subdirectory(${QM_ANDROID_DEPS}/libpng ${CMAKE_BINARY_DIR}/deps/libpng)
 target_include_directories(png_static INTERFACE ${QM_ANDROID_DEPS}/libpng ${CMAKE_BINARY_DIR}/deps/libpng)
 qm_provide(PNG png_static)
+
+# zstd: the decoder is all the maps need.
+set(ZSTD_BUILD_PROGRAMS OFF CACHE BOOL "" FORCE)
+set(ZSTD_BUILD_TESTS OFF CACHE BOOL "" FORCE)
+set(ZSTD_BUILD_SHARED OFF CACHE BOOL "" FORCE)
+set(ZSTD_BUILD_STATIC ON CACHE BOOL "" FORCE)
+add_subdirectory(${QM_ANDROID_DEPS}/zstd/build/cmake ${CMAKE_BINARY_DIR}/deps/zstd)
+target_include_directories(libzstd_static INTERFACE ${QM_ANDROID_DEPS}/zstd/lib)
+qm_provide(ZSTD libzstd_static)
