@@ -7,7 +7,7 @@
 namespace {
 
 std::string fixtureStories() {
-    return std::string(QM_DATA_FIXTURES) + "/story";
+    return std::string(QM_ROOM_FIXTURES) + "/story";
 }
 
 // Every row of every schema table in storage order: the database's whole logical content.
