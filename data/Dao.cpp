@@ -191,6 +191,13 @@ bool Dao::resumeFilesByID(int mid) {
     int flags = copyTable(schema::kItemStatus, flagSnapshot);
     int items = copyTable(schema::kDaoju, itemSnapshot);
     bool failed = flags != 0 || items != 0;
+    // The copies come back without indexes; the movement code tests flags every frame, so give
+    // the live tables their lookups back.
+    for (const char* table : {schema::kItemStatus, schema::kDaoju}) {
+        for (const std::string& sql : schema::lookupIndexStatements(*schema::findTable(table))) {
+            if (!failed) failed = db()->insertData(sql) != 0;
+        }
+    }
     return scope.finish(failed ? kFailed : 0) != 0;
 }
 

@@ -1,4 +1,5 @@
-// The debug log: one line per call, "<tag>: <message>", to stderr and to the log file.
+// The debug log: one line per call, "<tag>: <message>", to stderr (on Android, to the device
+// log under the tag) and to the log file.
 //
 // Game code logs through QE_LOG(tag, fmt, ...). Tests may install a sink to read what was
 // logged. Assertions log their source position and never abort.
