@@ -130,6 +130,9 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& source, unsigned flag
     bool diagonal = (flags & kQuadFlipDiagonal) != 0;
     ++drawCalls_;
     if (!rotated && !flipX && !flipY && !diagonal) {
+        if (record_)
+            record_->push_back({texture, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, 0, false,
+                                Color4B(color, opacity), blend});
         SDL_RenderCopyF(sdl_, handle, &src, &dst);
         return;
     }
@@ -178,6 +181,10 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& source, unsigned flag
         }
         pivotPtr = &pivot;
     }
+    if (record_)
+        record_->push_back({texture, src.x, src.y, src.w, src.h, box.x, box.y, box.w, box.h, turns,
+                            flip == SDL_FLIP_HORIZONTAL, Color4B(color, opacity), blend, pivotPtr != nullptr,
+                            pivot.x, pivot.y});
     SDL_RenderCopyExF(sdl_, handle, &src, &box, 90.0 * turns, pivotPtr, flip);
 }
 
@@ -190,6 +197,8 @@ void Renderer::fillRect(const Affine& transform, const Rect& local, const Color4
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(sdl_, &dst);
     ++drawCalls_;
+    if (record_)
+        record_->push_back({nullptr, 0, 0, 0, 0, dst.x, dst.y, dst.w, dst.h, 0, false, color, blend});
 }
 
 void Renderer::pushClip(const Affine& transform, const Rect& local) {
