@@ -21,6 +21,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/texture/TextureCache.h"
 #include "platform/desktop/Bench.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/Script.h"
@@ -397,6 +398,9 @@ int run(int argc, char** argv) {
         AudioEngine::getInstance()->selectBackend(AudioEngine::BackendKind::Silent);
         AudioEngine::getInstance()->setClock(
             [] { return static_cast<double>(Director::getInstance()->getTotalFrames()) * kHeadlessStep; });
+        // Background loads complete one per frame in request order whatever the machine's speed,
+        // so that two runs compare exactly.
+        TextureCache::getInstance()->setWaitForDecodes(true);
     } else {
         AudioEngine::getInstance()->selectBackend(AudioEngine::BackendKind::Auto);
     }
