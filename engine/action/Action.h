@@ -55,8 +55,8 @@ protected:
 //
 //   class Wobble : public qe::IntervalAction {
 //   public:
-//       static Wobble* create(float d) { auto* a = new Wobble(); a->initWithDuration(d); a->autorelease(); return a; }
-//       void update(float t) override { ... }
+//       static Wobble* create(float d) { auto* a = new Wobble(); a->initWithDuration(d); a->autorelease();
+//       return a; } void update(float t) override { ... }
 //   };
 class IntervalAction : public FiniteTimeAction {
 public:

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -72,14 +74,32 @@ public:
     void touchMoved(int id, const Vec2& location);
     void touchEnded(int id, const Vec2& location);
     void touchCancelled(int id, const Vec2& location);
+    // Cancels every touch in progress (the claimers hear cancel).
     void cancelAll();
+    // Forgets every touch in progress without telling anyone (a scene change took them away).
+    void dropClaims();
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
+    size_t getListenerCount() const { return listeners_.size(); }
+    // Touches down right now.
+    size_t getActiveTouchCount() const { return touches_.size(); }
 
 private:
     TouchDispatcher() = default;
+    enum class Phase { Moved, Ended, Cancelled };
+    // Listeners in dispatch order: topmost node first.
+    std::vector<TouchListener*> sortedListeners() const;
+    void deliver(int id, const Vec2& location, Phase phase);
+    void dropClaim(int id);
+
     bool enabled_ = true;
+    std::vector<TouchListener*> listeners_; // retained, in order of adding
+    struct Active {
+        Touch* touch = nullptr;               // retained
+        std::vector<TouchListener*> claimers; // retained
+    };
+    std::map<int, Active> touches_;
 };
 
 } // namespace qe

@@ -47,6 +47,11 @@ public:
     SDL_Texture* getHandle(SDL_Renderer* renderer);
     // Drops the backend texture (the pixels stay); the next draw uploads again.
     void releaseHandle();
+    // Drops the backend textures of every texture made for this renderer; called before the
+    // renderer itself goes.
+    static void releaseHandlesFor(SDL_Renderer* renderer);
+    // Textures alive right now (for leak checks and the bench).
+    static size_t getLiveCount();
 
 private:
     Texture2D() = default;

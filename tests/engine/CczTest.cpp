@@ -9,7 +9,8 @@ namespace {
 
 std::vector<uint8_t> samplePixels(int w, int h) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(i * 37 + 11);
+    for (size_t i = 0; i < px.size(); ++i)
+        px[i] = static_cast<uint8_t>(i * 37 + 11);
     return px;
 }
 

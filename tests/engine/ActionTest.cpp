@@ -1,0 +1,284 @@
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Layer.h"
+
+using namespace qe;
+using qetest::EngineTest;
+
+namespace {
+
+// A stand-in for a one-shot frame animation: shows "frame" i during [i*d, (i+1)*d).
+class FrameStrip : public IntervalAction {
+public:
+    static FrameStrip* create(int count, float delay, std::vector<int>* shown) {
+        auto* a = new FrameStrip();
+        a->initWithDuration(count * delay);
+        a->count_ = count;
+        a->shown_ = shown;
+        a->autorelease();
+        return a;
+    }
+    void update(float t) override {
+        int i = static_cast<int>(t * count_);
+        if (i >= count_) i = count_ - 1;
+        if (shown_->empty() || shown_->back() != i) shown_->push_back(i);
+    }
+
+private:
+    int count_ = 1;
+    std::vector<int>* shown_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(EngineTest, IntervalActionsReachTheirEndExactly) {
+    struct Case {
+        const char* title;
+        std::function<Action*()> make;
+        Vec2 position;
+        float scale;
+        int opacity;
+    };
+    const std::vector<Case> cases = {
+        {"move-by adds its delta", [] { return MoveBy::create(0.5f, Vec2(30, -10)); }, Vec2(130, 90), 1.0f,
+         128},
+        {"jump-by lands on the delta", [] { return JumpBy::create(0.5f, Vec2(40, 0), 20, 2); },
+         Vec2(140, 100), 1.0f, 128},
+        {"scale-to from the current scale", [] { return ScaleTo::create(0.1f, 0.8f); }, Vec2(100, 100), 0.8f,
+         128},
+        {"fade-out to 0", [] { return FadeOut::create(0.5f); }, Vec2(100, 100), 1.0f, 0},
+        {"fade-in to 255", [] { return FadeIn::create(0.5f); }, Vec2(100, 100), 1.0f, 255},
+    };
+    for (const auto& c : cases) {
+        Scene* scene = runScene();
+        Node* n = Node::create();
+        n->setPosition(100, 100);
+        n->setOpacity(std::string(c.title).find("fade-in") == 0 ? 0 : 128);
+        scene->addChild(n);
+        n->runAction(c.make());
+        frames(59);
+        EXPECT_EQ(n->getNumberOfRunningActions(), 0u) << c.title;
+        EXPECT_NEAR(n->getPositionX(), c.position.x, 1e-3) << c.title;
+        EXPECT_NEAR(n->getPositionY(), c.position.y, 1e-3) << c.title;
+        EXPECT_NEAR(n->getScale(), c.scale, 1e-5) << c.title;
+        EXPECT_EQ(n->getOpacity(), c.opacity) << c.title;
+        director()->reset();
+    }
+}
+
+TEST_F(EngineTest, ActionTakesExactlyItsDurationInFrames) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
+    frames(59);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+    EXPECT_NEAR(n->getPositionX(), 59.0f, 1e-3);
+    frames(1);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    EXPECT_NEAR(n->getPositionX(), 60.0f, 1e-4);
+}
+
+TEST_F(EngineTest, JumpArcsAtHalfOfEachJump) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->runAction(JumpBy::create(1.0f, Vec2(0, 0), 10, 1));
+    frames(30);
+    EXPECT_NEAR(n->getPositionY(), 10.0f, 1e-3);
+}
+
+TEST_F(EngineTest, TwoMovesAtOnceAddUp) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->runAction(MoveBy::create(0.5f, Vec2(10, 0)));
+    n->runAction(MoveBy::create(0.5f, Vec2(0, 20)));
+    frames(30);
+    EXPECT_NEAR(n->getPositionX(), 10.0f, 1e-4);
+    EXPECT_NEAR(n->getPositionY(), 20.0f, 1e-4);
+}
+
+TEST_F(EngineTest, SequenceRunsInstantStepsInTheFrameThePreviousEnds) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    std::vector<std::string> log;
+    auto mark = [&](const char* what) {
+        return CallFunc::create([&, what] {
+            log.push_back(std::string(what) + "@" + std::to_string(director()->getTotalFrames()));
+        });
+    };
+    n->runAction(Sequence::create({mark("start"), MoveBy::create(0.5f, Vec2(10, 0)), mark("a"), mark("b"),
+                                   ScaleTo::create(0.0f, 2.0f), mark("c"), MoveBy::create(0.5f, Vec2(10, 0)),
+                                   mark("end")}));
+    frames(70);
+    EXPECT_EQ(log, (std::vector<std::string>{"start@1", "a@30", "b@30", "c@30", "end@60"}));
+    EXPECT_FLOAT_EQ(n->getScale(), 2.0f);
+    EXPECT_NEAR(n->getPositionX(), 20.0f, 1e-4);
+}
+
+TEST_F(EngineTest, RepeatZeroEndsAtOnceAndTheCallbackStillRuns) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    std::vector<int> shown;
+    int reported = 0;
+    n->runAction(Sequence::create(
+        {Repeat::create(FrameStrip::create(4, 0.15f, &shown), 0), CallFunc::create([&] { ++reported; })}));
+    frames(1);
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(shown, (std::vector<int>{0})) << "the first frame shows";
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(EngineTest, RepeatRestartsItsActionEachPass) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    int calls = 0;
+    n->runAction(Repeat::create(
+        Sequence::create({MoveBy::create(0.25f, Vec2(5, 0)), CallFunc::create([&] { ++calls; })}), 3));
+    frames(44);
+    EXPECT_EQ(calls, 2);
+    frames(1);
+    EXPECT_EQ(calls, 3);
+    EXPECT_NEAR(n->getPositionX(), 15.0f, 1e-4);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(EngineTest, RepeatForeverRunsCallbacksExactlyAtEachBoundary) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    std::vector<std::string> log;
+    auto mark = [&](const char* what) {
+        return CallFunc::create([&, what] {
+            log.push_back(std::string(what) + "@" + std::to_string(director()->getTotalFrames()));
+        });
+    };
+    // A patrol: move 1, turn to A, move 2, turn to B, again.
+    n->runAction(RepeatForever::create(Sequence::create(
+        {MoveBy::create(0.5f, Vec2(30, 0)), mark("A"), MoveBy::create(0.5f, Vec2(-30, 0)), mark("B")})));
+    frames(120);
+    EXPECT_EQ(log, (std::vector<std::string>{"A@30", "B@60", "A@90", "B@120"}));
+    EXPECT_NEAR(n->getPositionX(), 0.0f, 1e-3);
+}
+
+TEST_F(EngineTest, StopByTagSeesTopLevelActionsOnlyAndTheEarliest) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    std::vector<int> shown;
+    int reported = 0;
+    // A one-shot: the tagged animation inside an untagged sequence plays to its end and reports.
+    auto* oneShot = FrameStrip::create(3, 0.16f, &shown);
+    oneShot->setTag(5);
+    n->runAction(Sequence::create({oneShot, CallFunc::create([&] { ++reported; })}));
+    n->stopActionByTag(5);
+    EXPECT_EQ(n->getActionByTag(5), nullptr);
+    frames(30);
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2}));
+
+    // Two top-level actions with one tag: the earliest is stopped, the later runs on.
+    Action* first = n->runAction(RepeatForever::create(MoveBy::create(1.0f, Vec2(1, 0))));
+    Action* second = n->runAction(RepeatForever::create(MoveBy::create(1.0f, Vec2(0, 1))));
+    first->setTag(9);
+    second->setTag(9);
+    n->stopActionByTag(9);
+    EXPECT_EQ(n->getActionByTag(9), second);
+    n->stopActionByTag(9);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(EngineTest, StoppedActionNeverRunsItsRemainingCallbacks) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    int reported = 0;
+    Action* walk = n->runAction(
+        Sequence::create({MoveBy::create(0.5f, Vec2(10, 0)), CallFunc::create([&] { ++reported; })}));
+    walk->setTag(1);
+    frames(10);
+    n->stopActionByTag(1);
+    frames(60);
+    EXPECT_EQ(reported, 0);
+
+    n->runAction(
+        Sequence::create({MoveBy::create(0.5f, Vec2(10, 0)), CallFunc::create([&] { ++reported; })}));
+    frames(10);
+    n->stopAllActions();
+    frames(60);
+    EXPECT_EQ(reported, 0);
+}
+
+TEST_F(EngineTest, StopAllActionsLeavesTheChildrenAlone) {
+    Scene* scene = runScene();
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    scene->addChild(parent);
+    parent->runAction(MoveBy::create(1.0f, Vec2(1, 0)));
+    child->runAction(MoveBy::create(1.0f, Vec2(1, 0)));
+    parent->stopAllActions();
+    EXPECT_EQ(parent->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(child->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(EngineTest, CallbackMayRemoveItsOwnNodeWithCleanup) {
+    Scene* scene = runScene();
+    ColorLayer* fade = ColorLayer::create(Color4B(0, 0, 0, 0));
+    scene->addChild(fade, 10, 1002);
+    int after = 0;
+    fade->runAction(Sequence::create(
+        {FadeIn::create(0.5f), CallFuncN::create([](Node* node) { node->removeFromParentAndCleanup(true); }),
+         CallFunc::create([&] { ++after; })}));
+    frames(40);
+    EXPECT_EQ(scene->getChildByTag(1002), nullptr);
+    EXPECT_EQ(after, 0) << "removal with clean-up stopped the rest of the sequence";
+}
+
+TEST_F(EngineTest, ReceiverMemberCallbackGetsTheNode) {
+    class Receiver : public Node {
+    public:
+        Node* seen = nullptr;
+        void done(Node* n) { seen = n; }
+    };
+    Scene* scene = runScene();
+    auto* r = new Receiver();
+    r->autorelease();
+    scene->addChild(r);
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->runAction(Sequence::create(
+        {MoveBy::create(0.1f, Vec2(1, 0)), CallFuncN::create(r, QE_CALLFUNCN(Receiver::done))}));
+    frames(10);
+    EXPECT_EQ(r->seen, n);
+}
+
+TEST_F(EngineTest, ActionsWaitUntilTheNodeRuns) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    n->retain();
+    n->runAction(MoveBy::create(0.5f, Vec2(10, 0)));
+    frames(10);
+    EXPECT_FLOAT_EQ(n->getPositionX(), 0.0f);
+    scene->addChild(n);
+    n->release();
+    frames(30);
+    EXPECT_NEAR(n->getPositionX(), 10.0f, 1e-4);
+}
+
+TEST_F(EngineTest, HiddenNodesKeepRunningTheirActions) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    n->setVisible(false);
+    scene->addChild(n);
+    n->runAction(ScaleTo::create(0.1f, 1.5f));
+    frames(6);
+    EXPECT_FLOAT_EQ(n->getScale(), 1.5f);
+}
