@@ -1,5 +1,6 @@
 // Every shipped map in the map editor itself: it opens and exports, it saves back byte for byte,
-// and a copy the editor saved in another tile encoding loads to the same tiles.
+// and a copy the editor saved in another tile encoding loads to the same tiles in the game's own
+// map loader (MapFile reads through it).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

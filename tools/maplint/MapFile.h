@@ -1,9 +1,9 @@
 // A TMX map as the map checks and the overview see it: tile layers with their gids, the tilesets
 // with their tile properties, and the objects of the group "objects".
 //
-// Reads what the map editor writes: CSV or base64 data (plain, zlib or gzip), the old list of
-// <tile> elements, embedded or external tilesets. Object positions stay as the file gives them
-// (pixels, y down); gameTile() turns them into the tile the game files them under.
+// Read through the game's own TMX loader, so the checks see what the game sees. Object positions
+// are given as in the file (pixels, y down); gameTile() turns them into the tile the game files
+// them under.
 #pragma once
 
 #include <cstdint>

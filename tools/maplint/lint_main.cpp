@@ -44,10 +44,9 @@ int main(int argc, char** argv) {
             if (e.path().extension() != ".plist") continue;
             std::set<std::string> frames;
             std::string error;
+            // particle descriptions are plists too, without frames: not atlases, so not read
             if (maplint::readAtlasFrames(e.path().string(), frames, error))
                 atlases[e.path().stem().string()] = frames;
-            else
-                std::fprintf(stderr, "%s: %s\n", e.path().string().c_str(), error.c_str());
         }
         lint.setAtlases(atlases);
     }
