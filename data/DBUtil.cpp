@@ -87,6 +87,15 @@ void DBUtil::openDBWithName(const std::string& name) {
         sqlite3_close(db);
         return;
     }
+    // One process owns the file for the whole game: holding the lock spares every query of the
+    // movement code the lock round trip and the check of the page cache against the file.
+    char* message = nullptr;
+    rc = sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        QE_LOG(kTag, "设置数据库锁模式失败，错误码:%d，错误原因:%s\n", rc,
+               message ? message : sqlite3_errstr(rc));
+    }
+    sqlite3_free(message);
     openCode_ = 0;
     openError_.clear();
     db_ = db;

@@ -119,6 +119,19 @@ std::vector<std::string> indexStatements(const Table& table) {
     return out;
 }
 
+std::vector<std::string> lookupIndexStatements(const Table& table) {
+    std::vector<std::string> out;
+    for (const Column& column : table.columns) {
+        if (std::string(column.constraint).rfind("PRIMARY KEY", 0) == 0) {
+            out.push_back(std::string("CREATE INDEX ") + table.name + "_by_" + column.name + " ON " +
+                          table.name + " (" + column.name + ")");
+        }
+    }
+    for (const std::string& index : indexStatements(table))
+        out.push_back(index);
+    return out;
+}
+
 std::string flagSnapshotName(int slot) {
     return std::string(kItemStatus) + "_" + std::to_string(slot);
 }

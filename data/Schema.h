@@ -58,6 +58,9 @@ const Column* findColumn(const Table& table, const std::string& name);
 std::string createStatement(const Table& table);
 // "CREATE INDEX ..." statements for the table's indexes.
 std::vector<std::string> indexStatements(const Table& table);
+// The indexes a key-less copy of the table needs to be looked up as fast as the table itself: one
+// over its single-column key, if any, and its own indexes.
+std::vector<std::string> lookupIndexStatements(const Table& table);
 
 // The per-slot snapshot tables of the flags and the inventory ("itemstatus_2", "daoju_2").
 std::string flagSnapshotName(int slot);

@@ -5,6 +5,10 @@
 #include <mutex>
 #include <vector>
 
+#if defined(__ANDROID__)
+#include <android/log.h>
+#endif
+
 namespace qe {
 namespace {
 
@@ -20,11 +24,17 @@ bool gToStderr = true;
 
 void logMessage(const char* tag, const std::string& message) {
     std::string text = message;
-    while (!text.empty() && text.back() == '\n') text.pop_back();
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
     LogSink sink;
     {
         std::lock_guard<std::mutex> lock(logMutex());
+#if defined(__ANDROID__)
+        // Nobody reads an app's stderr; the device log is where its lines belong.
+        if (gToStderr) __android_log_write(ANDROID_LOG_DEBUG, tag ? tag : "", text.c_str());
+#else
         if (gToStderr) std::fprintf(stderr, "%s: %s\n", tag ? tag : "", text.c_str());
+#endif
         if (gLogFile) {
             std::fprintf(gLogFile, "%s: %s\n", tag ? tag : "", text.c_str());
             std::fflush(gLogFile);

@@ -1,4 +1,5 @@
-// The debug log: one line per call, "<tag>: <message>", to stderr and to the log file.
+// The debug log: one line per call, "<tag>: <message>", to stderr (on Android, to the device
+// log under the tag) and to the log file.
 //
 // Game code logs through QE_LOG(tag, fmt, ...). Tests may install a sink to read what was
 // logged. Assertions log their source position and never abort.
@@ -33,7 +34,7 @@ void setLogToStderr(bool enabled);
 } // namespace qe
 
 #define QE_LOG(tag, ...) ::qe::log(tag, __VA_ARGS__)
-#define QE_ASSERT(cond, msg)                                                                       \
-    do {                                                                                           \
-        if (!(cond)) ::qe::log("assert", "%s:%d: %s (%s)", __FILE__, __LINE__, msg, #cond);        \
+#define QE_ASSERT(cond, msg)                                                                                 \
+    do {                                                                                                     \
+        if (!(cond)) ::qe::log("assert", "%s:%d: %s (%s)", __FILE__, __LINE__, msg, #cond);                  \
     } while (0)

@@ -34,7 +34,8 @@ public:
 
     // Design size (what game code works in), the pixel size of the output, and the fit:
     // pixel = (world - viewOrigin) * scale, y flipped.
-    void setViewport(const Size& designSize, int pixelWidth, int pixelHeight, float scale, const Vec2& offsetPx);
+    void setViewport(const Size& designSize, int pixelWidth, int pixelHeight, float scale,
+                     const Vec2& offsetPx);
     int getPixelWidth() const { return pixelWidth_; }
     int getPixelHeight() const { return pixelHeight_; }
     float getScale() const { return scale_; }
@@ -45,7 +46,8 @@ public:
     // frame, the upright width and height) onto the node-space rectangle `local`, mapped to
     // the world by `transform`. Colour and opacity modulate the texture.
     void drawTexture(Texture2D* texture, const Rect& source, unsigned flags, const Affine& transform,
-                     const Rect& local, const Color3B& color, uint8_t opacity, BlendMode blend = BlendMode::Alpha);
+                     const Rect& local, const Color3B& color, uint8_t opacity,
+                     BlendMode blend = BlendMode::Alpha);
 
     void fillRect(const Affine& transform, const Rect& local, const Color4B& color,
                   BlendMode blend = BlendMode::Alpha);
@@ -63,6 +65,21 @@ public:
     void beginFrame();
     int getDrawCalls() const { return drawCalls_; }
 
+    // One backend call as it was made, for replaying a frame without the engine (the bench).
+    struct DrawRecord {
+        Texture2D* texture = nullptr; // none for a filled rectangle
+        int sx = 0, sy = 0, sw = 0, sh = 0;
+        float dx = 0, dy = 0, dw = 0, dh = 0; // pixels, y down
+        int quarterTurns = 0;                 // clockwise
+        bool mirrorX = false;
+        Color4B color;
+        BlendMode blend = BlendMode::Alpha;
+        bool hasPivot = false; // the turn's pivot, relative to the box; else its centre
+        float px = 0, py = 0;
+    };
+    // Appends every later draw to `out` until set to none.
+    void setRecord(std::vector<DrawRecord>* out) { record_ = out; }
+
 private:
     SDL_Renderer* sdl_ = nullptr;
     Size designSize_;
@@ -72,6 +89,7 @@ private:
     Vec2 offsetPx_;
     std::vector<Rect> clips_; // in pixels, y down
     int drawCalls_ = 0;
+    std::vector<DrawRecord>* record_ = nullptr;
 };
 
 } // namespace qe

@@ -75,7 +75,7 @@ private:
         static TempFolder folder;
         static std::string path = [] {
             story::StorySource source;
-            if (!source.addFolder(std::string(QM_DATA_FIXTURES) + "/story")) return std::string();
+            if (!source.addFolder(std::string(QM_ROOM_FIXTURES) + "/story")) return std::string();
             std::string out = folder.file(schema::kDatabaseName);
             dbbuild::Summary summary;
             std::string error;

@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kSlot = 2;
 
-// Slot 2 with its snapshots, the live tables, and which tables exist.
+// Slot 2 with its snapshots, the live tables, and which tables and indexes exist.
 std::string wholeState() {
-    return DbTest::dump("select name from sqlite_master where type = 'table' order by name") +
+    return DbTest::dump("select type, name from sqlite_master order by name") +
            "slot:" + DbTest::dump("select * from savedata order by mid") +
            "flags:" + DbTest::dump("select mid from itemstatus order by mid") +
            "items:" + DbTest::dump("select * from daoju order by mid") +
@@ -106,6 +106,41 @@ TEST_F(DbTest, ASaveFailingAtAnyStatementChangesNothing) {
             }
             EXPECT_GE(statements, 10) << "begin, count, update, two copies of drop and create, commit";
         }
+    }
+}
+
+TEST_F(DbTest, ARestoreFailingAtAnyStatementChangesNothing) {
+    playSaveAndPlayOn();
+    db()->closeDB_finlally();
+    const std::string fresh = databasePath() + ".fresh";
+    std::filesystem::copy_file(databasePath(), fresh);
+    ASSERT_FALSE(Dao::resumeFilesByID(kSlot));
+    const std::string restored = wholeState();
+    EXPECT_NE(restored.find("name=itemstatus_by_mid|type=index|"), std::string::npos)
+        << "the live flags keep their index";
+
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("statement " + std::to_string(n));
+        db()->closeDB_finlally();
+        std::filesystem::copy_file(fresh, databasePath(), std::filesystem::copy_options::overwrite_existing);
+        std::string before = wholeState();
+        StatementCounter counter{n, 0, false, ""};
+        db()->setStatementHook([&counter](const std::string& sql) {
+            if (++counter.seen != counter.target) return 0;
+            counter.fired = true;
+            counter.statement = sql;
+            return SQLITE_IOERR;
+        });
+        bool failed = Dao::resumeFilesByID(kSlot);
+        db()->setStatementHook(nullptr);
+        if (!counter.fired) {
+            EXPECT_FALSE(failed);
+            EXPECT_GE(n, 10);
+            break;
+        }
+        SCOPED_TRACE("failed: " + counter.statement);
+        EXPECT_EQ(wholeState(), failed ? before : restored);
+        ASSERT_LT(n, 200);
     }
 }
 

@@ -12,6 +12,10 @@ public class Activity extends Context {
 
     protected void onDestroy() {}
 
+    public boolean isFinishing() {
+        throw new UnsupportedOperationException("stand-in");
+    }
+
     @Override
     public AssetManager getAssets() {
         throw new UnsupportedOperationException("stand-in");

@@ -25,6 +25,10 @@ public class QuillmothActivity extends SDLActivity {
     protected void onDestroy() {
         AdBridge.detach();
         super.onDestroy();
+        // The native game launches once per process and keeps its state in globals, so a
+        // finished game takes its process with it; the next start is a fresh launch. Everything
+        // it keeps is already on disk: settings and the database are written as they change.
+        if (isFinishing()) System.exit(0);
     }
 
     @Override

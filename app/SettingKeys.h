@@ -1,0 +1,13 @@
+// The six key-value settings the game keeps, written exactly so in the store.
+#pragma once
+
+namespace settings {
+
+constexpr const char* kLastSaveId = "LAST_SAVE_ID";          // int: slot to resume; below 1 starts anew
+constexpr const char* kMusicVolume = "music_volum";          // float 0..1
+constexpr const char* kEffectVolume = "effect_volum";        // float 0..1
+constexpr const char* kMapScale = "map_scale";               // float: zoom of the map layer
+constexpr const char* kControllerState = "controller_state"; // int: 0 fixed joystick, 1 floating
+constexpr const char* kGameOverFlag = "flag";                // int: which game-over screen to show
+
+} // namespace settings

@@ -1,0 +1,401 @@
+#!/usr/bin/python3
+"""Draws the widgets: the dialog box (atlases/gamesheet1/dhk.png), the loose pictures of the
+settings screen, the controls, the popup, the number pad, the head button, the sight shadows,
+the fog puff (images/) and the in-game menu's panel tiles (maps/menu_panel.png).
+
+Widgets are drawn at half size and doubled like the screens; the nine-slice pictures keep
+their corners inside the outer third so the engine's default insets never cut them.
+"""
+
+import math
+import os
+import random
+
+from PIL import Image
+
+from pix import C, Canvas, ROOT, dither, save
+
+INK = C["ink"]
+
+
+def rgba(c, a):
+    return (c[0], c[1], c[2], a)
+
+
+def frame_box(cv, x0, y0, x1, y1, fill, outer=INK, rim=C["oak"], rim_d=C["dwood"], round_=True):
+    """A wooden-framed panel: ink outline, light oak on the top-left, dark wood on the
+    bottom-right, the fill inside."""
+    cv.rect(x0, y0, x1, y1, outer)
+    cv.rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, rim_d)
+    cv.hline(x0 + 1, x1 - 2, y0 + 1, rim)
+    cv.vline(x0 + 1, y0 + 1, y1 - 2, rim)
+    cv.rect(x0 + 2, y0 + 2, x1 - 2, y1 - 2, outer)
+    cv.rect(x0 + 3, y0 + 3, x1 - 3, y1 - 3, fill)
+    if round_:
+        for x, y in ((x0, y0), (x1, y0), (x0, y1), (x1, y1)):
+            cv.px(x, y, None)
+
+
+MOTH = ["k.....k", ".kk.kk.", "kbbkbbk", ".kbkbk.", "..kkk..", ".k.k.k."]
+
+
+def moth_mark(cv, x, y):
+    cv.ascii(x, y, MOTH, {"k": C["loak"], "b": C["candle"]})
+
+
+def dialog_box():
+    """The speech box, 580 x 130: the name sits at its top left (x 40, a 28-unit line at the
+    top), the text below it from y 30 down; the option buttons float above it."""
+    cv = Canvas(290, 65)
+    panel = rgba(C["ink"], 236)
+    frame_box(cv, 0, 0, 289, 64, panel)
+    cv.hline(4, 285, 4, rgba(C["shadow"], 236))  # a thin inner line of night blue
+    cv.hline(4, 285, 60, rgba(C["shadow"], 236))
+    cv.vline(4, 4, 60, rgba(C["shadow"], 236))
+    cv.vline(285, 4, 60, rgba(C["shadow"], 236))
+    # the name plate and its underline of dried blood, fading out to the right
+    cv.rect(16, 3, 100, 16, rgba(C["void"], 240))
+    for x in range(16, 118):
+        if dither(x, 17, 1.0 - (x - 16) / 102.0):
+            cv.px(x, 17, C["blood"])
+        if dither(x, 18, 0.7 - (x - 16) / 102.0):
+            cv.px(x, 18, C["dblood"])
+    moth_mark(cv, 289 - 13, 6)
+    moth_mark(cv, 7, 53)
+    # a small arrow in the lower right that asks for the next line
+    cv.ascii(276, 55, ["kkkkk", ".kbk.", "..k.."], {"k": C["oak"], "b": C["candle"]})
+    return cv
+
+
+def button_bg():
+    cv = Canvas(24, 24)
+    frame_box(cv, 0, 0, 23, 23, C["slate"])
+    for y in range(3, 21):
+        for x in range(3, 21):
+            if dither(x, y, (y - 3) / 18.0 * 0.6):
+                cv.px(x, y, C["shadow"])
+    return cv
+
+
+def popup_bg():
+    cv = Canvas(48, 48)
+    frame_box(cv, 0, 0, 47, 47, rgba(C["ink"], 240))
+    for x, y in ((5, 5), (42, 5), (5, 42), (42, 42)):
+        cv.px(x, y, C["candle"])
+        cv.px(x + 1, y + 1, C["oak"])
+    for y in range(3, 14):
+        for x in range(3, 45):
+            if dither(x, y, 0.4 * (1 - (y - 3) / 11.0)):
+                cv.px(x, y, C["shadow"])
+    return cv
+
+
+def number_pad():
+    """The code pad: a wooden box with a pale display and twelve keys right under the key
+    menu's positions (menu at (-5, 190) in the pad, keys 49 apart, rows at 5, -55, -118)."""
+    W, H = 236, 300
+    cv = Canvas(W // 2, H // 2)
+    frame_box(cv, 0, 0, W // 2 - 1, H // 2 - 1, C["wood"], rim=C["loak"], rim_d=C["dwood"])
+    r = random.Random(3)
+    for y in range(3, H // 2 - 3):
+        for x in range(3, W // 2 - 3):
+            if (x * 7 + y * 3 + r.randint(0, 2)) % 23 == 0:
+                cv.px(x, y, C["dwood"])  # grain
+    for x, y in ((6, 6), (W // 2 - 7, 6), (6, H // 2 - 7), (W // 2 - 7, H // 2 - 7)):
+        cv.px(x, y, C["candle"])
+        cv.px(x + 1, y + 1, C["oak"])
+    # the display: its label sits at (W / 2 + 12, H - 58), 40 high
+    cv.rect(8, 16, W // 2 - 9, 42, INK)
+    cv.rect(9, 17, W // 2 - 10, 41, C["slate"])
+    cv.rect(10, 18, W // 2 - 11, 40, C["glow"])
+    for y in range(18, 41):
+        for x in range(10, W // 2 - 10):
+            if dither(x, y, 0.25 + 0.3 * (y - 18) / 22.0):
+                cv.px(x, y, C["cyan"])
+    cv.hline(10, W // 2 - 11, 18, C["moon"])
+    # keys
+    for k in range(12):
+        col, row = k % 4, k // 4
+        kx = 49 * (col + 1) - 5
+        ky = 190 + (5, -55, -118)[row]
+        cx, cy = kx / 2.0, (H - ky) / 2.0
+        x0, y0 = int(round(cx - 10)), int(round(cy - 11))
+        x1, y1 = x0 + 19, y0 + 21
+        label_key = k >= 10
+        cap = C["wall"] if label_key else C["slate"]
+        cv.rect(x0, y0 + 1, x1, y1 + 1, INK)  # drop shadow
+        cv.rect(x0, y0, x1, y1, INK)
+        cv.rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, cap)
+        cv.hline(x0 + 1, x1 - 1, y0 + 1, C["bone"] if label_key else C["dusk"])
+        cv.vline(x0 + 1, y0 + 1, y1 - 1, C["bone"] if label_key else C["dusk"])
+        cv.hline(x0 + 1, x1 - 1, y1 - 1, C["fog"] if label_key else C["shadow"])
+        cv.vline(x1 - 1, y0 + 1, y1 - 1, C["fog"] if label_key else C["shadow"])
+    return cv
+
+
+def head_button():
+    """The menu button: the player's face in a round wooden frame."""
+    face = Image.open(os.path.join(ROOT, "atlases", "player", "player_0_0.png")).convert("RGBA")
+    face = face.crop((8, 3, 24, 19)).resize((48, 48), Image.NEAREST)
+    out = Canvas(28, 28)
+    out.ellipse(0, 0, 27, 27, INK)
+    out.ellipse(1, 1, 26, 26, C["oak"])
+    out.ellipse(2, 2, 25, 25, C["dwood"])
+    out.ellipse(3, 3, 24, 24, C["slate"])
+    img = out.image(2)
+    mask = Canvas(56, 56)
+    mask.ellipse(6, 6, 49, 49, (255, 255, 255))
+    face_layer = Image.new("RGBA", (56, 56), (0, 0, 0, 0))
+    face_layer.paste(face, (4, 10), face)
+    clear = Image.new("RGBA", (56, 56), (0, 0, 0, 0))
+    img.alpha_composite(Image.composite(face_layer, clear, mask.image().split()[3]))
+    return img
+
+
+def eye(cv, cx, cy, iris, glow=False):
+    cv.ellipse(cx - 9, cy - 5, cx + 9, cy + 5, INK)
+    cv.ellipse(cx - 8, cy - 4, cx + 8, cy + 4, C["bone"])
+    cv.ellipse(cx - 4, cy - 4, cx + 4, cy + 4, iris)
+    cv.ellipse(cx - 2, cy - 2, cx + 2, cy + 2, INK)
+    cv.px(cx - 2, cy - 2, C["flame"] if glow else C["bone"])
+    for x in range(cx - 8, cx + 9, 3):
+        cv.px(x, cy - 6, INK)  # lashes
+
+
+def action_button(pressed):
+    cv = Canvas(32, 32)
+    cv.ellipse(0, 0, 31, 31, rgba(C["ink"], 220))
+    cv.ellipse(1, 1, 30, 30, rgba(C["dusk"] if not pressed else C["bruise"], 220))
+    cv.ellipse(3, 3, 28, 28, rgba(C["slate"] if not pressed else C["ink"], 220))
+    if not pressed:
+        cv.ellipse(5, 4, 24, 15, rgba(C["dusk"], 200), only=lambda x, y: cv.get(x, y) is not None)
+    eye(cv, 16, 16, C["moon"] if not pressed else C["candle"], pressed)
+    return cv
+
+
+def stick_bg():
+    cv = Canvas(56, 56)
+    cv.ellipse(0, 0, 55, 55, rgba(C["ink"], 150))
+    cv.ellipse(2, 2, 53, 53, rgba(C["slate"], 120))
+    cv.ellipse(8, 8, 47, 47, rgba(C["ink"], 110))
+    arrow = ["..k..", ".kbk.", "kbbbk"]
+    key = {"k": rgba(C["ink"], 200), "b": rgba(C["fog"], 200)}
+    cv.ascii(26, 3, arrow, key)
+    cv.ascii(26, 50, list(reversed(arrow)), key)
+    side = ["..k", ".kb", "kbb", ".kb", "..k"]
+    cv.ascii(3, 26, side, key)
+    cv.ascii(50, 26, [s[::-1] for s in side], key)
+    return cv
+
+
+def stick_fg():
+    cv = Canvas(24, 24)
+    cv.ellipse(0, 0, 23, 23, rgba(INK, 230))
+    cv.ellipse(1, 1, 22, 22, rgba(C["dusk"], 230))
+    cv.ellipse(2, 2, 20, 20, rgba(C["fog"], 230))
+    cv.ellipse(4, 4, 12, 10, rgba(C["wall"], 230))
+    cv.px(6, 6, C["bone"])
+    for y in range(0, 24):
+        for x in range(0, 24):
+            if cv.get(x, y) is not None and math.hypot(x - 14, y - 15) > 8 and dither(x, y, 0.5):
+                if cv.get(x, y) == rgba(C["fog"], 230):
+                    cv.px(x, y, rgba(C["dusk"], 230))
+    return cv
+
+
+def slider_track():
+    cv = Canvas(150, 8)
+    cv.rect(0, 0, 149, 7, INK)
+    cv.rect(1, 1, 148, 6, C["void"])
+    cv.hline(1, 148, 1, C["shadow"])
+    cv.hline(1, 148, 6, C["slate"])
+    cv.px(0, 0, None)
+    cv.px(149, 0, None)
+    cv.px(0, 7, None)
+    cv.px(149, 7, None)
+    return cv
+
+
+def slider_progress():
+    cv = slider_track()
+    cv.rect(1, 2, 148, 5, C["blood"])
+    cv.hline(1, 148, 2, C["fblood"])
+    cv.hline(1, 148, 5, C["dblood"])
+    for x in range(1, 149, 6):
+        cv.px(x, 3, C["rust"])
+    return cv
+
+
+def slider_thumb():
+    """A candle stub: the flame is the grip."""
+    cv = Canvas(12, 16)
+    cv.rect(3, 7, 8, 15, C["paper"])
+    cv.vline(3, 7, 15, C["bone"])
+    cv.vline(8, 7, 15, C["mud"])
+    cv.rect(2, 14, 9, 15, C["oak"])
+    cv.ascii(3, 0, ["..y...", ".yWy..", ".yWWy.", "yWFWy.", ".yFy..", "..k..."],
+             {"y": C["candle"], "W": C["flame"], "F": C["bone"], "k": INK})
+    cv.outline()
+    return cv
+
+
+def checkbox(checked):
+    cv = Canvas(20, 20)
+    frame_box(cv, 0, 0, 19, 19, C["void"])
+    if checked:
+        tick = ["..........rr", ".........rRr", "........rRr.", "rr.....rRr..", "rRr...rRr...",
+                ".rRr.rRr....", "..rRrRr.....", "...rRr......", "....r......."]
+        cv.ascii(4, 5, tick, {"r": C["blood"], "R": C["fblood"]})
+    return cv
+
+
+def sight_shadow():
+    """Radial darkness with a clear middle. Drawn at scale 12 around the player: 128 texels
+    cover 1536 units, so the screen stays dark wherever the player stands."""
+    size = 128
+    img = Image.new("RGBA", (size, size))
+    px = img.load()
+    r0, r1, top = 5.0, 20.0, 246
+    for y in range(size):
+        for x in range(size):
+            d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2)
+            f = min(1.0, max(0.0, (d - r0) / (r1 - r0)))
+            f = f * f * (3 - 2 * f)
+            a = int(round(top * round(f * 16) / 16))  # a few hard steps, like lamp light
+            px[x, y] = C["void"] + (a,)
+    return img
+
+
+def sight_shadow_full():
+    """Full darkness, drawn at scale 16 from the map's origin: 256 texels cover 4096 units."""
+    return Image.new("RGBA", (256, 256), C["void"] + (204,))
+
+
+def fog_puff():
+    size = 64
+    img = Image.new("RGBA", (size, size))
+    px = img.load()
+    r = random.Random(12)
+    blobs = [(r.uniform(18, 46), r.uniform(22, 42), r.uniform(9, 16)) for _ in range(6)]
+    for y in range(size):
+        for x in range(size):
+            a = 0.0
+            for bx, by, br in blobs:
+                a += math.exp(-((x - bx) ** 2 + (y - by) ** 2) / (2 * br * br))
+            a = min(1.0, a * 0.6)
+            edge = max(0.0, 1.0 - math.hypot(x - 31.5, y - 31.5) / 32.0)
+            px[x, y] = C["wall"] + (int(255 * a * min(1.0, edge * 2.5)),)
+    return img
+
+
+def menu_tiles():
+    """The in-game menu's panel as 32 x 32 tiles (4 x 4):
+    0 TL, 1 top, 2 TR, 3 divider top   4 left, 5 fill, 6 right, 7 divider
+    8 BL, 9 bottom, 10 BR, 11 divider bottom   12 fill with moth, 13-15 fill variants"""
+    sheet = Canvas(64, 64)  # drawn at half size
+
+    def tile(i):
+        return (i % 4) * 16, (i // 4) * 16
+
+    fill = C["ink"]
+    for i in range(16):
+        x, y = tile(i)
+        sheet.rect(x, y, x + 15, y + 15, fill)
+        r = random.Random(i)
+        for k in range(5):
+            sheet.px(x + r.randrange(16), y + r.randrange(16), C["shadow"])
+    def edge_h(x, y, top):
+        rows = [INK, C["loak"], C["oak"], C["dwood"], INK] if top else [INK, C["dwood"], C["oak"], C["wood"], INK]
+        for k, c in enumerate(rows if top else list(reversed(rows))):
+            sheet.hline(x, x + 15, y + k if top else y + 11 + k, c)
+
+    def edge_v(x, y, left):
+        rows = [INK, C["loak"], C["oak"], C["dwood"], INK] if left else [INK, C["dwood"], C["oak"], C["wood"], INK]
+        for k, c in enumerate(rows if left else list(reversed(rows))):
+            sheet.vline(x + k if left else x + 11 + k, y, y + 15, c)
+
+    for i, (top, bottom, left, right) in {0: (1, 0, 1, 0), 1: (1, 0, 0, 0), 2: (1, 0, 0, 1), 4: (0, 0, 1, 0),
+                                          6: (0, 0, 0, 1), 8: (0, 1, 1, 0), 9: (0, 1, 0, 0),
+                                          10: (0, 1, 0, 1)}.items():
+        x, y = tile(i)
+        if left:
+            edge_v(x, y, True)
+        if right:
+            edge_v(x, y, False)
+        if top:
+            edge_h(x, y, True)
+        if bottom:
+            edge_h(x, y, False)
+    for i, (t, b) in {3: (1, 0), 7: (0, 0), 11: (0, 1)}.items():
+        x, y = tile(i)
+        sheet.vline(x + 1, y + (5 if t else 0), y + (10 if b else 15), C["dwood"])
+        sheet.vline(x + 2, y + (5 if t else 0), y + (10 if b else 15), C["oak"])
+        if t:
+            edge_h(x, y, True)
+        if b:
+            edge_h(x, y, False)
+    x, y = tile(12)
+    sheet.ascii(x + 4, y + 5, MOTH, {"k": C["slate"], "b": C["dusk"]})
+    return sheet
+
+
+def menu_tmx():
+    cols, rows = 13, 12
+
+    def gid(c, r):
+        left, right, top, bottom = c == 0, c == cols - 1, r == 0, r == rows - 1
+        div = c == 3
+        if top:
+            return 1 if left else 3 if right else 4 if div else 2
+        if bottom:
+            return 9 if left else 11 if right else 12 if div else 10
+        if left:
+            return 5
+        if right:
+            return 7
+        if div:
+            return 8
+        if (c, r) == (1, 10):
+            return 13
+        return 6
+
+    data = ",\n".join(",".join(str(gid(c, r)) for c in range(cols)) for r in range(rows))
+    return """<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" width="%d" height="%d" tilewidth="32" tileheight="32" infinite="0" nextlayerid="2" nextobjectid="1">
+ <tileset firstgid="1" name="menu_panel" tilewidth="32" tileheight="32" tilecount="16" columns="4">
+  <image source="menu_panel.png" width="128" height="128"/>
+ </tileset>
+ <layer id="1" name="panel" width="%d" height="%d">
+  <data encoding="csv">
+%s
+</data>
+ </layer>
+</map>
+""" % (cols, rows, cols, rows, data)
+
+
+def main():
+    save(dialog_box().image(2), "atlases", "gamesheet1", "dhk.png")
+    save(button_bg().image(2), "images", "button_bg_normal.png")
+    save(popup_bg().image(2), "images", "popwindow_bg.png")
+    save(number_pad().image(2), "images", "inputsprite_bg.png")
+    save(head_button(), "images", "Head.png")
+    save(action_button(False).image(2), "images", "actionbtn_normal.png")
+    save(action_button(True).image(2), "images", "actionbtn_pressed.png")
+    save(stick_bg().image(2), "images", "yaogan_bg.png")
+    save(stick_fg().image(2), "images", "yaogan_fg.png")
+    save(slider_track().image(2), "images", "sliderTrack.png")
+    save(slider_progress().image(2), "images", "sliderProgress.png")
+    save(slider_thumb().image(2), "images", "sliderThumb.png")
+    save(checkbox(True).image(2), "images", "checkbox_checked.png")
+    save(checkbox(False).image(2), "images", "checkbox_normal.png")
+    save(sight_shadow(), "images", "sight_shadow.png")
+    save(sight_shadow_full(), "images", "sight_shadow_full.png")
+    save(fog_puff(), "images", "fog2.png")
+    save(menu_tiles().image(2), "maps", "menu_panel.png")
+    with open(os.path.join(ROOT, "maps", "menu.tmx"), "w", encoding="utf-8") as f:
+        f.write(menu_tmx())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,35 @@
+// The command line of the desktop program.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qe {
+namespace desktop {
+
+struct Options {
+    bool headless = false;
+    long frames = -1; // run this many frames, then stop; -1 = until the program ends
+    int width = 665;  // frame size in pixels
+    int height = 380;
+    bool sizeGiven = false;
+    std::string assets;
+    std::string writable;
+    std::string script;
+    std::string screenshot;                            // at the end
+    std::vector<std::pair<long, std::string>> shotsAt; // after frame N
+    bool dumpScene = false;                            // at the end, to stdout
+    std::vector<std::pair<long, std::string>> dumpsAt; // after frame N; "-" = stdout
+    std::string audioLog; // what the silent audio backend heard, as JSON at the end; "-" = stdout
+    bool bench = false;
+    bool help = false;
+};
+
+// False with `error` set for a command line that makes no sense.
+[[nodiscard]] bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
+
+const char* usageText();
+
+} // namespace desktop
+} // namespace qe

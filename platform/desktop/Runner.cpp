@@ -1,0 +1,446 @@
+#include "platform/desktop/Runner.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/base/JsonWriter.h"
+#include "engine/base/Log.h"
+#include "engine/codec/Png.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/input/InputState.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/texture/TextureCache.h"
+#include "platform/desktop/Bench.h"
+#include "platform/desktop/Options.h"
+#include "platform/desktop/Script.h"
+#include "platform/desktop/Views.h"
+
+namespace qe {
+namespace desktop {
+
+namespace {
+
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr float kStickDeadZone = 0.2f;
+
+// ---- the one input path: real events and script lines both end here ------------------------------
+
+void touchEvent(ScriptEvent::Kind kind, int id, const Vec2& world) {
+    auto* d = TouchDispatcher::getInstance();
+    switch (kind) {
+    case ScriptEvent::Kind::TouchDown:
+        d->touchBegan(id, world);
+        break;
+    case ScriptEvent::Kind::TouchMove:
+        d->touchMoved(id, world);
+        break;
+    case ScriptEvent::Kind::TouchUp:
+        d->touchEnded(id, world);
+        break;
+    case ScriptEvent::Kind::TouchCancel:
+        d->touchCancelled(id, world);
+        break;
+    default:
+        break;
+    }
+}
+
+void keyEvent(const std::string& name, bool down) {
+    InputState::getInstance()->setKey(name, down);
+}
+
+void stickEvent(float x, float y) {
+    InputState::getInstance()->setStick(x, y);
+}
+
+// ---- outputs -----------------------------------------------------------------------------------
+
+bool writeScreenshot(const std::string& path) {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!view || !view->readPixels(rgba, w, h)) {
+        QE_LOG("screenshot", "nothing to read back for %s", path.c_str());
+        return false;
+    }
+    if (!codec::pngWriteFile(path, w, h, rgba.data())) {
+        QE_LOG("screenshot", "cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool writeDump(const std::string& path) {
+    std::string json = Director::getInstance()->dumpSceneJson() + "\n";
+    if (path == "-") {
+        std::fwrite(json.data(), 1, json.size(), stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << json;
+    if (!out) {
+        QE_LOG("dump", "cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The silent backend's record; a real device keeps none, which the file then says as [].
+bool writeAudioLog(const std::string& path) {
+    SilentAudioBackend* silent = AudioEngine::getInstance()->getSilentBackend();
+    if (!silent) QE_LOG("audio", "sound went to the device; the audio log stays empty");
+    std::string json = (silent ? silent->toJson() : std::string("[]")) + "\n";
+    if (path == "-") {
+        std::fwrite(json.data(), 1, json.size(), stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << json;
+    if (!out) {
+        QE_LOG("audio", "cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// What happens after a frame was drawn: the options' and the script's screenshots and dumps.
+struct AfterFrame {
+    std::multimap<long, std::string> shots, dumps;
+    bool ok = true;
+    void run(long frame) {
+        for (auto r = shots.equal_range(frame); r.first != r.second; ++r.first)
+            ok = writeScreenshot(r.first->second) && ok;
+        for (auto r = dumps.equal_range(frame); r.first != r.second; ++r.first)
+            ok = writeDump(r.first->second) && ok;
+    }
+};
+
+std::string keyName(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_KP_ENTER:
+        return "enter";
+    default:
+        break;
+    }
+    std::string name = SDL_GetKeyName(key);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+// ---- the window loop -----------------------------------------------------------------------------
+
+int runWindow(const Options& options, AfterFrame& after) {
+    Director* director = Director::getInstance();
+    auto* view = dynamic_cast<WindowView*>(director->getOpenGLView());
+    SDL_GameController* pad = nullptr;
+    std::map<SDL_FingerID, int> fingers;
+    int nextFinger = 1;
+    bool mouseDown = false;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool minimized = false;
+    long frame = 0;
+    while (!director->isEnded()) {
+        if (options.frames >= 0 && frame >= options.frames) break;
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            switch (ev.type) {
+            case SDL_QUIT:
+                director->end();
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && view) view->syncFrameSize();
+                if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
+                    minimized = true;
+                    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+                }
+                if ((ev.window.event == SDL_WINDOWEVENT_RESTORED ||
+                     ev.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                    minimized) {
+                    minimized = false;
+                    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (ev.key.keysym.sym == SDLK_F11) {
+                    if (ev.type == SDL_KEYDOWN && !ev.key.repeat && view) view->toggleFullscreen();
+                    break;
+                }
+                keyEvent(keyName(ev.key.keysym.sym), ev.type == SDL_KEYDOWN);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION: {
+                if (ev.type == SDL_MOUSEMOTION ? ev.motion.which == SDL_TOUCH_MOUSEID
+                                               : ev.button.which == SDL_TOUCH_MOUSEID)
+                    break;
+                if (ev.type != SDL_MOUSEMOTION && ev.button.button != SDL_BUTTON_LEFT) break;
+                if (!view) break;
+                // Mouse coordinates are in window points; the frame may be in larger pixels.
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(SDL_GetWindowFromID(view->getWindowId()), &ww, &wh);
+                float sx = view->getFrameSize().width / static_cast<float>(ww);
+                float sy = view->getFrameSize().height / static_cast<float>(wh);
+                int mx = ev.type == SDL_MOUSEMOTION ? ev.motion.x : ev.button.x;
+                int my = ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y;
+                Vec2 world = view->convertPixelToWorld(mx * sx, my * sy);
+                if (ev.type == SDL_MOUSEBUTTONDOWN) {
+                    mouseDown = true;
+                    touchEvent(ScriptEvent::Kind::TouchDown, 0, world);
+                } else if (ev.type == SDL_MOUSEBUTTONUP) {
+                    if (mouseDown) touchEvent(ScriptEvent::Kind::TouchUp, 0, world);
+                    mouseDown = false;
+                } else if (mouseDown) {
+                    touchEvent(ScriptEvent::Kind::TouchMove, 0, world);
+                }
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (!view) break;
+                Vec2 world = view->convertPixelToWorld(ev.tfinger.x * view->getFrameSize().width,
+                                                       ev.tfinger.y * view->getFrameSize().height);
+                if (ev.type == SDL_FINGERDOWN) {
+                    int id = nextFinger++;
+                    fingers[ev.tfinger.fingerId] = id;
+                    touchEvent(ScriptEvent::Kind::TouchDown, id, world);
+                    break;
+                }
+                auto it = fingers.find(ev.tfinger.fingerId);
+                if (it == fingers.end()) break;
+                if (ev.type == SDL_FINGERMOTION) {
+                    touchEvent(ScriptEvent::Kind::TouchMove, it->second, world);
+                } else {
+                    touchEvent(ScriptEvent::Kind::TouchUp, it->second, world);
+                    fingers.erase(it);
+                }
+                break;
+            }
+            case SDL_CONTROLLERDEVICEADDED:
+                if (!pad) pad = SDL_GameControllerOpen(ev.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (pad && SDL_GameControllerGetAttached(pad) == SDL_FALSE) {
+                    SDL_GameControllerClose(pad);
+                    pad = nullptr;
+                    stickEvent(0, 0);
+                }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (ev.cbutton.button == SDL_CONTROLLER_BUTTON_A)
+                    keyEvent("gamepad_a", ev.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (pad && (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+                            ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)) {
+                    float x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
+                    float y = -SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f;
+                    if (x * x + y * y < kStickDeadZone * kStickDeadZone) x = y = 0.0f;
+                    stickEvent(x, y);
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        if (view && !view->isOpen()) break;
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
+        last = now;
+        // A long stall (a drag of the window) must not fast-forward the story.
+        dt = std::min(dt, 0.25f);
+        if (!director->isAnimating()) {
+            SDL_Delay(50);
+            continue;
+        }
+        ++frame;
+        director->mainLoop(dt);
+        after.run(frame);
+        // Without vsync, sleep out the rest of the frame interval.
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+        double rest = director->getAnimationInterval() - spent;
+        if (rest > 0.002) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+    }
+    if (pad) SDL_GameControllerClose(pad);
+    return 0;
+}
+
+// ---- the headless loop ---------------------------------------------------------------------------
+
+int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, AfterFrame& after) {
+    Director* director = Director::getInstance();
+    size_t next = 0;
+    long frame = 0;
+    bool quit = false;
+    while (!quit && !director->isEnded()) {
+        if (options.frames >= 0 && frame >= options.frames) break;
+        ++frame;
+        // Inputs due by this frame, in script order.
+        size_t scan = next;
+        while (scan < script.size() && std::max(1L, script[scan].frame) <= frame) {
+            const ScriptEvent& e = script[scan++];
+            switch (e.kind) {
+            case ScriptEvent::Kind::TouchDown:
+            case ScriptEvent::Kind::TouchMove:
+            case ScriptEvent::Kind::TouchUp:
+            case ScriptEvent::Kind::TouchCancel:
+                touchEvent(e.kind, e.id, Vec2(e.x, e.y));
+                break;
+            case ScriptEvent::Kind::KeyDown:
+                keyEvent(e.text, true);
+                break;
+            case ScriptEvent::Kind::KeyUp:
+                keyEvent(e.text, false);
+                break;
+            case ScriptEvent::Kind::Stick:
+                stickEvent(e.x, e.y);
+                break;
+            default:
+                break;
+            }
+        }
+        director->mainLoop(kHeadlessStep);
+        for (; next < scan; ++next) {
+            const ScriptEvent& e = script[next];
+            if (e.kind == ScriptEvent::Kind::Screenshot) after.ok = writeScreenshot(e.text) && after.ok;
+            if (e.kind == ScriptEvent::Kind::Dump) after.ok = writeDump(e.text) && after.ok;
+            if (e.kind == ScriptEvent::Kind::Quit) quit = true;
+        }
+        after.run(frame);
+    }
+    return 0;
+}
+
+bool readWholeFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Options options;
+    std::string error;
+    if (!parseOptions(args, options, error)) {
+        std::fprintf(stderr, "quillmoth: %s\n%s", error.c_str(), usageText());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
+    if (options.bench) return runBench(options);
+
+    FileUtils* files = FileUtils::getInstance();
+    files->setAssetRoot(options.assets.empty() ? std::string(QM_DEFAULT_ASSET_ROOT) : options.assets);
+    if (!options.writable.empty()) files->setWritablePath(options.writable);
+    setLogFile(files->getWritablePath() + "quillmoth.log");
+
+    std::vector<ScriptEvent> script;
+    if (!options.script.empty()) {
+        std::string text;
+        if (!readWholeFile(options.script, text)) {
+            QE_LOG("script", "cannot read %s", options.script.c_str());
+            return 2;
+        }
+        if (!parseScript(text, script, error)) {
+            QE_LOG("script", "%s: %s", options.script.c_str(), error.c_str());
+            return 2;
+        }
+    }
+
+    bool sdlUp = false;
+    if (options.headless) {
+        // No SDL_Init at all: the software renderer on a surface needs no video or audio device.
+        int w = options.width, h = options.height;
+        GLView::setFactory(
+            [w, h](const std::string& title) -> GLView* { return HeadlessView::create(w, h, title); });
+    } else {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+            QE_LOG("window", "cannot start SDL video: %s", SDL_GetError());
+            return 1;
+        }
+        sdlUp = true;
+        // The design size doubled, so that the pixel art is not a postage stamp on a desktop.
+        int w = options.sizeGiven ? options.width : options.width * 2;
+        int h = options.sizeGiven ? options.height : options.height * 2;
+        GLView::setFactory(
+            [w, h](const std::string& title) -> GLView* { return WindowView::create(w, h, title); });
+    }
+
+    // Audio: the mixer on a real device for the window; headless runs never touch a device and
+    // stamp what they play with the frame clock, so runs compare exactly.
+    if (options.headless) {
+        AudioEngine::getInstance()->selectBackend(AudioEngine::BackendKind::Silent);
+        AudioEngine::getInstance()->setClock(
+            [] { return static_cast<double>(Director::getInstance()->getTotalFrames()) * kHeadlessStep; });
+        // Background loads complete one per frame in request order whatever the machine's speed,
+        // so that two runs compare exactly.
+        TextureCache::getInstance()->setWaitForDecodes(true);
+    } else {
+        AudioEngine::getInstance()->selectBackend(AudioEngine::BackendKind::Auto);
+    }
+
+    Application* app = Application::getInstance();
+    if (!app) {
+        QE_LOG("main", "no application was created");
+        return 1;
+    }
+    int code = 0;
+    if (!app->applicationDidFinishLaunching()) {
+        QE_LOG("main", "the application did not finish launching");
+        code = 1;
+    } else if (!Director::getInstance()->getOpenGLView()) {
+        QE_LOG("main", "no view to show the game in");
+        code = 1;
+    } else {
+        AfterFrame after;
+        for (const auto& s : options.shotsAt)
+            after.shots.emplace(std::max(1L, s.first), s.second);
+        for (const auto& d : options.dumpsAt)
+            after.dumps.emplace(std::max(1L, d.first), d.second);
+        code = options.headless ? runHeadless(options, script, after) : runWindow(options, after);
+        if (!options.screenshot.empty()) after.ok = writeScreenshot(options.screenshot) && after.ok;
+        if (options.dumpScene) after.ok = writeDump("-") && after.ok;
+        if (!after.ok && code == 0) code = 1;
+    }
+
+    Director* director = Director::getInstance();
+    director->reset();
+    // After the reset, so the sounds the scenes stop as they go are in the record too.
+    if (!options.audioLog.empty() && !writeAudioLog(options.audioLog) && code == 0) code = 1;
+    AudioEngine::end();
+    director->setOpenGLView(nullptr);
+    AutoreleasePool::getInstance()->clear();
+    GLView::setFactory(nullptr);
+    setLogFile("");
+    if (sdlUp) SDL_Quit();
+    return code;
+}
+
+} // namespace desktop
+} // namespace qe

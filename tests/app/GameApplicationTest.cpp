@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/GameApplication.h"
+#include "app/SettingKeys.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+
+namespace {
+
+std::string makeTempDir() {
+    char name[] = "/tmp/qm-app-XXXXXX";
+    const char* dir = mkdtemp(name);
+    return dir ? std::string(dir) + "/" : std::string();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class Launch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        assets = makeTempDir();
+        writable = makeTempDir();
+        ASSERT_FALSE(assets.empty());
+        ASSERT_FALSE(writable.empty());
+        auto* files = qe::FileUtils::getInstance();
+        files->setAssetRoot(assets);
+        files->setWritablePath(writable);
+        qe::UserDefault::getInstance()->setFilePath(writable + "settings.txt");
+        qe::Director::getInstance()->reset();
+    }
+    void TearDown() override {
+        qe::Director::getInstance()->reset();
+        qe::Director::getInstance()->setOpenGLView(nullptr);
+        std::system(("rm -rf '" + assets + "' '" + writable + "'").c_str());
+    }
+    // One launch in a "process": a fresh view of the given frame size, a fresh read of the store.
+    void launch(float w, float h) {
+        qe::Director::getInstance()->reset();
+        qe::GLView* v = qe::GLView::create();
+        v->setFrameSize(w, h);
+        qe::Director::getInstance()->setOpenGLView(v);
+        qe::UserDefault::getInstance()->reload();
+        GameApplication app;
+        EXPECT_TRUE(app.applicationDidFinishLaunching());
+    }
+    std::string assets, writable;
+};
+
+} // namespace
+
+TEST(GameApplicationFit, DesignSizeFollowsTheScreenAspect) {
+    struct Case {
+        float w, h, designW, designH;
+    };
+    const std::vector<Case> cases = {
+        {1920, 1080, 380.0f * 1920 / 1080, 380},
+        {1024, 768, 665, 665.0f / (1024.0f / 768.0f)},
+        {1330, 760, 665, 380},
+        {665, 380, 665, 380},
+    };
+    for (const auto& c : cases) {
+        qe::Size s = GameApplication::fitDesignSize(c.w, c.h);
+        EXPECT_NEAR(s.width, c.designW, 1e-3) << c.w << "x" << c.h;
+        EXPECT_NEAR(s.height, c.designH, 1e-3) << c.w << "x" << c.h;
+    }
+    EXPECT_NEAR(GameApplication::fitDesignSize(1920, 1080).width, 675.56f, 0.01f);
+    EXPECT_NEAR(GameApplication::fitDesignSize(1024, 768).height, 498.75f, 0.01f);
+}
+
+TEST_F(Launch, FitsTheScreenSetsTheSearchOrderAndTheFrameRate) {
+    launch(1920, 1080);
+    qe::Director* d = qe::Director::getInstance();
+    EXPECT_NEAR(d->getWinSize().width, 675.56f, 0.01f);
+    EXPECT_NEAR(d->getVisibleSize().width, d->getWinSize().width, 0.01f) << "nothing is cut off";
+    EXPECT_NEAR(d->getVisibleOrigin().x, 0.0f, 0.01f);
+    EXPECT_EQ(qe::FileUtils::getInstance()->getSearchPaths(),
+              (std::vector<std::string>{"fonts", "images", "sounds", "maps", "daojus"}));
+    EXPECT_DOUBLE_EQ(d->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_FALSE(d->isDisplayStats());
+    ASSERT_NE(d->getRunningScene(), nullptr);
+}
+
+TEST_F(Launch, FirstRunInstallsOnceAndSecondRunKeepsTheSettings) {
+    writeFile(assets + GameApplication::kDatabaseName, std::string("db\0bytes", 8));
+    launch(665, 380);
+    auto* store = qe::UserDefault::getInstance();
+    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), std::string("db\0bytes", 8));
+    EXPECT_EQ(store->getIntegerForKey(settings::kLastSaveId), 0);
+    EXPECT_FLOAT_EQ(store->getFloatForKey(settings::kMusicVolume), 0.4f);
+    EXPECT_FLOAT_EQ(store->getFloatForKey(settings::kEffectVolume), 0.6f);
+    EXPECT_FLOAT_EQ(store->getFloatForKey(settings::kMapScale), 1.0f);
+    EXPECT_FALSE(store->hasKey(settings::kControllerState));
+    EXPECT_FALSE(store->hasKey(settings::kGameOverFlag));
+
+    // The player turns the music down; the next launch copies nothing and overwrites nothing.
+    store->setFloatForKey(settings::kMusicVolume, 0.1f);
+    writeFile(assets + GameApplication::kDatabaseName, "a newer asset");
+    launch(665, 380);
+    EXPECT_FLOAT_EQ(qe::UserDefault::getInstance()->getFloatForKey(settings::kMusicVolume), 0.1f);
+    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), std::string("db\0bytes", 8));
+}
+
+TEST_F(Launch, MissingDatabaseAssetInstallsNothing) {
+    // No asset: no empty file may pass for an installed database on the next launch.
+    launch(665, 380);
+    std::FILE* f = std::fopen((writable + GameApplication::kDatabaseName).c_str(), "rb");
+    EXPECT_EQ(f, nullptr);
+    if (f) std::fclose(f);
+    EXPECT_FLOAT_EQ(qe::UserDefault::getInstance()->getFloatForKey(settings::kMusicVolume), 0.4f);
+    // Once the asset is there the install happens after all.
+    writeFile(assets + GameApplication::kDatabaseName, "db");
+    launch(665, 380);
+    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), "db");
+}
+
+TEST_F(Launch, BackgroundStopsTheFrameLoopAndForegroundRestartsIt) {
+    launch(665, 380);
+    GameApplication app;
+    app.applicationDidEnterBackground();
+    EXPECT_FALSE(qe::Director::getInstance()->isAnimating());
+    app.applicationWillEnterForeground();
+    EXPECT_TRUE(qe::Director::getInstance()->isAnimating());
+}

@@ -1,0 +1,153 @@
+// The packer against the engine's own loader: every built atlas, opened the way the game
+// opens it, gives back each source picture pixel for pixel.
+#include <gtest/gtest.h>
+
+#include "BuildSettings.h"
+#include "FramePlist.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/codec/Png.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Texture2D.h"
+#include "engine/sprite/SpriteFrame.h"
+#include "engine/sprite/SpriteFrameCache.h"
+#include "engine/texture/Image.h"
+#include "engine/texture/TextureCache.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const std::string kRoot = QM_TEST_ASSET_ROOT;
+const std::string kSources = std::string(QM_SOURCE_ROOT) + "/assets-src";
+
+struct Picture {
+    std::string name;
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+};
+
+std::vector<Picture> sourcePictures(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            std::string n = e->d_name;
+            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0) names.push_back(n);
+        }
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<Picture> out;
+    for (const std::string& n : names) {
+        std::ifstream in(dir + "/" + n, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Picture p;
+        p.name = n;
+        std::string error;
+        if (qe::codec::pngDecode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), p.w, p.h,
+                                 p.rgba, error))
+            out.push_back(std::move(p));
+    }
+    return out;
+}
+
+class EngineLoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qe::FileUtils::getInstance()->setAssetRoot(kRoot);
+        qe::FileUtils::getInstance()->setSearchPaths({"fonts", "images", "sounds", "maps", "daojus"});
+        qe::TextureCache::setPvrKey(QM_ATLAS_KEY0, QM_ATLAS_KEY1, QM_ATLAS_KEY2, QM_ATLAS_KEY3);
+        qe::AutoreleasePool::getInstance()->clear();
+    }
+    void TearDown() override {
+        qe::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        qe::TextureCache::getInstance()->removeAllTextures();
+        qe::AutoreleasePool::getInstance()->clear();
+    }
+};
+
+} // namespace
+
+TEST_F(EngineLoad, EveryAtlasGivesBackItsSourcePictures) {
+    struct Case {
+        std::string plist;
+        std::string sourceDir;
+    };
+    std::vector<Case> cases = {{"splash.plist", kSources + "/atlases/splash"},
+                               {"gamesheet1.plist", kSources + "/atlases/gamesheet1"},
+                               {"player.plist", kSources + "/atlases/player"},
+                               {"balloon.plist", kSources + "/atlases/balloon"},
+                               {"gameover.plist", kSources + "/atlases/gameover"}};
+    if (DIR* d = opendir((kSources + "/items").c_str())) {
+        while (dirent* e = readdir(d)) {
+            std::string n = e->d_name;
+            if (n.rfind("item", 0) == 0) cases.push_back({n + ".plist", kSources + "/items/" + n});
+        }
+        closedir(d);
+    }
+    auto* frames = qe::SpriteFrameCache::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plist);
+        ASSERT_TRUE(frames->addSpriteFramesWithFile(c.plist));
+        auto pictures = sourcePictures(c.sourceDir);
+        ASSERT_FALSE(pictures.empty());
+        for (const Picture& p : pictures) {
+            qe::SpriteFrame* f = frames->getSpriteFrameByName(p.name);
+            ASSERT_NE(f, nullptr) << p.name;
+            ASSERT_NE(f->getTexture(), nullptr) << p.name;
+            EXPECT_EQ(f->getOriginalSize().width, p.w) << p.name;
+            EXPECT_EQ(f->getOriginalSize().height, p.h) << p.name;
+            assettest::FrameGeometry g;
+            g.x = static_cast<int>(f->getRect().origin.x);
+            g.y = static_cast<int>(f->getRect().origin.y);
+            g.w = static_cast<int>(f->getRect().size.width);
+            g.h = static_cast<int>(f->getRect().size.height);
+            g.rotated = f->isRotated();
+            g.offsetX = f->getOffset().x;
+            g.offsetY = f->getOffset().y;
+            g.sourceW = p.w;
+            g.sourceH = p.h;
+            const qe::Texture2D* t = f->getTexture();
+            std::vector<uint8_t> cut =
+                assettest::cutFrame(t->getPixels(), t->getPixelsWide(), t->getPixelsHigh(), g);
+            ASSERT_FALSE(cut.empty()) << p.name << " points outside its texture";
+            EXPECT_TRUE(cut == p.rgba) << p.name << " differs from its source picture";
+        }
+    }
+}
+
+TEST_F(EngineLoad, AWrongKeyFailsCleanly) {
+    std::string path = kRoot + "/images/gamesheet1.pvr.ccz";
+    struct Case {
+        const char* name;
+        uint32_t words[4];
+        bool opens;
+    };
+    Case cases[] = {
+        {"the build key", {QM_ATLAS_KEY0, QM_ATLAS_KEY1, QM_ATLAS_KEY2, QM_ATLAS_KEY3}, true},
+        {"last word off by one", {QM_ATLAS_KEY0, QM_ATLAS_KEY1, QM_ATLAS_KEY2, QM_ATLAS_KEY3 + 1u}, false},
+        {"words swapped", {QM_ATLAS_KEY1, QM_ATLAS_KEY0, QM_ATLAS_KEY2, QM_ATLAS_KEY3}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::Image::setCczKey(c.words[0], c.words[1], c.words[2], c.words[3]);
+        qe::Image image;
+        std::string error;
+        EXPECT_EQ(image.initWithPath(path, error), c.opens) << error;
+        EXPECT_EQ(image.empty(), !c.opens);
+        EXPECT_EQ(error.empty(), c.opens);
+    }
+    // and through the frame cache: nothing is registered, one line says why
+    std::vector<std::string> lines;
+    qe::setLogToStderr(false);
+    qe::setLogSink([&](const std::string& tag, const std::string& m) { lines.push_back(tag + ": " + m); });
+    EXPECT_FALSE(qe::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gamesheet1.plist"));
+    qe::setLogSink(nullptr);
+    qe::setLogToStderr(true);
+    EXPECT_EQ(qe::SpriteFrameCache::getInstance()->getSpriteFrameByName("dhk.png"), nullptr);
+    EXPECT_FALSE(lines.empty());
+}

@@ -1,0 +1,167 @@
+// The real program, run headless the way the scripts and CI run it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "engine/codec/Png.h"
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out;
+};
+
+// Runs the program with the arguments; stdout comes back, stderr goes to the test log.
+Result run(const std::string& args) {
+    Result r;
+    std::string command = std::string(QM_EXE) + " " + args;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class Headless : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/qm-e2e-XXXXXX";
+        dir = mkdtemp(name);
+        assets = dir + "/assets";
+        writable = dir + "/writable";
+        std::system(("mkdir -p '" + assets + "'").c_str());
+        // A stand-in database: the launch copies bytes and never opens it in these runs.
+        std::ofstream(assets + "/quillmoth.sqlite3", std::ios::binary) << std::string("stand-in\0db", 11);
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+    std::string base() const { return "--headless --assets '" + assets + "' --writable '" + writable + "' "; }
+    std::string dir, assets, writable;
+};
+
+bool pngSize(const std::string& path, int& w, int& h) {
+    std::string bytes = slurp(path);
+    std::vector<uint8_t> rgba;
+    std::string error;
+    return qe::codec::pngDecode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), w, h, rgba,
+                                error);
+}
+
+} // namespace
+
+TEST_F(Headless, RunsFramesAndWritesAScreenshotOfTheDesignSize) {
+    Result r = run(base() + "--frames 120 --screenshot '" + dir + "/out.png'");
+    EXPECT_EQ(r.code, 0);
+    int w = 0, h = 0;
+    ASSERT_TRUE(pngSize(dir + "/out.png", w, h));
+    EXPECT_EQ(w, 665);
+    EXPECT_EQ(h, 380);
+}
+
+TEST_F(Headless, SizeOptionSetsTheFrame) {
+    Result r = run(base() + "--frames 3 --size 1920x1080 --screenshot '" + dir + "/big.png'");
+    EXPECT_EQ(r.code, 0);
+    int w = 0, h = 0;
+    ASSERT_TRUE(pngSize(dir + "/big.png", w, h));
+    EXPECT_EQ(w, 1920);
+    EXPECT_EQ(h, 1080);
+}
+
+TEST_F(Headless, DumpScenePrintsTheTree) {
+    Result r = run(base() + "--frames 2 --dump-scene");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("\"type\": \"Scene\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"size\": ["), std::string::npos) << r.out;
+}
+
+TEST_F(Headless, LaunchInstallsTheDatabaseAndTheSettingsExactlyOnce) {
+    ASSERT_EQ(run(base() + "--frames 1").code, 0);
+    EXPECT_EQ(slurp(writable + "/quillmoth.sqlite3"), std::string("stand-in\0db", 11));
+    std::string first = slurp(writable + "/settings.txt");
+    EXPECT_NE(first.find("LAST_SAVE_ID\t0"), std::string::npos) << first;
+    EXPECT_NE(first.find("music_volum\t0.4"), std::string::npos) << first;
+    EXPECT_NE(first.find("effect_volum\t0.6"), std::string::npos) << first;
+    EXPECT_NE(first.find("map_scale\t1"), std::string::npos) << first;
+
+    // A changed volume and a newer asset: the second launch touches neither file.
+    std::ofstream(writable + "/settings.txt", std::ios::binary)
+        << "# quillmoth settings 1\nLAST_SAVE_ID\t4\nmusic_volum\t0.1\n";
+    std::ofstream(assets + "/quillmoth.sqlite3", std::ios::binary) << "newer";
+    ASSERT_EQ(run(base() + "--frames 1").code, 0);
+    EXPECT_EQ(slurp(writable + "/quillmoth.sqlite3"), std::string("stand-in\0db", 11));
+    EXPECT_EQ(slurp(writable + "/settings.txt"),
+              "# quillmoth settings 1\nLAST_SAVE_ID\t4\nmusic_volum\t0.1\n");
+}
+
+TEST_F(Headless, ScriptTakesShotsAndDumpsAtItsFramesAndQuits) {
+    std::ofstream(dir + "/s.txt") << "# a tap, a key, a picture and a dump\n"
+                                     "2 touch down 0 100 100\n"
+                                     "3 touch up 0 100 100\n"
+                                     "4 key down space\n"
+                                     "5 key up space\n"
+                                     "6 screenshot "
+                                  << dir << "/s6.png\n"
+                                  << "6 dump " << dir << "/d6.json\n"
+                                  << "8 quit\n";
+    Result r =
+        run(base() + "--frames 100 --script '" + dir + "/s.txt' --screenshot-at 7:'" + dir + "/a7.png'");
+    EXPECT_EQ(r.code, 0);
+    int w = 0, h = 0;
+    EXPECT_TRUE(pngSize(dir + "/s6.png", w, h));
+    EXPECT_TRUE(pngSize(dir + "/a7.png", w, h));
+    EXPECT_NE(slurp(dir + "/d6.json").find("\"type\": \"Scene\""), std::string::npos);
+}
+
+TEST_F(Headless, BadCommandLinesAndScriptsStopCleanly) {
+    struct Case {
+        const char* title;
+        std::string script;
+        std::string args;
+    };
+    const std::vector<Case> cases = {
+        {"unknown option", "", "--frobnicate"},
+        {"frames not a number", "", "--frames many"},
+        {"bad size", "", "--size 0x10"},
+        {"unknown script command", "3 jump\n", ""},
+        {"touch without coordinates", "3 touch down 0\n", ""},
+        {"unknown key", "3 key down banana\n", ""},
+        {"missing script", "", "--script /nonexistent/script.txt"},
+    };
+    for (const auto& c : cases) {
+        std::string args = c.args;
+        if (!c.script.empty()) {
+            std::ofstream(dir + "/bad.txt") << c.script;
+            args += " --script '" + dir + "/bad.txt'";
+        }
+        Result r = run(base() + "--frames 2 " + args + " 2>/dev/null");
+        EXPECT_EQ(r.code, 2) << c.title;
+    }
+}
+
+TEST_F(Headless, AudioLogHoldsWhatTheSilentBackendHeard) {
+    // The first run applies the default volumes; nothing reaches a device.
+    Result r = run(base() + "--frames 5 --audio-log '" + dir + "/audio.json'");
+    EXPECT_EQ(r.code, 0);
+    std::string log = slurp(dir + "/audio.json");
+    EXPECT_NE(log.find("{\"what\": \"setMusicVolume\", \"time\": 0, \"volume\": 0.4}"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("{\"what\": \"setEffectsVolume\", \"time\": 0, \"volume\": 0.6}"), std::string::npos)
+        << log;
+    Result toStdout = run(base() + "--frames 1 --audio-log -");
+    EXPECT_EQ(toStdout.code, 0);
+    EXPECT_EQ(toStdout.out.rfind("[", 0), 0u) << toStdout.out;
+}
