@@ -1,6 +1,5 @@
 #include "data/Dao.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include "data/Schema.h"
 #include "data/SqlText.h"
 #include "engine/base/Log.h"
+#include "util/Utils.h"
 
 namespace {
 
@@ -28,7 +28,6 @@ const std::string& column(const DBUtil::Row& row, const char* name) {
 // Leading decimal digits as an integer; text without them gives 0.
 int integer(const DBUtil::Row& row, const char* name) {
     const std::string& text = column(row, name);
-    errno = 0;
     long v = std::strtol(text.c_str(), nullptr, 10);
     if (v > INT_MAX) return INT_MAX;
     if (v < INT_MIN) return INT_MIN;
@@ -108,7 +107,7 @@ DBUtil::Rows Dao::getTBListByLike(const std::string& prefix) {
 
 void Dao::saveThingByMid(const std::string& mid, const std::string& storyKey, int num) {
     db()->updateData(sqltext::format("update daoju set num=%d  where mid='%q'", num, mid.c_str()));
-    if (storyKey.find("note") != std::string::npos) saveItemStatus(storyKey);
+    if (Utils::isContainStr(storyKey, "note")) saveItemStatus(storyKey);
 }
 
 void Dao::saveItemStatus(const std::string& mid) {

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws the walking frames of the player and the father into atlases/player/.
+"""Draws the walking frames of the player and the father into atlases/player/, and the shared
+faceless ghost of the dark forest (guih) into atlases/gamesheet1/.
 
 Rows: 0 down, 1 left, 2 right, 3 up; columns: 0 standing, 1 and 2 the two steps.
 32 x 32, feet on the bottom row, light from the top left. The right-facing row is the
@@ -12,6 +13,12 @@ PLAYER = {
     "hair": C["shadow"], "hair_hi": C["slate"], "skin": C["skin"], "skin_sh": C["skinS"],
     "coat": C["moon"], "coat_sh": C["slate"], "scarf": C["blood"], "scarf_hi": C["fblood"],
     "legs": C["shadow"], "shoe": C["dwood"], "top": 6, "tall": 0, "wide": 0, "glasses": False,
+}
+# The faceless ones: grown-ups who went into the forest and never came out.
+GHOST = {
+    "hair": C["ink"], "hair_hi": C["shadow"], "skin": C["glow"], "skin_sh": C["cyan"],
+    "coat": C["shadow"], "coat_sh": C["ink"], "scarf": C["slate"], "scarf_hi": C["dusk"],
+    "legs": C["ink"], "shoe": C["void"], "top": 1, "tall": 3, "wide": 1, "glasses": False, "faceless": True,
 }
 FATHER = {
     "hair": C["fog"], "hair_hi": C["wall"], "skin": C["skin"], "skin_sh": C["skinS"],
@@ -71,6 +78,10 @@ def head_front(cv, s, back=False):
         cv.px(x, t + 1, s["hair_hi"])
     # face
     ey = t + 6
+    if s.get("faceless"):
+        cv.px(15, ey + 3, s["skin_sh"])  # only a faint dent where a mouth should be
+        cv.px(16, ey + 3, s["skin_sh"])
+        return
     if s["glasses"]:
         cv.rect(12, ey - 1, 14, ey + 1, C["ink"])
         cv.rect(17, ey - 1, 19, ey + 1, C["ink"])
@@ -113,7 +124,9 @@ def side(cv, s, frame):
     cv.px(14, t + 1, s["hair_hi"])
     cv.px(17, t + 2, s["hair_hi"])
     ey = t + 6
-    if s["glasses"]:
+    if s.get("faceless"):
+        cv.px(9, ey + 1, s["skin"])
+    elif s["glasses"]:
         cv.rect(11, ey - 1, 13, ey + 1, C["ink"])
         cv.px(12, ey, C["cyan"])
         cv.hline(14, 16, ey - 1, C["ink"])
@@ -122,7 +135,8 @@ def side(cv, s, frame):
         cv.rect(12, ey, 12, ey + 1, C["ink"])
         cv.px(12, ey, C["bone"])
         cv.px(11, ey + 3, s["skin_sh"])
-    cv.px(9, ey + 1, s["skin"])  # the nose
+    if not s.get("faceless"):
+        cv.px(9, ey + 1, s["skin"])  # the nose
     cv.px(14, ey + 2, s["skin_sh"])
     # scarf with its end blowing back
     cv.rect(12 - w, coat_top - 1, 19 + w, coat_top, s["scarf"])
@@ -152,14 +166,15 @@ def frame(s, row, col):
 
 
 def main():
-    for prefix, look in (("player", PLAYER), ("father", FATHER)):
+    for prefix, look, atlas in (("player", PLAYER, "player"), ("father", FATHER, "player"),
+                                ("guih", GHOST, "gamesheet1")):
         for row in range(4):
             src_row = 1 if row == 2 else row
             for col in range(3):
                 cv = frame(look, src_row, col)
                 if row == 2:
                     cv = cv.mirrored()
-                save(cv.image(), "atlases", "player", "%s_%d_%d.png" % (prefix, row, col))
+                save(cv.image(), "atlases", atlas, "%s_%d_%d.png" % (prefix, row, col))
 
 
 if __name__ == "__main__":

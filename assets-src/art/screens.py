@@ -429,11 +429,11 @@ def banner():
 
 
 ENDINGS = [
-    ("结局一  迷途", "forest"),
-    ("结局二  心", "heart"),
-    ("结局三  门后", "door"),
-    ("结局四  深渊", "well"),
-    ("结局五  妹妹", "room"),
+    ("结局一  逃离", "car"),
+    ("结局二  人偶的玩伴", "ice"),
+    ("结局三  迷失", "forest"),
+    ("结局四  留在梦里", "dinner"),
+    ("结局五  她不认得我", "lake"),
 ]
 
 
@@ -444,10 +444,67 @@ def figure(cv, x, ground, color, h=22):
     cv.rect(x + 2, ground - 4, x + 3, ground, color)
 
 
+def moths(cv, seed, count, x0, y0, x1, y1, color=None):
+    r = random.Random(seed)
+    for _ in range(count):
+        x, y = r.randint(x0, x1), r.randint(y0, y1)
+        c = color or r.choice((C["bone"], C["glow"], C["candle"]))
+        cv.px(x, y, c)
+        cv.px(x - 1, y - 1, c)
+        cv.px(x + 1, y - 1, c)
+
+
 def ending(idx):
     title, kind = ENDINGS[idx]
     cv = Canvas(HW, HH)
-    if kind == "forest":
+    if kind == "car":
+        # the village road at night; far behind, the house, one window lit, a small hand
+        gradient(cv, 0, 120, [C["void"], C["ink"], C["shadow"]])
+        stars(cv, 81, 40, 80)
+        for x in range(HW):
+            cv.vline(x, int(112 + 5 * math.sin(x / 30.0)), HH - 1, C["ink"])
+        cv.rect(226, 72, 270, 112, C["shadow"])
+        cv.poly([(222, 72), (248, 52), (274, 72)], C["ink"])
+        cv.rect(244, 80, 252, 90, C["candle"])
+        cv.rect(246, 82, 247, 86, C["dwood"])  # the little hand
+        cv.px(248, 82, C["dwood"])
+        cv.px(249, 83, C["dwood"])
+        cv.poly([(120, 190), (213, 190), (175, 112), (160, 112)], C["dirt"])
+        # the car from behind, its tail lights
+        cv.rect(120, 128, 212, 168, C["slate"])
+        cv.poly([(134, 128), (198, 128), (190, 108), (142, 108)], C["shadow"])
+        cv.poly([(140, 126), (192, 126), (186, 111), (146, 111)], C["ink"])
+        cv.rect(124, 140, 136, 146, C["fblood"])
+        cv.rect(196, 140, 208, 146, C["fblood"])
+        radial(cv, 130, 143, 6, 20, C["blood"], None, only_if=lambda c: c in (C["ink"], C["dirt"]))
+        radial(cv, 202, 143, 6, 20, C["blood"], None, only_if=lambda c: c in (C["ink"], C["dirt"]))
+        cv.rect(150, 150, 182, 156, C["fog"])
+        cv.rect(120, 168, 134, 176, C["void"])
+        cv.rect(198, 168, 212, 176, C["void"])
+        fog(cv, 100, HH - 1, 82, C["slate"], 0.4)
+    elif kind == "ice":
+        # a frozen pond at night, a black hole broken in the ice, the doll sitting on the bank
+        gradient(cv, 0, 60, [C["void"], C["ink"]])
+        for x in range(HW):
+            cv.vline(x, int(52 + 4 * math.sin(x / 23.0)), 70, C["void"])
+        gradient(cv, 70, HH - 1, [C["slate"], C["moon"], C["slate"]])
+        r = random.Random(83)
+        for _ in range(40):
+            x, y = r.randint(0, HW), r.randint(72, HH)
+            cv.line(x, y, x + r.randint(-20, 20), y + r.randint(-4, 4), C["cyan"])
+        cv.ellipse(140, 110, 200, 140, C["void"])
+        cv.ellipse(146, 114, 194, 136, C["ink"])
+        cracks(cv, 170, 125, 84, C["glow"], C["shadow"])
+        cv.ellipse(140, 110, 200, 140, C["void"], only=lambda x, y: math.hypot((x - 170) / 24.0, (y - 125) / 11.0) < 1)
+        cv.rect(166, 120, 168, 124, C["skin"])  # a small hand at the edge of the hole
+        cv.px(165, 119, C["skin"])
+        cv.px(169, 119, C["skin"])
+        cv.ellipse(250, 66, 262, 78, C["bone"])  # the doll's porcelain face
+        cv.px(254, 71, C["void"])
+        cv.px(258, 71, C["void"])
+        cv.poly([(246, 78), (266, 78), (270, 100), (242, 100)], C["bruise"])
+        cv.rect(248, 62, 264, 67, C["ink"])
+    elif kind == "forest":
         gradient(cv, 0, HH - 1, [C["void"], C["shadow"], C["slate"], C["ink"]])
         stars(cv, 80, 40, 60)
         for i, x in enumerate(range(-10, HW + 20, 26)):
@@ -455,65 +512,52 @@ def ending(idx):
         cv.poly([(150, 190), (183, 190), (170, 130), (163, 130)], C["dirt"])
         figure(cv, 166, 150, C["void"], 20)
         fog(cv, 110, HH - 1, 81, C["dusk"], 0.6)
-    elif kind == "heart":
-        gradient(cv, 0, HH - 1, [C["void"], C["dblood"], C["void"]])
-        cv.rect(60, 140, 272, 150, C["dwood"])
-        cv.rect(60, 140, 272, 141, C["oak"])
-        cv.rect(136, 70, 196, 140, C["slate"])  # a jar
-        cv.rect(138, 72, 194, 138, C["shadow"])
-        cv.rect(132, 64, 200, 70, C["fog"])
-        cx, cy = 166, 105
-        cv.ellipse(cx - 20, cy - 22, cx + 2, cy + 2, C["fblood"])
-        cv.ellipse(cx - 2, cy - 22, cx + 20, cy + 2, C["fblood"])
-        cv.poly([(cx - 20, cy - 8), (cx + 20, cy - 8), (cx, cy + 26)], C["fblood"])
-        cv.ellipse(cx - 14, cy - 18, cx - 8, cy - 10, C["rust"])
-        cv.line(cx + 4, cy - 24, cx + 10, cy - 34, C["blood"])
-        for k in range(0, 56, 14):
-            cv.vline(140 + k, 74, 136, C["slate"])  # the glass catches the light
-    elif kind == "door":
-        gradient(cv, 0, HH - 1, [C["ink"], C["shadow"], C["ink"]])
-        cv.rect(126, 30, 206, 170, C["dwood"])
-        gradient(cv, 36, 170, [C["flame"], C["candle"], C["loak"]], 140, 176)
-        cv.poly([(176, 36), (206, 24), (206, 182), (176, 170)], C["wood"])
-        cv.poly([(140, 170), (176, 170), (240, 190), (60, 190)], C["oak"])
-        figure(cv, 158, 168, C["void"], 26)
-    elif kind == "well":
-        gradient(cv, 0, HH - 1, [C["slate"], C["shadow"], C["ink"], C["void"]])
-        for y in range(0, HH, 12):
-            for x in range((y // 12 % 2) * 12, HW, 24):
-                cv.rect(x, y, x + 22, y + 10, C["shadow"] if (x + y) % 3 else C["slate"])
-        radial(cv, 166, 120, 20, 150, C["void"], None)
-        figure(cv, 166, 70, C["bone"], 18)
-        for k in range(-6, 7, 3):
-            cv.line(166 + k, 40, 166 + k * 2, 20, C["wall"])
-    else:  # the sister's room
-        gradient(cv, 0, HH - 1, [C["ink"], C["bruise"], C["ink"]])
-        cv.rect(30, 40, 110, 170, C["dwood"])  # wardrobe
-        cv.rect(34, 44, 68, 166, C["wood"])
-        cv.rect(72, 44, 106, 166, C["wood"])
-        cv.rect(66, 100, 67, 110, C["candle"])
-        cv.rect(73, 100, 74, 110, C["candle"])
-        cv.rect(200, 40, 270, 100, C["void"])  # window with the moon
-        cv.ellipse(240, 50, 262, 72, C["bone"])
-        cv.vline(235, 40, 100, C["dwood"])
-        cv.hline(200, 270, 70, C["dwood"])
-        for x in range(140, 200):
-            for y in range(80, 170):
-                if math.hypot((x - 170) / 22.0, (y - 120) / 60.0) < 1 and dither(x, y, 0.45):
-                    cv.px(x, y, C["lilac"])  # the sister fades away
-        cv.ellipse(162, 70, 178, 88, C["lilac"])
-        cv.rect(0, 170, HW - 1, HH - 1, C["dwood"])
+    elif kind == "dinner":
+        # the dream's dinner: warm lamp light, a family at the table, my chair pulled out
+        gradient(cv, 0, HH - 1, [C["dwood"], C["wood"], C["dwood"]])
+        radial(cv, 166, 30, 10, 120, C["oak"], None)
+        cv.rect(162, 0, 170, 18, C["ink"])
+        cv.ellipse(150, 14, 182, 30, C["candle"])
+        cv.ellipse(154, 18, 178, 28, C["flame"])
+        for x, col, h in ((96, C["slate"], 34), (136, C["bruise"], 36), (196, C["lilac"], 24)):
+            cv.ellipse(x - 7, 108 - h, x + 7, 108 - h + 14, C["skin"])
+            cv.rect(x - 10, 108 - h + 14, x + 10, 130, col)
+            cv.rect(x - 7, 108 - h, x + 7, 108 - h + 4, C["ink"])  # hair; no faces
+        cv.rect(70, 126, 262, 134, C["loak"])
+        cv.rect(70, 134, 262, 160, C["oak"])
+        cv.hline(70, 262, 126, C["paper"])
+        for x in (96, 136, 196, 236):
+            cv.ellipse(x - 9, 123, x + 9, 129, C["bone"])
+        cv.ellipse(227, 121, 245, 128, C["fblood"])  # a full plate at the empty place
+        cv.rect(226, 96, 250, 100, C["dwood"])  # the empty chair, pulled out for me
+        cv.rect(226, 100, 229, 168, C["dwood"])
+        cv.rect(247, 100, 250, 168, C["dwood"])
+        cv.rect(226, 140, 250, 144, C["wood"])
+    else:  # the moth lake: she stands at the water and does not know me
+        gradient(cv, 0, 100, [C["void"], C["shadow"], C["moon"]])
+        gradient(cv, 100, HH - 1, [C["slate"], C["shadow"], C["ink"]])
+        for y in range(102, HH, 5):
+            for x in range((y * 7) % 11, HW, 13):
+                cv.hline(x, x + 4, y, C["moon"])
+        moths(cv, 85, 90, 0, 0, HW, 100)
+        radial(cv, 200, 82, 4, 30, C["glow"], None, only_if=lambda c: c != C["void"])
+        cv.ellipse(195, 62, 205, 72, C["glow"])
+        cv.poly([(192, 72), (208, 72), (214, 104), (186, 104)], C["cyan"])
+        for side in (-1, 1):
+            cv.poly([(200, 76), (200 + side * 22, 66), (200 + side * 18, 86)], C["glow"])
+        figure(cv, 110, 130, C["void"], 26)
+        moths(cv, 86, 20, 170, 40, 240, 110, C["bone"])
     cv.rect(0, HH - 26, HW - 1, HH - 1, C["void"])
     draw_text(cv, HW // 2, HH - 22, title, 16, C["bone"], shadow=C["dblood"], center=True)
     return cv
 
 
 TIPS = [
-    "提示\n\n离开时带着的笔记太少了，\n黑夜便会吞没你。\n\n在离开之前，\n多找找散落在各处的笔记吧。",
-    "提示\n\n那颗心并不属于你。\n\n有些东西一旦拿走，\n就再也放不回去了。",
-    "提示\n\n真相还差一点点。\n\n再多收集一些笔记，\n门后的东西才会让你看见。",
-    "提示\n\n有些门，\n走进去就回不来了。\n\n在推开它之前，\n先听听屋子里别的声音。",
-    "提示\n\n妹妹一直在等你。\n\n她的衣柜里藏着什么？\n打开它，再去见她。",
+    "提示\n\n走得太早了。\n屋子里还有很多没读过的笔记。\n\n至少带上十二张笔记，\n再从前院的大门离开。",
+    "提示\n\n人偶拿到了小棠自己的心。\n\n人偶师在大布熊的胸口\n缝了一颗布做的心——\n也许它能骗过人偶。",
+    "提示\n\n林子会吞掉不认得路的人。\n\n带着二十四张以上的笔记，\n再从后门走进林子。",
+    "提示\n\n梦里的晚饭很暖，\n可那不是真的。\n\n不要坐下。\n从后门回到黄昏，去想起那一天。",
+    "提示\n\n宁宁已经不记得你了。\n\n蛾屋的柜子里锁着她的音乐盒。\n带着它，再去湖边找她。",
 ]
 
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/JsonWriter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/codec/Base64.h"
@@ -91,6 +92,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plist) {
         return nullptr;
     }
     ps->setSeed(gDefaultSeed + gSystemsMade++);
+    ps->fileName_ = plist;
     ps->loaded_ = ps->initWithFile(plist);
     ps->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     ps->scheduleUpdate();
@@ -308,6 +310,13 @@ void ParticleSystem::resetSystem() {
     elapsed_ = 0.0f;
     emitCounter_ = 0.0f;
     particles_.clear();
+}
+
+void ParticleSystem::dumpFields(JsonWriter& writer) const {
+    Node::dumpFields(writer);
+    writer.field("file", fileName_);
+    writer.field("particles", static_cast<int>(particles_.size()));
+    writer.field("active", active_);
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Affine& transform, uint8_t opacity,

@@ -54,6 +54,7 @@ public:
     void update(float dt) override;
     void draw(Renderer& renderer, const Affine& transform, uint8_t opacity, const Color3B& color) override;
     const char* getTypeName() const override { return "ParticleSystem"; }
+    void dumpFields(JsonWriter& writer) const override;
 
     // Blend functions (GL enum numbers) to the renderer's modes.
     static BlendMode blendModeFor(int source, int destination);
@@ -80,6 +81,7 @@ private:
         float angle, degreesPerSecond, radius, deltaRadius;
     };
 
+    std::string fileName_;
     bool loaded_ = false;
     bool active_ = false;
     bool autoRemove_ = false;

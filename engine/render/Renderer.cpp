@@ -146,16 +146,46 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& source, unsigned flag
     int turns = 0;
     toSdl(m, flip, turns);
     SDL_FRect box = dst;
+    SDL_FPoint pivot{0.0f, 0.0f};
+    const SDL_FPoint* pivotPtr = nullptr;
     if (turns % 2 == 1) {
-        // SDL turns the box about its centre; give it the size it must have before the turn.
-        float cx = dst.x + dst.w * 0.5f;
-        float cy = dst.y + dst.h * 0.5f;
-        box = SDL_FRect{cx - dst.h * 0.5f, cy - dst.w * 0.5f, dst.h, dst.w};
+        // The box before the turn has the destination's sides swapped. Turned about its own
+        // centre it would sit on half pixels whenever the sides differ in parity, and the
+        // software renderer cuts box and pivot to whole pixels first: a pixel off. On whole
+        // pixels, pick a whole-pixel box and pivot whose quarter turn lands exactly on dst.
+        auto whole = [](float v) { return std::fabs(v - std::round(v)) < 0.01f; };
+        float bw = dst.h, bh = dst.w;
+        if (whole(dst.x) && whole(dst.y) && whole(bw) && whole(bh)) {
+            int dx = static_cast<int>(std::lround(dst.x)), dy = static_cast<int>(std::lround(dst.y));
+            int iw = static_cast<int>(std::lround(bw)), ih = static_cast<int>(std::lround(bh));
+            int bx = dx, by = dy, px, py;
+            if (turns == 1) {
+                int odd = ih % 2;
+                by += odd;
+                px = (ih + odd) / 2;
+                py = px - odd;
+            } else {
+                int odd = iw % 2;
+                bx += odd;
+                py = (iw + odd) / 2;
+                px = py - odd;
+            }
+            box = SDL_FRect{static_cast<float>(bx), static_cast<float>(by), bw, bh};
+            pivot = SDL_FPoint{static_cast<float>(px), static_cast<float>(py)};
+        } else {
+            // Between pixels nothing lands exactly; a pivot on the box's corner square keeps
+            // the turn exact for renderers that do not cut to whole pixels.
+            box = SDL_FRect{dst.x, dst.y, bw, bh};
+            float side = turns == 1 ? bh : bw;
+            pivot = SDL_FPoint{side * 0.5f, side * 0.5f};
+        }
+        pivotPtr = &pivot;
     }
     if (record_)
         record_->push_back({texture, src.x, src.y, src.w, src.h, box.x, box.y, box.w, box.h, turns,
-                            flip == SDL_FLIP_HORIZONTAL, Color4B(color, opacity), blend});
-    SDL_RenderCopyExF(sdl_, handle, &src, &box, 90.0 * turns, nullptr, flip);
+                            flip == SDL_FLIP_HORIZONTAL, Color4B(color, opacity), blend, pivotPtr != nullptr,
+                            pivot.x, pivot.y});
+    SDL_RenderCopyExF(sdl_, handle, &src, &box, 90.0 * turns, pivotPtr, flip);
 }
 
 void Renderer::fillRect(const Affine& transform, const Rect& local, const Color4B& color, BlendMode blend) {

@@ -74,6 +74,8 @@ public:
         bool mirrorX = false;
         Color4B color;
         BlendMode blend = BlendMode::Alpha;
+        bool hasPivot = false; // the turn's pivot, relative to the box; else its centre
+        float px = 0, py = 0;
     };
     // Appends every later draw to `out` until set to none.
     void setRecord(std::vector<DrawRecord>* out) { record_ = out; }

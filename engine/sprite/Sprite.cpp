@@ -1,5 +1,6 @@
 #include "engine/sprite/Sprite.h"
 
+#include "engine/base/JsonWriter.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sprite/SpriteFrame.h"
@@ -175,7 +176,11 @@ void Sprite::draw(Renderer& renderer, const Affine& transform, uint8_t opacity, 
 
 void Sprite::dumpFields(JsonWriter& writer) const {
     Node::dumpFields(writer);
-    // TODO: write "frame" / "file" once the dump writer's interface is in.
+    if (frame_ && !frame_->getName().empty()) {
+        writer.field("frame", frame_->getName());
+    } else if (!fileName_.empty()) {
+        writer.field("file", fileName_);
+    }
 }
 
 } // namespace qe

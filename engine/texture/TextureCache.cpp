@@ -3,11 +3,16 @@
 #include <sys/stat.h>
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scheduler/Scheduler.h"
 #include "engine/texture/Image.h"
 
 namespace qe {
 namespace {
+
+// Only a key for the scheduler: the cache itself is no counted object.
+class FrameHook : public Ref {};
 
 bool isRegularFile(const std::string& path) {
     struct stat st;
@@ -21,9 +26,11 @@ TextureCache* TextureCache::getInstance() {
     return &instance;
 }
 
-TextureCache::TextureCache() = default;
+TextureCache::TextureCache() : frameHook_(new FrameHook()) {}
 
 TextureCache::~TextureCache() {
+    if (Director* director = Director::peekInstance()) director->getScheduler()->unscheduleUpdate(frameHook_);
+    frameHook_->release();
     {
         std::lock_guard<std::mutex> lock(mutex_);
         quit_ = true;
@@ -111,7 +118,16 @@ void TextureCache::loaderMain() {
     }
 }
 
+void TextureCache::ensureFrameHook() {
+    // Checked on every request: a director reset drops every update, this one too.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (scheduler->isUpdateScheduled(frameHook_)) return;
+    scheduler->scheduleUpdate(frameHook_, Scheduler::kPrioritySystem + 1, false,
+                              [this](float) { processCompletions(); });
+}
+
 void TextureCache::addImageAsync(const std::string& name, Completion callback) {
+    ensureFrameHook();
     Request request;
     request.name = name;
     request.key = keyForName(name);

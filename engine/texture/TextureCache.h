@@ -1,7 +1,8 @@
 // The texture cache: every picture loaded once, keyed by its resolved path.
 //
 // Asynchronous loads decode on a loader thread of their own; their completions are handed
-// out on the main thread by processCompletions(), which the director calls once per frame.
+// out on the main thread by processCompletions(), which runs once per frame from the
+// director's scheduler, before any node's update.
 // Completions come strictly in request order, at most one per frame, never inside the
 // request call: also for a texture that is already cached and for a failure (the callback
 // then gets none). A caller can therefore pair the k-th completion with its k-th request.
@@ -90,6 +91,7 @@ private:
     };
 
     void startLoader();
+    void ensureFrameHook();
     void loaderMain();
     bool isReady(const Request& request);
     Texture2D* insert(const std::string& key, Image& image);
@@ -97,6 +99,7 @@ private:
     Map<std::string, Texture2D*> textures_;
     std::deque<Request> requests_;
     bool waitForDecodes_ = false;
+    Ref* frameHook_ = nullptr; // the scheduler's target for the per-frame delivery
 
     std::thread loader_;
     mutable std::mutex mutex_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/JsonWriter.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/texture/TextureCache.h"
@@ -229,6 +230,15 @@ void TileLayer::draw(Renderer& renderer, const Affine& transform, uint8_t opacit
             ++lastDrawn_;
         }
     }
+}
+
+} // namespace qe
+
+namespace qe {
+
+void TileLayer::dumpFields(JsonWriter& writer) const {
+    Node::dumpFields(writer);
+    writer.field("layer", name_);
 }
 
 } // namespace qe

@@ -65,6 +65,7 @@ public:
 
     void draw(Renderer& renderer, const Affine& transform, uint8_t opacity, const Color3B& color) override;
     const char* getTypeName() const override { return "TileLayer"; }
+    void dumpFields(JsonWriter& writer) const override;
 
     // Tiles drawn by the last draw (for the benchmark and the culling test).
     int getLastDrawnTileCount() const { return lastDrawn_; }

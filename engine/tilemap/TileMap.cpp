@@ -1,5 +1,6 @@
 #include "engine/tilemap/TileMap.h"
 
+#include "engine/base/JsonWriter.h"
 #include "engine/base/Log.h"
 
 namespace qe {
@@ -51,6 +52,11 @@ ObjectGroup* TileMap::getObjectGroup(const std::string& name) {
     }
     QE_LOG("tilemap", "map %s has no object group '%s'", fileName_.c_str(), name.c_str());
     return nullptr;
+}
+
+void TileMap::dumpFields(JsonWriter& writer) const {
+    Node::dumpFields(writer);
+    writer.field("file", fileName_);
 }
 
 const ValueMap* TileMap::getPropertiesForGID(uint32_t gid) const {

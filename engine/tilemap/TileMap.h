@@ -36,6 +36,7 @@ public:
 
     const std::string& getFileName() const { return fileName_; }
     const char* getTypeName() const override { return "TileMap"; }
+    void dumpFields(JsonWriter& writer) const override;
 
 private:
     TileMap() = default;

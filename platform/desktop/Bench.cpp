@@ -108,7 +108,8 @@ void drawRaw(SDL_Renderer* sdl, const std::vector<Renderer::DrawRecord>& list) {
         if (d.quarterTurns == 0 && !d.mirrorX) {
             SDL_RenderCopyF(sdl, t, &src, &dst);
         } else {
-            SDL_RenderCopyExF(sdl, t, &src, &dst, 90.0 * d.quarterTurns, nullptr,
+            SDL_FPoint pivot{d.px, d.py};
+            SDL_RenderCopyExF(sdl, t, &src, &dst, 90.0 * d.quarterTurns, d.hasPivot ? &pivot : nullptr,
                               d.mirrorX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         }
     }

@@ -12,6 +12,7 @@
 
 #include "BuildSettings.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/JsonWriter.h"
 #include "engine/base/Log.h"
 #include "engine/codec/Png.h"
@@ -20,6 +21,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/texture/TextureCache.h"
 #include "platform/desktop/Bench.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/Script.h"
@@ -91,6 +93,25 @@ bool writeDump(const std::string& path) {
     out << json;
     if (!out) {
         QE_LOG("dump", "cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The silent backend's record; a real device keeps none, which the file then says as [].
+bool writeAudioLog(const std::string& path) {
+    SilentAudioBackend* silent = AudioEngine::getInstance()->getSilentBackend();
+    if (!silent) QE_LOG("audio", "sound went to the device; the audio log stays empty");
+    std::string json = (silent ? silent->toJson() : std::string("[]")) + "\n";
+    if (path == "-") {
+        std::fwrite(json.data(), 1, json.size(), stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << json;
+    if (!out) {
+        QE_LOG("audio", "cannot write %s", path.c_str());
         return false;
     }
     return true;
@@ -377,6 +398,9 @@ int run(int argc, char** argv) {
         AudioEngine::getInstance()->selectBackend(AudioEngine::BackendKind::Silent);
         AudioEngine::getInstance()->setClock(
             [] { return static_cast<double>(Director::getInstance()->getTotalFrames()) * kHeadlessStep; });
+        // Background loads complete one per frame in request order whatever the machine's speed,
+        // so that two runs compare exactly.
+        TextureCache::getInstance()->setWaitForDecodes(true);
     } else {
         AudioEngine::getInstance()->selectBackend(AudioEngine::BackendKind::Auto);
     }
@@ -407,6 +431,8 @@ int run(int argc, char** argv) {
 
     Director* director = Director::getInstance();
     director->reset();
+    // After the reset, so the sounds the scenes stop as they go are in the record too.
+    if (!options.audioLog.empty() && !writeAudioLog(options.audioLog) && code == 0) code = 1;
     AudioEngine::end();
     director->setOpenGLView(nullptr);
     AutoreleasePool::getInstance()->clear();

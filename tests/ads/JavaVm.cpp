@@ -36,7 +36,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 #endif
 
-JNIEnv* startJavaVm(const std::string& classPath) {
+JNIEnv* startJavaVm(const std::string& classPath, bool handToEngine) {
     std::string classPathOption = "-Djava.class.path=" + classPath;
     std::string checkOption = "-Xcheck:jni";
     JavaVMOption options[2];
@@ -53,7 +53,7 @@ JNIEnv* startJavaVm(const std::string& classPath) {
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
     if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
-    qe::jni::setJavaVM(vm);
+    if (handToEngine) qe::jni::setJavaVM(vm);
     return env;
 }
 

@@ -14,12 +14,13 @@
 
 namespace qmtest {
 
-// Starts this process's Java VM with `classPath` and hands it to the engine. None when the VM
-// cannot start. JNI misuse is checked by the VM itself and reported on stderr.
-JNIEnv* startJavaVm(const std::string& classPath);
+// Starts this process's Java VM with `classPath` and, unless told not to, hands it to the
+// engine. None when the VM cannot start. JNI misuse is checked by the VM itself and reported.
+JNIEnv* startJavaVm(const std::string& classPath, bool handToEngine = true);
 
 // Runs `body` in a child process; the test fails when any check in the body failed, when the
-// child crashed, or when the VM complained about our use of JNI.
+// child crashed, or when a VM complained about our use of JNI. Also for cases that need a
+// fresh process for another reason (state that lives once per process).
 void inFreshProcess(const std::function<void()>& body);
 
 // A static int field of a loaded class; -1 when it cannot be read.

@@ -102,7 +102,9 @@ std::vector<AtlasCase> sharedAtlases() {
     }
     return {
         {"splash.plist", "splash.png", {"splash1.png", "splash2.png"}},
-        {"gamesheet1.plist", "gamesheet1.pvr.ccz", {"dhk.png"}},
+        // the save point and the forest ghosts show on maps that have no atlas of their own
+        {"gamesheet1.plist", "gamesheet1.pvr.ccz",
+         join({"dhk.png"}, join(sheet("SavePoint_", 1, 4), sheet("guih_", 4, 3)))},
         {"player.plist", "player.png", join(sheet("player_", 4, 3), sheet("father_", 4, 3))},
         {"balloon.plist", "balloon.pvr.ccz", sheet("Balloon_", 10, 8)},
         {"gameover.plist", "gameover.pvr.ccz", gameover},
@@ -209,6 +211,19 @@ TEST(AssetRoot, LoosePicturesLoad) {
         Image img;
         std::string error;
         EXPECT_TRUE(loadTexture(kRoot + "/images/" + f, nullptr, img, error)) << f << ": " << error;
+    }
+}
+
+TEST(AssetRoot, ItemPicturesLoadAtMenuSize) {
+    auto pictures = listDir(kRoot + "/daojus", ".png");
+    EXPECT_FALSE(pictures.empty());
+    for (const std::string& f : pictures) {
+        Image img;
+        std::string error;
+        ASSERT_TRUE(loadTexture(kRoot + "/daojus/" + f, nullptr, img, error)) << f << ": " << error;
+        // a table cell is 60 high and the icon sits 7 up from its bottom
+        EXPECT_LE(img.h, 53) << f;
+        EXPECT_LE(img.w, 60) << f;
     }
 }
 

@@ -1,7 +1,11 @@
 // The database builder: what it writes, and that broken sources never replace a good database.
 #include "DbFixture.h"
 
+#include "data/Dao.h"
+
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sys/wait.h>
 
 namespace {
@@ -25,8 +29,10 @@ struct ToolResult {
     std::string output;
 };
 
-ToolResult runBuilder(const std::string& output, const std::string& folder) {
-    std::string command = std::string("'") + QM_DBBUILD_PATH + "' '" + output + "' '" + folder + "' 2>&1";
+ToolResult runBuilder(const std::string& output, const std::string& folder, const std::string& stamp = "") {
+    std::string command = std::string("'") + QM_DBBUILD_PATH + "' '" + output + "' '" + folder + "'";
+    if (!stamp.empty()) command += " --stamp '" + stamp + "'";
+    command += " 2>&1";
     ToolResult result{-1, ""};
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -98,6 +104,58 @@ TEST_F(DbTest, BuilderWithoutStoriesWritesTheSchemaAndSlots) {
     EXPECT_EQ(db()->searchDataCount("select count(1) from savedata"), schema::kSaveSlotCount);
     for (const auto& table : schema::tables())
         EXPECT_TRUE(db()->isExistTableByName(table.name)) << table.name;
+}
+
+// The build reruns the builder whenever the game library changes; the database itself must only
+// change with its statements, or when the file on disk is no longer one the game can open.
+TEST_F(DbTest, BuilderRewritesTheDatabaseOnlyWhenItWouldChange) {
+    std::string stories = folder().file("story");
+    std::filesystem::create_directory(stories);
+    std::ofstream(stories + "/a.story") << "@dialog one\ncontent: 一\n";
+    std::string dir = folder().file("out");
+    std::filesystem::create_directory(dir);
+    std::string out = dir + "/" + schema::kDatabaseName;
+    std::string stamp = folder().file("db.stamp");
+    auto bytes = [&] {
+        std::ifstream in(out, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool rewritten;
+    };
+    const Step steps[] = {
+        {"first build", [] {}, true},
+        {"nothing changed", [] {}, false},
+        {"a source changed", [&] { std::ofstream(stories + "/a.story") << "@dialog one\ncontent: 二\n"; },
+         true},
+        {"same again", [] {}, false},
+        {"a comment added", [&] { std::ofstream(stories + "/a.story", std::ios::app) << "# 注\n"; }, false},
+        {"the file damaged", [&] { std::ofstream(out, std::ios::trunc) << "junk"; }, true},
+        {"the database removed", [&] { std::filesystem::remove(out); }, true},
+        {"the stamp removed", [&] { std::filesystem::remove(stamp); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        std::string before = bytes();
+        ToolResult result = runBuilder(out, stories, stamp);
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_EQ(result.output.find("up to date") == std::string::npos, step.rewritten) << result.output;
+        if (step.rewritten) {
+            EXPECT_NE(bytes(), before);
+        } else {
+            EXPECT_EQ(bytes(), before);
+        }
+        EXPECT_GT(bytes().size(), 1024u);
+    }
+    db()->closeDB_finlally();
+    std::filesystem::rename(out, databasePath());
+    std::unique_ptr<DialogsBean> line(Dao::getTTBByMid("one"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->content, "二");
 }
 
 // The database the asset build ships, whatever the story holds today.

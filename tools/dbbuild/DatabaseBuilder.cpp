@@ -1,5 +1,6 @@
 #include "tools/dbbuild/DatabaseBuilder.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,49 +72,21 @@ std::vector<std::string> statementsFor(const story::Block& block, Summary& summa
     return {};
 }
 
-// Fills the database of the current writable folder; false with a message at the first failure.
-bool fill(const story::StorySource& source, Summary& summary, std::string& error) {
+// Runs the plan against the database of the current writable folder, all or nothing.
+bool fill(const Plan& plan, std::string& error) {
     DBUtil* db = DBUtil::getInstance();
     DBTransaction scope;
     if (!scope.began()) {
         error = "cannot begin the build's transaction";
         return false;
     }
-    int rc = 0;
-    for (const schema::Table& table : schema::tables()) {
-        std::vector<std::string> statements = {schema::createStatement(table)};
-        for (const std::string& index : schema::indexStatements(table))
-            statements.push_back(index);
-        for (const std::string& sql : statements) {
-            rc = db->insertData(sql);
-            if (rc != 0) {
-                error = "cannot create table " + std::string(table.name);
-                (void)scope.finish(rc);
-                return false;
-            }
-        }
-    }
-    for (const story::Block& block : source.blocks()) {
-        for (const std::string& sql : statementsFor(block, summary)) {
-            rc = db->insertData(sql);
-            if (rc != 0) {
-                error = block.file + ":" + std::to_string(block.line) + ": cannot store @" + block.kind +
-                        " " + story::identityOf(block);
-                (void)scope.finish(rc);
-                return false;
-            }
-        }
-    }
-    for (int slot = 1; slot <= schema::kSaveSlotCount; ++slot) {
-        rc = db->insertData(sqltext::format(
-            "insert into savedata (mid,mapid,px,py,direction,time,bgm) values (%d,'%q',0,0,1,'%q','')", slot,
-            schema::kEmptySlotMap, schema::kEmptySlotTime));
+    for (const Statement& statement : plan.statements) {
+        int rc = db->insertData(statement.sql);
         if (rc != 0) {
-            error = "cannot store the empty save slots";
+            error = "cannot store " + statement.origin;
             (void)scope.finish(rc);
             return false;
         }
-        ++summary.slots;
     }
     if (scope.finish(0) != 0) {
         error = "cannot commit the database";
@@ -122,7 +95,75 @@ bool fill(const story::StorySource& source, Summary& summary, std::string& error
     return true;
 }
 
+// Points the game's data layer at another folder for the length of a scope.
+class WritableFolderScope {
+public:
+    explicit WritableFolderScope(const std::string& folder)
+        : saved_(qe::FileUtils::getInstance()->getWritablePath()) {
+        DBUtil::getInstance()->closeDB_finlally();
+        qe::FileUtils::getInstance()->setWritablePath(folder);
+    }
+    ~WritableFolderScope() {
+        DBUtil::getInstance()->closeDB_finlally();
+        qe::FileUtils::getInstance()->setWritablePath(saved_);
+    }
+    WritableFolderScope(const WritableFolderScope&) = delete;
+    WritableFolderScope& operator=(const WritableFolderScope&) = delete;
+
+private:
+    std::string saved_;
+};
+
 } // namespace
+
+Plan planDatabase(const story::StorySource& source) {
+    Plan plan;
+    for (const schema::Table& table : schema::tables()) {
+        std::string origin = std::string("table ") + table.name;
+        plan.statements.push_back({schema::createStatement(table), origin});
+        for (const std::string& index : schema::indexStatements(table))
+            plan.statements.push_back({index, origin});
+    }
+    for (const story::Block& block : source.blocks()) {
+        std::string origin = block.file + ":" + std::to_string(block.line) + ": @" + block.kind + " " +
+                             story::identityOf(block);
+        for (std::string& sql : statementsFor(block, plan.summary))
+            plan.statements.push_back({sql, origin});
+    }
+    for (int slot = 1; slot <= schema::kSaveSlotCount; ++slot) {
+        plan.statements.push_back(
+            {sqltext::format(
+                 "insert into savedata (mid,mapid,px,py,direction,time,bgm) values (%d,'%q',0,0,1,'%q','')",
+                 slot, schema::kEmptySlotMap, schema::kEmptySlotTime),
+             "the empty save slots"});
+        ++plan.summary.slots;
+    }
+    return plan;
+}
+
+std::string digestOf(const Plan& plan) {
+    // 64-bit FNV-1a over every statement, each closed by a zero byte so that two statements never
+    // read as one.
+    uint64_t hash = 1469598103934665603ull;
+    for (const Statement& statement : plan.statements) {
+        for (unsigned char c : statement.sql)
+            hash = (hash ^ c) * 1099511628211ull;
+        hash = (hash ^ 0u) * 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+bool opensWithTheKey(const std::string& outputPath) {
+    fs::path output(outputPath);
+    std::error_code ec;
+    if (output.filename() != schema::kDatabaseName || !fs::is_regular_file(output, ec)) return false;
+    WritableFolderScope folder(output.parent_path().string());
+    int code = -1;
+    int tables = DBUtil::getInstance()->searchDataCount("select count(*) from sqlite_master", &code);
+    return code == 0 && tables > 0;
+}
 
 bool buildDatabase(const story::StorySource& source, const std::string& outputPath, Summary& summary,
                    std::string& error) {
@@ -131,6 +172,7 @@ bool buildDatabase(const story::StorySource& source, const std::string& outputPa
         error = source.problems().front().describe();
         return false;
     }
+    Plan plan = planDatabase(source);
     fs::path output(outputPath);
     fs::path work = output.parent_path() / (output.filename().string() + ".building");
     std::error_code ec;
@@ -141,24 +183,20 @@ bool buildDatabase(const story::StorySource& source, const std::string& outputPa
     }
 
     // The game's own data layer writes the file, so builder and game cannot disagree on the key.
-    qe::FileUtils* files = qe::FileUtils::getInstance();
-    std::string savedWritable = files->getWritablePath();
-    DBUtil* db = DBUtil::getInstance();
-    db->closeDB_finlally();
-    files->setWritablePath(work.string());
-    bool ok = fill(source, summary, error);
-    db->closeDB_finlally();
-    files->setWritablePath(savedWritable);
-
-    fs::path built = work / schema::kDatabaseName;
+    bool ok;
+    {
+        WritableFolderScope folder(work.string());
+        ok = fill(plan, error);
+    }
     if (ok) {
-        fs::rename(built, output, ec);
+        fs::rename(work / schema::kDatabaseName, output, ec);
         if (ec) {
             error = "cannot move the database to " + output.string() + ": " + ec.message();
             ok = false;
         }
     }
     fs::remove_all(work, ec);
+    if (ok) summary = plan.summary;
     return ok;
 }
 

@@ -20,7 +20,7 @@ AndroidView* AndroidView::create(const std::string& title) {
     }
     // No vsync: the main loop paces itself at the frame interval, so a 90 or 120 Hz screen
     // does not speed up a game that counts its steps in frames.
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0); // the GLES one comes first
     if (!renderer) {
         QE_LOG(kTag, "cannot create the GL renderer: %s", SDL_GetError());
         SDL_DestroyWindow(window);

@@ -1,0 +1,306 @@
+// contactsheet: every atlas frame and loose picture of a built asset root on one PNG, with
+// its name under it, so the art can be reviewed at a glance.
+//
+//   contactsheet --root ASSET_ROOT --key K0,K1,K2,K3 --font CJK.ttc --out sheet.png
+//
+// Small frames are drawn larger (x2, x3) and screen-sized pictures smaller, on a checkerboard
+// that shows their transparency.
+#include "engine/codec/Ccz.h"
+#include "engine/codec/Png.h"
+#include "engine/codec/Pvr.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <dirent.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+    std::string name;
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+};
+
+struct Section {
+    std::string title;
+    std::vector<Picture> pictures;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> listDir(const std::string& dir, const std::string& suffix) {
+    std::vector<std::string> out;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            std::string n = e->d_name;
+            if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0)
+                out.push_back(n);
+        }
+        closedir(d);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool decodeTexture(const std::string& path, const qe::codec::CczKey& key, Picture& p) {
+    std::string bytes = readFile(path);
+    auto data = reinterpret_cast<const uint8_t*>(bytes.data());
+    std::string error;
+    bool ok = false;
+    if (qe::codec::isCcz(data, bytes.size())) {
+        std::vector<uint8_t> raw;
+        ok = qe::codec::cczDecode(data, bytes.size(), &key, raw, error) &&
+             qe::codec::pvrDecode(raw.data(), raw.size(), p.w, p.h, p.rgba, error);
+    } else {
+        ok = qe::codec::pngDecode(data, bytes.size(), p.w, p.h, p.rgba, error);
+    }
+    if (!ok) std::fprintf(stderr, "contactsheet: %s: %s\n", path.c_str(), error.c_str());
+    return ok;
+}
+
+std::vector<double> numbers(const std::string& s) {
+    std::vector<double> out;
+    const char* p = s.c_str();
+    while (*p) {
+        if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '.') {
+            char* end = nullptr;
+            out.push_back(std::strtod(p, &end));
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+    return out;
+}
+
+pugi::xml_node valueOf(pugi::xml_node dict, const char* name) {
+    for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key"))
+        if (std::string(k.text().get()) == name) return k.next_sibling();
+    return {};
+}
+
+// The frames of one atlas, each rebuilt untrimmed and upright.
+bool atlasSection(const std::string& dir, const std::string& plist, const qe::codec::CczKey& key,
+                  Section& out) {
+    pugi::xml_document doc;
+    if (!doc.load_file((dir + "/" + plist).c_str())) return false;
+    pugi::xml_node root = doc.child("plist").child("dict");
+    pugi::xml_node frames = valueOf(root, "frames");
+    pugi::xml_node meta = valueOf(root, "metadata");
+    if (!frames || !meta) return false; // a particle system, not an atlas
+    bool v3 = valueOf(meta, "format").text().as_int() == 3;
+    Picture tex;
+    if (!decodeTexture(dir + "/" + valueOf(meta, "textureFileName").text().get(), key, tex)) return false;
+    out.title = plist + "  (" + std::to_string(tex.w) + " x " + std::to_string(tex.h) + ")";
+    for (pugi::xml_node k = frames.child("key"); k; k = k.next_sibling("key")) {
+        pugi::xml_node d = k.next_sibling("dict");
+        auto r = numbers(valueOf(d, v3 ? "textureRect" : "frame").text().get());
+        auto o = numbers(valueOf(d, v3 ? "spriteOffset" : "offset").text().get());
+        auto s = numbers(valueOf(d, v3 ? "spriteSourceSize" : "sourceSize").text().get());
+        if (r.size() != 4 || o.size() != 2 || s.size() != 2) continue;
+        bool rotated = std::string(valueOf(d, v3 ? "textureRotated" : "rotated").name()) == "true";
+        Picture p;
+        p.name = k.text().get();
+        p.w = static_cast<int>(s[0]);
+        p.h = static_cast<int>(s[1]);
+        p.rgba.assign(static_cast<size_t>(p.w) * p.h * 4, 0);
+        int fw = static_cast<int>(r[2]), fh = static_cast<int>(r[3]);
+        int tx0 = static_cast<int>(p.w / 2.0 + o[0] - fw / 2.0),
+            ty0 = static_cast<int>(p.h / 2.0 - o[1] - fh / 2.0);
+        for (int y = 0; y < fh; ++y) {
+            for (int x = 0; x < fw; ++x) {
+                int sx = rotated ? static_cast<int>(r[0]) + (fh - 1 - y) : static_cast<int>(r[0]) + x;
+                int sy = rotated ? static_cast<int>(r[1]) + x : static_cast<int>(r[1]) + y;
+                int dx = tx0 + x, dy = ty0 + y;
+                if (sx < 0 || sy < 0 || sx >= tex.w || sy >= tex.h || dx < 0 || dy < 0 || dx >= p.w ||
+                    dy >= p.h)
+                    continue;
+                std::copy_n(&tex.rgba[(static_cast<size_t>(sy) * tex.w + sx) * 4], 4,
+                            &p.rgba[(static_cast<size_t>(dy) * p.w + dx) * 4]);
+            }
+        }
+        out.pictures.push_back(std::move(p));
+    }
+    return true;
+}
+
+void looseSection(const std::string& dir, const std::string& title, const qe::codec::CczKey& key,
+                  const std::vector<std::string>& skip, std::vector<Section>& out) {
+    Section s;
+    s.title = title;
+    for (const std::string& n : listDir(dir, ".png")) {
+        if (std::find(skip.begin(), skip.end(), n) != skip.end()) continue;
+        Picture p;
+        p.name = n;
+        if (decodeTexture(dir + "/" + n, key, p)) s.pictures.push_back(std::move(p));
+    }
+    if (!s.pictures.empty()) out.push_back(std::move(s));
+}
+
+class Sheet {
+public:
+    explicit Sheet(int width) : w_(width) {}
+
+    void grow(int h) {
+        if (h > h_) {
+            px_.resize(static_cast<size_t>(w_) * h * 4, 0);
+            for (int y = h_; y < h; ++y)
+                for (int x = 0; x < w_; ++x)
+                    put(x, y, 24, 22, 30, 255);
+            h_ = h;
+        }
+    }
+    void put(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+        if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
+        uint8_t* d = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
+        // straight-alpha "over"
+        d[0] = static_cast<uint8_t>((r * a + d[0] * (255 - a)) / 255);
+        d[1] = static_cast<uint8_t>((g * a + d[1] * (255 - a)) / 255);
+        d[2] = static_cast<uint8_t>((b * a + d[2] * (255 - a)) / 255);
+        d[3] = 255;
+    }
+    void picture(const Picture& p, int x0, int y0, double scale) {
+        int w = std::max(1, static_cast<int>(p.w * scale)), h = std::max(1, static_cast<int>(p.h * scale));
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                bool light = ((x / 8) + (y / 8)) % 2 == 0;
+                put(x0 + x, y0 + y, light ? 70 : 54, light ? 96 : 78, light ? 70 : 54, 255);
+                int sx = std::min(p.w - 1, static_cast<int>(x / scale)),
+                    sy = std::min(p.h - 1, static_cast<int>(y / scale));
+                const uint8_t* s = &p.rgba[(static_cast<size_t>(sy) * p.w + sx) * 4];
+                put(x0 + x, y0 + y, s[0], s[1], s[2], s[3]);
+            }
+        }
+    }
+    void text(TTF_Font* font, const std::string& t, int x0, int y0, SDL_Color c) {
+        if (!font || t.empty()) return;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, t.c_str(), c);
+        if (!s) return;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (!rgba) return;
+        for (int y = 0; y < rgba->h; ++y) {
+            auto row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x)
+                put(x0 + x, y0 + y, row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]);
+        }
+        SDL_FreeSurface(rgba);
+    }
+    int width() const { return w_; }
+    bool save(const std::string& path) const { return qe::codec::pngWriteFile(path, w_, h_, px_.data()); }
+
+private:
+    int w_, h_ = 0;
+    std::vector<uint8_t> px_;
+};
+
+double scaleFor(const Picture& p) {
+    int side = std::max(p.w, p.h);
+    if (side <= 40) return 3.0;
+    if (side <= 100) return 2.0;
+    if (side <= 400) return 1.0;
+    return 0.5;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string root, keyText, fontPath, outPath;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string a = argv[i];
+        if (a == "--root")
+            root = argv[i + 1];
+        else if (a == "--key")
+            keyText = argv[i + 1];
+        else if (a == "--font")
+            fontPath = argv[i + 1];
+        else if (a == "--out")
+            outPath = argv[i + 1];
+    }
+    if (root.empty() || outPath.empty()) {
+        std::fprintf(stderr, "usage: contactsheet --root DIR --key K0,K1,K2,K3 --font FILE --out FILE.png\n");
+        return 2;
+    }
+    qe::codec::CczKey key;
+    {
+        size_t start = 0;
+        for (int i = 0; i < 4 && start <= keyText.size(); ++i) {
+            size_t comma = keyText.find(',', start);
+            key.words[i] =
+                static_cast<uint32_t>(std::strtoul(keyText.substr(start, comma - start).c_str(), nullptr, 0));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+
+    std::vector<Section> sections;
+    std::string images = root + "/images";
+    std::vector<std::string> packedTextures;
+    for (const std::string& plist : listDir(images, ".plist")) {
+        Section s;
+        if (atlasSection(images, plist, key, s)) {
+            sections.push_back(std::move(s));
+            std::string base = plist.substr(0, plist.size() - 6);
+            packedTextures.push_back(base + ".png");
+        }
+    }
+    looseSection(images, "images/", key, packedTextures, sections);
+    looseSection(root + "/maps", "maps/", key, {}, sections);
+    looseSection(root + "/daojus", "daojus/", key, {}, sections);
+
+    TTF_Init();
+    TTF_Font* title = fontPath.empty() ? nullptr : TTF_OpenFont(fontPath.c_str(), 22);
+    TTF_Font* small = fontPath.empty() ? nullptr : TTF_OpenFont(fontPath.c_str(), 11);
+
+    Sheet sheet(1800);
+    const int margin = 16, gap = 10, label = 14;
+    int y = margin;
+    size_t count = 0;
+    for (const Section& s : sections) {
+        sheet.grow(y + 34);
+        sheet.text(title, s.title, margin, y, SDL_Color{226, 208, 152, 255});
+        y += 34;
+        int x = margin, rowH = 0;
+        for (const Picture& p : s.pictures) {
+            double sc = scaleFor(p);
+            int w = std::max(static_cast<int>(p.w * sc), 60), h = static_cast<int>(p.h * sc) + label + 2;
+            if (x + w > sheet.width() - margin && x > margin) {
+                x = margin;
+                y += rowH + gap;
+                rowH = 0;
+            }
+            sheet.grow(y + h + gap);
+            sheet.picture(p, x, y, sc);
+            sheet.text(small, p.name, x, y + static_cast<int>(p.h * sc) + 2, SDL_Color{205, 198, 200, 255});
+            x += w + gap;
+            rowH = std::max(rowH, h);
+            ++count;
+        }
+        y += rowH + gap * 3;
+    }
+    sheet.grow(y + margin);
+    if (title) TTF_CloseFont(title);
+    if (small) TTF_CloseFont(small);
+    TTF_Quit();
+    if (!sheet.save(outPath)) {
+        std::fprintf(stderr, "contactsheet: cannot write %s\n", outPath.c_str());
+        return 1;
+    }
+    std::printf("contactsheet: %zu pictures in %zu sections -> %s\n", count, sections.size(),
+                outPath.c_str());
+    return 0;
+}
