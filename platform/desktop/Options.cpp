@@ -43,6 +43,7 @@ const char* usageText() {
            "  --screenshot-at N:PATH  PNG after frame N (repeatable)\n"
            "  --dump-scene          the scene tree as JSON on stdout at the end\n"
            "  --dump-at N:PATH      the scene tree after frame N (PATH - = stdout; repeatable)\n"
+           "  --audio-log PATH      every audio call as JSON at the end (PATH - = stdout)\n"
            "  --bench               frame cost of the engine against raw SDL drawing\n";
 }
 
@@ -96,6 +97,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             (a == "--dump-at" ? o.dumpsAt : o.shotsAt).push_back(at);
         } else if (a == "--dump-scene") {
             o.dumpScene = true;
+        } else if (a == "--audio-log") {
+            if (!next(o.audioLog)) return false;
         } else if (a == "--bench") {
             o.bench = true;
         } else if (a == "--help" || a == "-h") {

@@ -21,6 +21,7 @@ struct Options {
     std::vector<std::pair<long, std::string>> shotsAt; // after frame N
     bool dumpScene = false;                            // at the end, to stdout
     std::vector<std::pair<long, std::string>> dumpsAt; // after frame N; "-" = stdout
+    std::string audioLog; // what the silent audio backend heard, as JSON at the end; "-" = stdout
     bool bench = false;
     bool help = false;
 };

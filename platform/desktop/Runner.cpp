@@ -12,6 +12,7 @@
 
 #include "BuildSettings.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/JsonWriter.h"
 #include "engine/base/Log.h"
 #include "engine/codec/Png.h"
@@ -92,6 +93,25 @@ bool writeDump(const std::string& path) {
     out << json;
     if (!out) {
         QE_LOG("dump", "cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The silent backend's record; a real device keeps none, which the file then says as [].
+bool writeAudioLog(const std::string& path) {
+    SilentAudioBackend* silent = AudioEngine::getInstance()->getSilentBackend();
+    if (!silent) QE_LOG("audio", "sound went to the device; the audio log stays empty");
+    std::string json = (silent ? silent->toJson() : std::string("[]")) + "\n";
+    if (path == "-") {
+        std::fwrite(json.data(), 1, json.size(), stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << json;
+    if (!out) {
+        QE_LOG("audio", "cannot write %s", path.c_str());
         return false;
     }
     return true;
@@ -411,6 +431,8 @@ int run(int argc, char** argv) {
 
     Director* director = Director::getInstance();
     director->reset();
+    // After the reset, so the sounds the scenes stop as they go are in the record too.
+    if (!options.audioLog.empty() && !writeAudioLog(options.audioLog) && code == 0) code = 1;
     AudioEngine::end();
     director->setOpenGLView(nullptr);
     AutoreleasePool::getInstance()->clear();

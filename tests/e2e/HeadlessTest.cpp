@@ -151,3 +151,17 @@ TEST_F(Headless, BadCommandLinesAndScriptsStopCleanly) {
         EXPECT_EQ(r.code, 2) << c.title;
     }
 }
+
+TEST_F(Headless, AudioLogHoldsWhatTheSilentBackendHeard) {
+    // The first run applies the default volumes; nothing reaches a device.
+    Result r = run(base() + "--frames 5 --audio-log '" + dir + "/audio.json'");
+    EXPECT_EQ(r.code, 0);
+    std::string log = slurp(dir + "/audio.json");
+    EXPECT_NE(log.find("{\"what\": \"setMusicVolume\", \"time\": 0, \"volume\": 0.4}"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("{\"what\": \"setEffectsVolume\", \"time\": 0, \"volume\": 0.6}"), std::string::npos)
+        << log;
+    Result toStdout = run(base() + "--frames 1 --audio-log -");
+    EXPECT_EQ(toStdout.code, 0);
+    EXPECT_EQ(toStdout.out.rfind("[", 0), 0u) << toStdout.out;
+}

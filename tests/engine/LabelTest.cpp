@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/label/FontFace.h"
 #include "engine/label/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 
 using namespace qe;
@@ -98,6 +99,31 @@ TEST_F(LabelTest, MissingFontFileFallsBackAndLogsOnce) {
     EXPECT_GT(b->getContentSize().height, 0.0f);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("no_such_font_here.ttf"), std::string::npos);
+}
+
+TEST_F(LabelTest, CodePadFontComesFromTheAssets) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string oldRoot = files->getAssetRoot();
+    const std::vector<std::string> oldPaths = files->getSearchPaths();
+    files->setAssetRoot(QM_TEST_ASSET_ROOT);
+    files->setSearchPaths({"fonts"});
+    if (!files->isFileExist("digifacewide.ttf")) {
+        files->setAssetRoot(oldRoot);
+        files->setSearchPaths(oldPaths);
+        GTEST_SKIP() << "the asset root is not built";
+    }
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& tag, const std::string& msg) {
+        if (tag == "label") lines.push_back(msg);
+    });
+    Label* digits = Label::createWithTTF("0191", "digifacewide.ttf", 40, Size(200, 0));
+    Label* system = Label::createWithSystemFont("0191", "", 40, Size(200, 0));
+    setLogSink({});
+    files->setAssetRoot(oldRoot);
+    files->setSearchPaths(oldPaths);
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    EXPECT_NE(digits->getLayout().lines.at(0).width, system->getLayout().lines.at(0).width)
+        << "the digital font has metrics of its own";
 }
 
 TEST_F(LabelTest, DumpWritesTheTextAsUtf8) {
