@@ -186,10 +186,10 @@ def knife():
 def crowbar():
     cv = Canvas(24, 24)
     for d in range(2):
-        cv.line(5 + d, 21, 18 + d, 4, C["slate"])
-    cv.line(18, 4, 20, 2, C["slate"])
-    cv.line(20, 2, 22, 4, C["slate"])
-    cv.line(5, 21, 3, 19, C["slate"])
+        cv.line(5 + d, 21, 18 + d, 4, C["fog"] if d == 0 else C["dusk"])
+    cv.line(18, 4, 20, 2, C["fog"])
+    cv.line(20, 2, 22, 4, C["fog"])
+    cv.line(5, 21, 3, 19, C["fog"])
     cv.px(12, 12, C["rust"])
     cv.px(9, 16, C["rust"])
     return finish(cv)
