@@ -86,7 +86,7 @@ TEST(MapLint, TheIntactWorldPasses) {
 struct BrokenCase {
     const char* name;
     std::function<void(World&)> breakIt;
-    const char* expected; // a finding that must appear
+    const char* expected; // a finding that must appear; none: no finding about the object
 };
 
 // gid 1 is the "Collidable" marker of the fixture's meta tileset
@@ -97,12 +97,20 @@ const BrokenCase kBroken[] = {
      "door \"b\" is no point object of map01.tmx"},
     {"exit walled off", [](World& w) { w.setMeta("map01.tmx", 4, 1, 1), w.setMeta("map01.tmx", 5, 2, 1); },
      "map01.tmx: exit to map02.tmx at (5,1) cannot be reached from entry \"a\""},
-    {"examined object walled in",
+    {"examined object out of reach: the entry is shut in a corner, the box far off",
      [](World& w) {
-         for (auto [c, r] : {std::pair{2, 2}, {4, 2}, {3, 1}, {3, 3}})
-             w.setMeta("map01.tmx", c, r, 1);
+         w.setMeta("map01.tmx", 2, 1, 1), w.setMeta("map01.tmx", 1, 2, 1);
+         w.object("map01.tmx", "map01_box").x = 5 * 32, w.object("map01.tmx", "map01_box").y = 3 * 32;
      },
-     "object \"map01_box\" at (3,2) cannot be reached from entry \"a\""},
+     "object \"map01_box\" at (5,3) cannot be reached from entry \"a\""},
+    {"object two tiles below the player still counts as reachable",
+     [](World& w) {
+         // the player shut into row 1 can still face down onto a box two rows below
+         for (int c = 2; c <= 5; ++c)
+             w.setMeta("map01.tmx", c, 2, 1);
+         w.object("map01.tmx", "map01_box").x = 3 * 32, w.object("map01.tmx", "map01_box").y = 3 * 32;
+     },
+     nullptr},
     {"frame missing from the map's atlas", [](World& w) { w.atlases["item01"].erase("map01_box_1_1.png"); },
      "map01.tmx: object \"map01_box\" lacks frames in item01 or the shared atlases: map01_box_1_1.png"},
     {"frames under the resource name, not the key",
@@ -142,9 +150,12 @@ TEST(MapLint, EveryBrokenCopyIsCaught) {
         World w = loadWorld();
         c.breakIt(w);
         std::string found = joined(lint(w));
-        EXPECT_NE(found.find(c.expected), std::string::npos)
-            << c.name << "\nexpected: " << c.expected << "\nfound:\n"
-            << found;
+        if (c.expected)
+            EXPECT_NE(found.find(c.expected), std::string::npos)
+                << c.name << "\nexpected: " << c.expected << "\nfound:\n"
+                << found;
+        else
+            EXPECT_EQ(found.find("map01_box"), std::string::npos) << c.name << "\nfound:\n" << found;
     }
 }
 

@@ -66,9 +66,13 @@ class Layout:
         self.grid.put(x, y, ch)
         return self
 
-    def entry(self, name, x, y, items):
-        self.grid.put(x, y, name)
-        self.marks[name] = items
+    def entry(self, _name, x, y, items):
+        # entries get a character of their own too: a letter could be a ground of the legend
+        ch = next(self._pool, None)
+        if ch is None:
+            raise SystemExit("too many different marks on one layout")
+        self.grid.put(x, y, ch)
+        self.marks[ch] = items
         return self
 
     def text(self):

@@ -41,6 +41,7 @@ def cellar():
         ".": floor(["flag_0", "flag_1", "flag_2", "flag_3", "flag_wet"], "cellar"),
         ",": floor(["earth_0", "earth_1"], "cellar"),
         ":": floor(DARK),
+        "~": floor(["void"], "house", solid=True),
     }
 
 
@@ -71,6 +72,8 @@ def outdoor(ground="garden"):
         "R": floor(["roof_ridge"], "outdoor", solid=True),
         "v": floor(["roof_eave"], "outdoor", solid=True),
         ".": floor(["dirt_0", "dirt_1"], "outdoor"),
+        "b": {"kind": "face", "style": "face_brick", "variants": 2, "stains": 0.2, "sheet": "cellar"},
+        "i": floor(["ice"], "outdoor"),
     }
 
 

@@ -18,6 +18,13 @@ DRAWN = [WALL, FLOOR, MESH, BUILDING]
 
 MIN_W, MIN_H = 22, 13
 
+# Where an object can be, relative to a player's tile, for the action button to find it: the tile
+# ahead (which, standing close, is the player's own tile facing up and two rows down facing
+# down) and the side candidates two tiles either way.
+EXAMINE_REACH = sorted({(dx, dy) for dy in (0, -1) for dx in range(-2, 3)} |
+                       {(dx, dy) for dy in (1, 2) for dx in range(-2, 3)} |
+                       {(dx, dy) for dx in (-1, 1) for dy in range(-3, 3)})
+
 DIRECTIONS = {"down": 1, "left": 2, "right": 3, "up": 4}
 
 
@@ -70,6 +77,13 @@ class Tile:
         self.name, self.layer, self.solid, self.sheet, self.dx, self.dy = name, layer, solid, sheet, dx, dy
 
 
+class Solid:
+    """Makes the mark's own cell block (True) or let the player through (False)."""
+
+    def __init__(self, on):
+        self.on = on
+
+
 class Ground:
     """The ground character under a mark (default: the map's first floor character)."""
 
@@ -111,6 +125,7 @@ class MapBuilder:
         self.objects = []  # (name, x, y)
         self.used_sheets = set()
         self.reach = set()  # objects the authoring check insists on walking up to
+        self.first = []  # objects written before all others in the group
         self._build()
 
     # -- helpers --------------------------------------------------------------------------------
@@ -249,6 +264,9 @@ class MapBuilder:
 
     def _mark(self, x, y, item):
         if isinstance(item, Ground):
+            return
+        if isinstance(item, Solid):
+            self.solid[y][x] = item.on
             return
         if isinstance(item, Entry):
             self.entries.append((item.name, x, y, item))
@@ -415,7 +433,8 @@ class MapBuilder:
             lines.append('   <point/>')
             lines.append('  </object>')
             oid += 1
-        for name, x, y in self.objects:
+        objects = sorted(self.objects, key=lambda o: 0 if o[0] in self.first else 1)
+        for name, x, y in objects:
             lines.append('  <object id="%d" name="%s" x="%d" y="%d" width="32" height="32"/>' % (oid, name, x * T, y * T))
             oid += 1
         return lines
@@ -446,7 +465,10 @@ class MapBuilder:
         for name, x, y, _ in self.entries:
             seen = self._flood(x, y)
             for what, tx, ty in targets:
-                near = [(tx, ty), (tx + 1, ty), (tx - 1, ty), (tx, ty + 1), (tx, ty - 1)]
+                if what == "exit":
+                    near = [(tx, ty), (tx + 1, ty), (tx - 1, ty), (tx, ty + 1), (tx, ty - 1)]
+                else:
+                    near = [(tx - dx, ty - dy) for dx, dy in EXAMINE_REACH]
                 if not any(p in seen for p in near):
                     problems.append("%s at (%d,%d) cannot be reached from entry %s" % (what, tx, ty, name))
         if len(set(names)) != len(names):

@@ -1,6 +1,6 @@
 """Shorthands for the marks the maps use most: doors, stairs, gaps, furniture, objects."""
 
-from mapkit import FLOOR, MESH, Entry, Exit, Ground, Hole, Obj, Prop, Temp, Tile
+from mapkit import FLOOR, MESH, Entry, Exit, Ground, Hole, Obj, Prop, Solid, Temp, Tile
 
 
 def door(target, door_name, kind="wood", face="|", lock=None, text=None, sound=None):
@@ -41,9 +41,12 @@ def entry(name, facing=None, ground=None, scale=None):
     return items
 
 
-def obj(name, *more, ground=None):
-    """A story object; `more` adds furniture or tiles under it on the same cell."""
-    items = [Obj(name)] + list(more)
+def obj(name, *more, ground=None, solid=True):
+    """A story object; `more` adds furniture or tiles under it on the same cell. Its tile stops
+    the player (who examines it from a neighbouring tile) unless solid is False."""
+    items = list(more) + [Obj(name)]
+    if solid:
+        items.append(Solid(True))
     if ground:
         items.append(Ground(ground))
     return items

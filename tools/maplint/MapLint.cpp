@@ -189,26 +189,53 @@ void MapLint::checkEntries(const MapFile& m, std::vector<Finding>& out) const {
     }
 }
 
+std::vector<Cell> examineReach() {
+    // Where an object can be, relative to the player's tile, for the action button to find it:
+    // the tile ahead (standing close, that is the player's own tile facing up, and one or two
+    // rows down facing down) and the candidates up to two tiles to either side of it.
+    std::set<Cell> out;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy : {-1, 0, 1, 2})
+            out.insert(Cell{dx, dy});
+    for (int dx : {-1, 1})
+        for (int dy = -3; dy <= 2; ++dy)
+            out.insert(Cell{dx, dy});
+    return std::vector<Cell>(out.begin(), out.end());
+}
+
 void MapLint::checkPaths(const MapFile& m, std::vector<Finding>& out) const {
     if (!m.layer("meta")) return;
-    std::vector<std::pair<std::string, Cell>> targets;
+    struct Target {
+        std::string what;
+        Cell cell;
+        bool object;
+    };
+    std::vector<Target> targets;
     for (int row = 0; row < m.height; ++row)
         for (int col = 0; col < m.width; ++col)
             if (m.metaProperty({col, row}, "Exit") == "true")
-                targets.push_back({"exit to " + m.metaProperty({col, row}, "MapName"), Cell{col, row}});
+                targets.push_back(
+                    {"exit to " + m.metaProperty({col, row}, "MapName"), Cell{col, row}, false});
     for (const MapObject& o : m.objects)
         if (!o.point && needsReaching(o.name))
-            targets.push_back({"object \"" + o.name + "\"", m.gameTile(o)});
+            targets.push_back({"object \"" + o.name + "\"", m.gameTile(o), true});
+    static const std::vector<Cell> reach = examineReach();
     for (const MapObject& entry : m.objects) {
         if (!entry.point) continue;
         std::set<Cell> seen = reachable(m, m.entryTile(entry));
         if (seen.empty()) continue; // reported by checkEntries
-        for (const auto& [what, cell] : targets) {
-            bool near = seen.count(cell) > 0;
-            for (const Cell& d : kSteps)
-                near = near || seen.count(Cell{cell.column + d.column, cell.row + d.row});
+        for (const Target& t : targets) {
+            bool near = false;
+            if (t.object) {
+                for (const Cell& d : reach)
+                    near = near || seen.count(Cell{t.cell.column - d.column, t.cell.row - d.row});
+            } else {
+                // an exit is taken by walking onto it from a side
+                for (const Cell& d : kSteps)
+                    near = near || seen.count(Cell{t.cell.column + d.column, t.cell.row + d.row});
+            }
             if (!near)
-                out.push_back({m.fileName, what + " at " + cellText(cell) +
+                out.push_back({m.fileName, t.what + " at " + cellText(t.cell) +
                                                " cannot be reached from entry \"" + entry.name + "\""});
         }
     }
