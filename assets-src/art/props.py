@@ -236,6 +236,16 @@ def board():
     return finish(cv)
 
 
+def pendulum_weight():
+    cv = Canvas(24, 24)
+    cv.vline(12, 1, 9, C["rust"])  # the hook it hangs from
+    cv.px(11, 1, C["rust"])
+    cv.ellipse(5, 8, 18, 21, C["candle"])  # a heavy brass bob
+    cv.ellipse(7, 10, 14, 16, C["flame"])
+    cv.px(15, 18, C["rust"])
+    return finish(cv)
+
+
 def paint():
     cv = Canvas(24, 24)
     cv.ellipse(4, 5, 19, 9, C["fblood"])
@@ -303,7 +313,8 @@ ITEMS = {
     "masheng": rope,
     "niaoshao": whistle,
     "liusuan": acid,
-    "muban": board,
+    "map5_muban": board,
+    "chuizi": pendulum_weight,
     "youqi": paint,
     "lazhu": candle,
     "yinyuehe": music_box,
