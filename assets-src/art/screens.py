@@ -210,11 +210,16 @@ def splash(scary):
     stars(cv, 3, 70, 110)
     if scary:
         moon(cv, 78, 48, 24, C["fblood"], C["rust"], C["blood"], C["dblood"])
-        cv.ellipse(66, 40, 74, 48, C["void"])
-        cv.ellipse(82, 40, 90, 48, C["void"])
-        cv.ellipse(71, 55, 85, 64, C["void"])
+        # the moon looks back: slanted eyes and a grin full of teeth
+        cv.poly([(62, 38), (75, 43), (73, 47), (63, 44)], C["void"])
+        cv.poly([(94, 38), (81, 43), (83, 47), (93, 44)], C["void"])
         cv.px(70, 44, C["flame"])
         cv.px(86, 44, C["flame"])
+        for x in range(62, 95):
+            y = 56 + int(6 * math.sin((x - 62) / 32.0 * math.pi))
+            cv.vline(x, y - 2, y + 1, C["void"])
+            if x % 3 == 0:
+                cv.vline(x, y - 2, y - 1, C["bone"])
     else:
         moon(cv, 78, 48, 24, C["bone"], C["glow"], C["wall"], C["slate"])
         moth(cv, 78, 50, C["ink"], C["shadow"], C["dusk"])
@@ -263,6 +268,7 @@ def splash(scary):
             hand(cv, hx, hy, C["fblood"], C["blood"])
         drips(cv, 31, C["blood"], C["dblood"], 40, 0, 50)
         cracks(cv, 200, 70, 9, C["bone"], C["ink"])
+    title(cv, scary)
     # vignette: the corners sink into the dark
     for y in range(HH):
         for x in range(HW):
@@ -270,6 +276,34 @@ def splash(scary):
             if d > 0.95 and dither(x, y, min(1.0, (d - 0.95) * 2.5)):
                 cv.px(x, y, C["void"])
     return cv
+
+
+def title(cv, scary):
+    """The game's name, top right, clear of the menu that appears below it."""
+    m = text_mask("羽蛾", 30, 0)
+    x0, y0 = 300 - m.width, 14
+    mp = m.load()
+    face, edge = (C["bone"], C["dblood"]) if scary else (C["bone"], C["slate"])
+    for j in range(m.height):
+        for i in range(m.width):
+            if mp[i, j]:
+                for dx, dy in ((1, 1), (2, 2), (-1, 0), (1, 0), (0, -1), (0, 1)):
+                    if cv.get(x0 + i + dx, y0 + j + dy) not in (face,):
+                        cv.px(x0 + i + dx, y0 + j + dy, C["void"] if (dx, dy) == (2, 2) else edge)
+    for j in range(m.height):
+        for i in range(m.width):
+            if mp[i, j]:
+                cv.px(x0 + i, y0 + j, face if j > 4 or scary else C["glow"])
+    if scary:
+        r = random.Random(17)
+        for i in range(m.width):
+            for j in range(m.height - 1, -1, -1):
+                if mp[i, j]:
+                    if r.random() < 0.3:
+                        cv.vline(x0 + i, y0 + j, y0 + j + r.randint(3, 14), C["blood"])
+                    break
+    else:
+        moth(cv, x0 - 10, y0 + 10, C["ink"], C["dusk"], C["fog"])
 
 
 def hand(cv, x, y, color, dark):

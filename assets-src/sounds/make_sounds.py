@@ -326,11 +326,12 @@ def s_louti():
 
 
 def s_door():
-    t = Track(2.2)
+    # it plays on every change of room, so the swing is short and the fall shut does the work
+    t = Track(1.7)
     t.add(0.0, metal_click(51, 0.1, 2200), 0.5)
-    t.add(0.08, creak(52, 1.1, 38, 140), 1.0)
-    t.add(1.32, thump(0.7, 85, 40, 0.16, 53), 1.2)
-    t.add(1.34, metal_click(54, 0.12, 2600), 0.5)
+    t.add(0.06, creak(52, 0.65, 45, 150), 1.0)
+    t.add(0.78, thump(0.7, 85, 40, 0.16, 53), 1.2)
+    t.add(0.80, metal_click(54, 0.12, 2600), 0.5)
     return fx(t.buf, "reverb 40 50 60")
 
 

@@ -77,6 +77,13 @@ void readProperties(const pugi::xml_node& owner, ValueMap& out, bool typed) {
     }
 }
 
+// Past this a size can only be a broken file, and pixel sums of it would overflow.
+constexpr int kMaxPixels = 1 << 14;
+
+bool inRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
 int intAttr(const pugi::xml_node& n, const char* name, int fallback = 0) {
     pugi::xml_attribute a = n.attribute(name);
     return a ? a.as_int(fallback) : fallback;
@@ -247,8 +254,10 @@ struct TileMapParser {
         ts.margin = intAttr(node, "margin");
         ts.tileCount = intAttr(node, "tilecount");
         ts.columns = intAttr(node, "columns");
-        if (ts.tileWidth <= 0 || ts.tileHeight <= 0) {
-            fail("tileset '" + ts.name + "' has no tile size");
+        if (!inRange(ts.tileWidth, 1, kMaxPixels) || !inRange(ts.tileHeight, 1, kMaxPixels) ||
+            !inRange(ts.spacing, 0, kMaxPixels) || !inRange(ts.margin, 0, kMaxPixels) ||
+            !inRange(ts.columns, 0, kMaxPixels) || !inRange(ts.tileCount, 0, 1 << 24)) {
+            fail("tileset '" + ts.name + "' has a bad tile size, spacing, margin or count");
             return false;
         }
         if (pugi::xml_node off = node.child("tileoffset")) {
@@ -256,8 +265,8 @@ struct TileMapParser {
         }
         if (pugi::xml_node image = node.child("image")) {
             ts.imageSource = image.attribute("source").value();
-            ts.imageWidth = intAttr(image, "width");
-            ts.imageHeight = intAttr(image, "height");
+            ts.imageWidth = std::clamp(intAttr(image, "width"), 0, 4 * kMaxPixels);
+            ts.imageHeight = std::clamp(intAttr(image, "height"), 0, 4 * kMaxPixels);
             ts.imagePath = resolveBeside(ts.imageSource, owner);
             if (ts.imagePath.empty()) {
                 QE_LOG("tilemap", "map %s: tileset '%s': cannot find its image %s; its tiles are not drawn",
@@ -491,7 +500,9 @@ struct TileMapParser {
         info.height = intAttr(map, "height");
         info.tileWidth = intAttr(map, "tilewidth");
         info.tileHeight = intAttr(map, "tileheight");
-        if (info.width <= 0 || info.height <= 0 || info.tileWidth <= 0 || info.tileHeight <= 0) {
+        if (!inRange(info.width, 1, kMaxPixels) || !inRange(info.height, 1, kMaxPixels) ||
+            !inRange(info.tileWidth, 1, kMaxPixels) || !inRange(info.tileHeight, 1, kMaxPixels) ||
+            static_cast<long long>(info.width) * info.height > (1 << 24)) {
             fail("bad map or tile size");
             return false;
         }

@@ -18,9 +18,9 @@ struct Result {
 };
 
 // Runs the program with the arguments; stdout comes back, stderr goes to the test log.
-Result run(const std::string& args) {
+Result run(const std::string& args, const std::string& environment = "") {
     Result r;
-    std::string command = std::string(QM_EXE) + " " + args;
+    std::string command = environment + std::string(QM_EXE) + " " + args;
     FILE* p = popen(command.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -124,6 +124,18 @@ TEST_F(Headless, ScriptTakesShotsAndDumpsAtItsFramesAndQuits) {
     EXPECT_TRUE(pngSize(dir + "/s6.png", w, h));
     EXPECT_TRUE(pngSize(dir + "/a7.png", w, h));
     EXPECT_NE(slurp(dir + "/d6.json").find("\"type\": \"Scene\""), std::string::npos);
+}
+
+TEST_F(Headless, WindowBackendRunsOnTheDummyVideoDriver) {
+    // No display here: SDL's dummy driver still gives the window path a renderer to draw into.
+    std::string args =
+        "--assets '" + assets + "' --writable '" + writable + "' --frames 5 --screenshot '" + dir + "/w.png'";
+    Result r = run(args + " 2>/dev/null", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
+    EXPECT_EQ(r.code, 0);
+    int w = 0, h = 0;
+    ASSERT_TRUE(pngSize(dir + "/w.png", w, h));
+    EXPECT_EQ(w, 1330) << "the window opens at twice the design size";
+    EXPECT_EQ(h, 760);
 }
 
 TEST_F(Headless, BadCommandLinesAndScriptsStopCleanly) {
