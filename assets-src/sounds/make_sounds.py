@@ -10,6 +10,7 @@ Music is rendered longer than its loop and the tail is folded back onto the star
 has no seam: the reverb of the last bar rings on under the first one.
 
     make_sounds.py --out DIR [--work DIR] [--only name,name] [--sox sox] [--lame lame] [--stamp FILE]
+    make_sounds.py --repeat-check DIR [--only name,name]   # makes them twice, compares the bytes
 """
 
 import argparse
@@ -930,17 +931,46 @@ def make(name, out_dir):
     return name, len(y) / SR
 
 
+def repeat_check(a):
+    """Two runs of the same sounds must give the same files, byte for byte."""
+    global SOX, LAME, WORK
+    SOX, LAME = a.sox, a.lame
+    names = [n for n in a.only.split(",") if n] or ["door", "jiuping_break", "rat", "bgm_cellar"]
+    outs = []
+    for run in ("a", "b"):
+        out = os.path.join(a.repeat_check, run)
+        WORK = os.path.join(a.repeat_check, run + "-work")
+        os.makedirs(out, exist_ok=True)
+        os.makedirs(WORK, exist_ok=True)
+        for n in names:
+            make(n, out)
+        outs.append(out)
+    failed = 0
+    for n in names:
+        with open(os.path.join(outs[0], n + ".mp3"), "rb") as f1, open(os.path.join(outs[1], n + ".mp3"), "rb") as f2:
+            same = f1.read() == f2.read()
+        print("%s %s.mp3" % ("same" if same else "DIFFERENT", n))
+        failed += 0 if same else 1
+    print("%d passed, %d failed" % (len(names) - failed, failed))
+    return 1 if failed else 0
+
+
 def main():
     global SOX, LAME, WORK
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    p.add_argument("--out", required=True)
+    p.add_argument("--out", default="")
     p.add_argument("--work", default=None)
     p.add_argument("--only", default="")
     p.add_argument("--sox", default="sox")
     p.add_argument("--lame", default="lame")
     p.add_argument("--stamp", default="")
     p.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1))
+    p.add_argument("--repeat-check", default="")
     a = p.parse_args()
+    if a.repeat_check:
+        return repeat_check(a)
+    if not a.out:
+        p.error("--out is needed")
     SOX, LAME = a.sox, a.lame
     WORK = a.work or os.path.join(a.out, ".work")
     os.makedirs(a.out, exist_ok=True)
