@@ -186,10 +186,10 @@ def knife():
 def crowbar():
     cv = Canvas(24, 24)
     for d in range(2):
-        cv.line(5 + d, 21, 18 + d, 4, C["slate"])
-    cv.line(18, 4, 20, 2, C["slate"])
-    cv.line(20, 2, 22, 4, C["slate"])
-    cv.line(5, 21, 3, 19, C["slate"])
+        cv.line(5 + d, 21, 18 + d, 4, C["fog"] if d == 0 else C["dusk"])
+    cv.line(18, 4, 20, 2, C["fog"])
+    cv.line(20, 2, 22, 4, C["fog"])
+    cv.line(5, 21, 3, 19, C["fog"])
     cv.px(12, 12, C["rust"])
     cv.px(9, 16, C["rust"])
     return finish(cv)
@@ -233,6 +233,16 @@ def board():
     for x, y in ((6, 15), (17, 7)):
         cv.px(x, y, C["fog"])
         cv.px(x + 1, y - 1, C["wall"])
+    return finish(cv)
+
+
+def pendulum_weight():
+    cv = Canvas(24, 24)
+    cv.vline(12, 1, 9, C["rust"])  # the hook it hangs from
+    cv.px(11, 1, C["rust"])
+    cv.ellipse(5, 8, 18, 21, C["candle"])  # a heavy brass bob
+    cv.ellipse(7, 10, 14, 16, C["flame"])
+    cv.px(15, 18, C["rust"])
     return finish(cv)
 
 
@@ -303,7 +313,8 @@ ITEMS = {
     "masheng": rope,
     "niaoshao": whistle,
     "liusuan": acid,
-    "muban": board,
+    "map5_muban": board,
+    "chuizi": pendulum_weight,
     "youqi": paint,
     "lazhu": candle,
     "yinyuehe": music_box,

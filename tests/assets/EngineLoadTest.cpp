@@ -7,12 +7,14 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/codec/Png.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/Image.h"
 #include "engine/texture/TextureCache.h"
+#include "engine/tilemap/TileMap.h"
 
 #include <dirent.h>
 
@@ -150,4 +152,23 @@ TEST_F(EngineLoad, AWrongKeyFailsCleanly) {
     qe::setLogToStderr(true);
     EXPECT_EQ(qe::SpriteFrameCache::getInstance()->getSpriteFrameByName("dhk.png"), nullptr);
     EXPECT_FALSE(lines.empty());
+}
+
+TEST_F(EngineLoad, MenuPanelAndFogLoadThroughTheEngine) {
+    qe::TileMap* menu = qe::TileMap::create("menu.tmx");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->getLayer("panel"), nullptr);
+    // the panel runs behind the three entries (x 40) and the table (x 100 to 400)
+    EXPECT_GE(menu->getMapSize().width * menu->getTileSize().width, 400);
+    EXPECT_GE(menu->getMapSize().height * menu->getTileSize().height, 380);
+
+    qe::ParticleSystem* fog = qe::ParticleSystem::create("fog2.plist");
+    ASSERT_NE(fog, nullptr);
+    EXPECT_TRUE(fog->isLoaded());
+    EXPECT_NE(fog->getTexture(), nullptr);
+    EXPECT_LT(fog->getDuration(), 0.0f) << "the fog never stops by itself";
+    // it must reach the whole screen from wherever the emitter sits, centre or corner
+    for (int i = 0; i < 60 * 20; ++i)
+        fog->update(1.0f / 60);
+    EXPECT_GT(fog->getParticleCount(), 40u);
 }
