@@ -690,9 +690,10 @@ def render_once(length, build, master="reverb 70 50 100", fade=3.0):
 
 
 def chord_pads(t, chords, bar, gain=0.22, filt="lowpass 1400"):
+    """Soft string chords; each overlaps the next a little so the changes are smooth."""
     for i, chord in enumerate(chords):
-        for n in chord:
-            t.add(i * bar, pad(note_hz(n), bar + 1.5, 1.2, 1.6), gain)
+        voices = sum(pad(note_hz(n), bar + 1.5, 1.2, 1.6) for n in chord)
+        t.add(i * bar, fx(voices, filt) * len(chord), gain)
     return t
 
 

@@ -414,7 +414,8 @@ int run(int argc, char** argv) {
     if (!app->applicationDidFinishLaunching()) {
         QE_LOG("main", "the application did not finish launching");
         code = 1;
-    } else if (!Director::getInstance()->getOpenGLView()) {
+    } else if (!Director::getInstance()->getOpenGLView() ||
+               !Director::getInstance()->getOpenGLView()->getSDLRenderer()) {
         QE_LOG("main", "no view to show the game in");
         code = 1;
     } else {
