@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -287,6 +288,8 @@ int runWindow(const Options& options, AfterFrame& after) {
 
 int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, AfterFrame& after) {
     Director* director = Director::getInstance();
+    // The same random rolls on every run, whatever the game leaves unseeded.
+    srand48(1);
     size_t next = 0;
     long frame = 0;
     bool quit = false;
