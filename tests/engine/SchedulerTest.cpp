@@ -197,3 +197,33 @@ TEST_F(EngineTest, UpdatesRunEveryFrameInOrderOfScheduling) {
     frames(1);
     EXPECT_EQ(out, "abcabcac");
 }
+
+TEST_F(EngineTest, NodeMayRemoveItselfFromItsOwnUpdateOrTimer) {
+    class Quitter : public Node {
+    public:
+        int* updates = nullptr;
+        void update(float) override {
+            ++*updates;
+            removeFromParentAndCleanup(true);
+        }
+    };
+    Scene* scene = runScene();
+    int updates = 0, timers = 0;
+    auto* q = new Quitter();
+    q->autorelease();
+    q->updates = &updates;
+    scene->addChild(q);
+    q->scheduleUpdate();
+    Node* t = Node::create();
+    scene->addChild(t);
+    t->schedule(
+        [&timers, t](float) {
+            ++timers;
+            t->removeFromParent();
+        },
+        0.1f, "leave");
+    frames(20); // the nodes are gone after their calls; the sanitiser watches the rest
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(timers, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
