@@ -49,7 +49,8 @@ contentlint::Inputs inputs() {
     contentlint::Inputs in;
     in.soundsFolder = kAssets + "/sounds";
     in.fontFile = fontFile();
-    in.box = contentlint::boxMetricsFor(600, 130);
+    EXPECT_TRUE(
+        contentlint::boxMetricsFromPicture(kSource + "/assets-src/atlases/gamesheet1/dhk.png", in.box));
     std::vector<contentlint::Finding> mapFindings;
     in.maps = contentlint::readMapObjects(kSource + "/assets-src/maps", mapFindings);
     return in;

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sys/stat.h>
 
 #include <pugixml.hpp>
+
+#include "engine/codec/Png.h"
 
 #include "engine/label/FontFace.h"
 #include "engine/label/TextLayout.h"
@@ -26,6 +30,17 @@ BoxMetrics boxMetricsFor(int pictureWidth, int pictureHeight) {
     m.textWidth = static_cast<float>(pictureWidth - 60);
     m.textHeight = static_cast<float>(pictureHeight - 50);
     return m;
+}
+
+bool boxMetricsFromPicture(const std::string& pngFile, BoxMetrics& metrics) {
+    std::ifstream in(pngFile, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    std::string error;
+    if (bytes.empty() || !qe::codec::pngDecode(bytes.data(), bytes.size(), w, h, rgba, error)) return false;
+    metrics = boxMetricsFor(w, h);
+    return true;
 }
 
 bool MapObjects::has(const std::string& name) const {

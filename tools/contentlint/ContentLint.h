@@ -41,6 +41,9 @@ struct BoxMetrics {
 
 // The box measures for a box picture of this size.
 BoxMetrics boxMetricsFor(int pictureWidth, int pictureHeight);
+// The box measures for the box picture in that PNG file; false (and `metrics` unchanged) when it
+// cannot be read.
+[[nodiscard]] bool boxMetricsFromPicture(const std::string& pngFile, BoxMetrics& metrics);
 
 // What the maps say about where conversations can start: the names in each map's "objects"
 // group. Empty when no map is known yet; the checks that need maps are then skipped.

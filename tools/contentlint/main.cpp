@@ -6,28 +6,12 @@
 // must fit (its text area is the picture less 60 wide and 50 high); without one the box is
 // taken to be 600 x 130.
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "engine/codec/Png.h"
 #include "engine/label/FontFace.h"
 #include "tools/contentlint/ContentLint.h"
 #include "tools/story/StorySource.h"
-
-namespace {
-
-bool pictureSize(const std::string& path, int& width, int& height) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) return false;
-    std::vector<uint8_t> rgba;
-    std::string error;
-    return qe::codec::pngDecode(bytes.data(), bytes.size(), width, height, rgba, error);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     std::string storyFolder, soundsFolder, mapsFolder, fontFile, boxPicture;
@@ -65,11 +49,10 @@ int main(int argc, char** argv) {
     inputs.soundsFolder = soundsFolder;
     if (fontFile.empty()) fontFile = qe::FontFace::resolveSystemFont("wqy-microhei.ttc");
     inputs.fontFile = fontFile;
-    int w = 600, h = 130;
-    if (!boxPicture.empty() && !pictureSize(boxPicture, w, h)) {
+    inputs.box = contentlint::boxMetricsFor(600, 130);
+    if (!boxPicture.empty() && !contentlint::boxMetricsFromPicture(boxPicture, inputs.box)) {
         findings.push_back({boxPicture, 0, "cannot read the dialog box's picture"});
     }
-    inputs.box = contentlint::boxMetricsFor(w, h);
     if (!mapsFolder.empty()) inputs.maps = contentlint::readMapObjects(mapsFolder, findings);
 
     std::vector<contentlint::Finding> more = contentlint::lint(source, inputs);
