@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/codec/Png.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/tilemap/TileMap.h"
@@ -203,6 +205,34 @@ int runBench(const Options& options) {
         engine.push_back((t1 - t0) / kFramesPerRound);
         raw.push_back((t2 - t1) / kFramesPerRound);
     }
+    // The engine's own share: the same frames with the actions and timers but no drawing.
+    std::vector<double> logic;
+    for (int round = 0; round < kRounds; ++round) {
+        double t0 = nowMs();
+        for (int f = 0; f < kFramesPerRound; ++f) {
+            director->getActionManager()->update(1.0f / 60.0f);
+            director->getScheduler()->update(1.0f / 60.0f);
+        }
+        logic.push_back((nowMs() - t0) / kFramesPerRound);
+    }
+    // Many timers: 1,000 nodes with five keyed timers each, at intervals from a frame to 2 s.
+    Node* holder = Node::create();
+    scene->addChild(holder);
+    int fired = 0;
+    for (int i = 0; i < 1000; ++i) {
+        Node* n = Node::create();
+        holder->addChild(n);
+        for (int k = 0; k < 5; ++k)
+            n->schedule([&fired](float) { ++fired; }, 0.016f * static_cast<float>(1 + (i * 5 + k) % 120),
+                        "t" + std::to_string(k));
+    }
+    std::vector<double> timerCost;
+    for (int round = 0; round < kRounds; ++round) {
+        double t0 = nowMs();
+        for (int f = 0; f < kFramesPerRound; ++f)
+            director->getScheduler()->update(1.0f / 60.0f);
+        timerCost.push_back((nowMs() - t0) / kFramesPerRound);
+    }
     double e = median(engine), r = median(raw);
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
@@ -215,6 +245,9 @@ int runBench(const Options& options) {
     std::printf("engine frame: %.3f ms (median of %d rounds of %d frames)\n", e, kRounds, kFramesPerRound);
     std::printf("raw SDL frame: %.3f ms\n", r);
     std::printf("ratio: %.3f (target <= 1.2)\n", r > 0 ? e / r : 0.0);
+    std::printf("engine work without drawing (actions, timers): %.3f ms\n", median(logic));
+    std::printf("scheduler with 5,000 keyed timers on 1,000 nodes: %.3f ms per frame (%d calls)\n",
+                median(timerCost), fired);
     std::printf("peak memory: %.1f MB (target < 150)\n", peakMb);
     std::fflush(stdout);
 

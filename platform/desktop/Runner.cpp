@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -287,6 +288,8 @@ int runWindow(const Options& options, AfterFrame& after) {
 
 int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, AfterFrame& after) {
     Director* director = Director::getInstance();
+    // The same random rolls on every run, whatever the game leaves unseeded.
+    srand48(1);
     size_t next = 0;
     long frame = 0;
     bool quit = false;
@@ -414,7 +417,8 @@ int run(int argc, char** argv) {
     if (!app->applicationDidFinishLaunching()) {
         QE_LOG("main", "the application did not finish launching");
         code = 1;
-    } else if (!Director::getInstance()->getOpenGLView()) {
+    } else if (!Director::getInstance()->getOpenGLView() ||
+               !Director::getInstance()->getOpenGLView()->getSDLRenderer()) {
         QE_LOG("main", "no view to show the game in");
         code = 1;
     } else {
