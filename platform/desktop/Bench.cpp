@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -143,12 +144,14 @@ int runBench(const Options& options) {
     tiles->retain();
 
     // The map goes through the real loader, from a file as the game's maps do.
-    char folder[] = "/tmp/qm-bench-XXXXXX";
-    if (!mkdtemp(folder)) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qm-bench-XXXXXX").string();
+    std::vector<char> folder(pattern.begin(), pattern.end());
+    folder.push_back('\0');
+    if (!mkdtemp(folder.data())) {
         QE_LOG("bench", "cannot make a scratch folder");
         return 1;
     }
-    std::string dir = folder;
+    std::string dir = folder.data();
     if (!codec::pngWriteFile(dir + "/bench_tiles.png", 256, 256, tiles->getPixels().data())) return 1;
     std::ofstream(dir + "/bench.tmx") << makeMapText(100);
     TileMap* map = TileMap::create(dir + "/bench.tmx");

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,10 +18,17 @@
 
 namespace {
 
+// A fresh folder under the system's temporary directory, or an empty string.
+std::string makeScratchFolder(const char* stem) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "XXXXXX")).string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+}
+
 std::string makeTempDir() {
-    char name[] = "/tmp/qm-app-XXXXXX";
-    const char* dir = mkdtemp(name);
-    return dir ? std::string(dir) + "/" : std::string();
+    std::string dir = makeScratchFolder("qm-app-");
+    return dir.empty() ? dir : dir + "/";
 }
 
 void writeFile(const std::string& path, const std::string& bytes) {
