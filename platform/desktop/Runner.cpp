@@ -427,9 +427,11 @@ int run(int argc, char** argv) {
         AfterFrame after;
         for (const auto& s : options.shotsAt)
             after.shots.emplace(std::max(1L, s.first), s.second);
+        // A dump at frame 0 shows the first scene as the launch left it, before any frame ran.
         for (const auto& d : options.dumpsAt)
-            after.dumps.emplace(std::max(1L, d.first), d.second);
+            after.dumps.emplace(d.first, d.second);
         if (options.headless && options.noDraw) Director::getInstance()->setDrawingEnabled(false);
+        after.run(0);
         code = options.headless ? runHeadless(options, script, after) : runWindow(options, after);
         if (!options.screenshot.empty()) after.ok = writeScreenshot(options.screenshot) && after.ok;
         if (options.dumpScene) after.ok = writeDump("-") && after.ok;
