@@ -557,22 +557,35 @@ TEST(Screens, BackReturnsToTheTitleWithItsMenuAtOnce) {
     EXPECT_NE(ofType(q.dumps.at(settled + 70), "SettingScene"), nullptr);
 }
 
-TEST(Screens, StartPushesAPlaceholderThatATouchPopsAndQuitEndsTheProgram) {
+TEST(Screens, StartPushesAGameSceneEachTimeAndQuitEndsTheProgram) {
     const Timeline& t = firstLaunch();
     Install install;
+    // Start, leave the game by a touch, start again, leave again, then quit. Each push and pop
+    // fades for 60 frames from the lift of the finger.
+    std::vector<std::string> script;
+    std::vector<long> inGame, onTitle;
     long at = t.menuFrame + 2;
-    std::vector<std::string> script = {tap(at, entry(301).first, entry(301).second)};
-    long pushed = at + 1 + 62;
-    script.push_back(tap(pushed, 300, 200));
-    long back = pushed + 1 + 62;
-    script.push_back(tap(back, entry(303).first, entry(303).second));
-    long after = back + 10;
-    Played p = install.play(after, script, {pushed - 1, back - 1, after});
+    for (int round = 0; round < 2; ++round) {
+        script.push_back(tap(at, entry(301).first, entry(301).second));
+        at += 1 + 62;
+        inGame.push_back(at - 1);
+        script.push_back(tap(at, 300, 200));
+        at += 1 + 62;
+        onTitle.push_back(at - 1);
+    }
+    script.push_back(tap(at, entry(303).first, entry(303).second));
+    long after = at + 10;
+    std::vector<long> dumps = {after, inGame[0], inGame[1], onTitle[0], onTitle[1]};
+    Played p = install.play(after, script, dumps);
     ASSERT_EQ(p.code, 0);
-    ASSERT_TRUE(p.dumps.count(pushed - 1));
-    EXPECT_EQ(p.dumps.at(pushed - 1).value("name", ""), "game");
-    ASSERT_TRUE(p.dumps.count(back - 1));
-    EXPECT_NE(ofType(p.dumps.at(back - 1), "Menu"), nullptr);
+    for (long f : inGame) {
+        ASSERT_TRUE(p.dumps.count(f)) << f;
+        EXPECT_EQ(p.dumps.at(f).value("name", ""), "game") << "frame " << f;
+    }
+    for (long f : onTitle) {
+        ASSERT_TRUE(p.dumps.count(f)) << f;
+        EXPECT_NE(ofType(p.dumps.at(f), "Menu"), nullptr) << "frame " << f;
+    }
     EXPECT_FALSE(p.dumps.count(after)) << "quit ends the program at once";
-    EXPECT_EQ(audioEvents(p.audio, "playEffect", "cursor.mp3").size(), 2u) << "start and quit";
+    EXPECT_EQ(audioEvents(p.audio, "playEffect", "cursor.mp3").size(), 3u) << "start twice, then quit";
 }
