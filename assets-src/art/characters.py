@@ -19,6 +19,7 @@ GHOST = {
     "hair": C["ink"], "hair_hi": C["shadow"], "skin": C["glow"], "skin_sh": C["cyan"],
     "coat": C["shadow"], "coat_sh": C["ink"], "scarf": C["slate"], "scarf_hi": C["dusk"],
     "legs": C["ink"], "shoe": C["void"], "top": 1, "tall": 3, "wide": 1, "glasses": False, "faceless": True,
+    "reach": 4, "alpha": 222,
 }
 FATHER = {
     "hair": C["fog"], "hair_hi": C["wall"], "skin": C["skin"], "skin_sh": C["skinS"],
@@ -46,10 +47,11 @@ def body_front(cv, s, frame, back=False):
     if not back:
         for by in range(coat_top + 3, coat_bot - 1, 3):
             cv.px(16, by, s["coat_sh"])
-    # arms swing opposite to the legs
+    # arms swing opposite to the legs; the faceless ones' arms hang far too long
+    reach = s.get("reach", 0)
     for ax, da in ((9 - w, -swing), (21 + w, swing)):
-        cv.rect(ax, coat_top + 1 + da, ax + 1, coat_top + 7 + da, s["coat"])
-        cv.rect(ax, coat_top + 8 + da, ax + 1, coat_top + 8 + da, s["skin"])
+        cv.rect(ax, coat_top + 1 + da, ax + 1, coat_top + 7 + reach + da, s["coat"])
+        cv.rect(ax, coat_top + 8 + reach + da, ax + 1, coat_top + 8 + reach + da + (1 if reach else 0), s["skin"])
     # scarf or tie
     cv.rect(11 - w, coat_top - 1, 20 + w, coat_top, s["scarf"])
     cv.hline(12 - w, 19 + w, coat_top - 1, s["scarf_hi"])
@@ -147,9 +149,10 @@ def side(cv, s, frame):
     # the near arm swings against the near leg
     da = (0, -2, 2)[frame]
     ax = 15 + da // 2
-    cv.rect(ax, coat_top + 1, ax + 1, coat_top + 7, s["coat_sh"])
-    cv.px(ax + (-1 if da < 0 else 1 if da > 0 else 0), coat_top + 8, s["skin"])
-    cv.px(ax, coat_top + 8, s["skin"])
+    reach = s.get("reach", 0)
+    cv.rect(ax, coat_top + 1, ax + 1, coat_top + 7 + reach, s["coat_sh"])
+    cv.px(ax + (-1 if da < 0 else 1 if da > 0 else 0), coat_top + 8 + reach, s["skin"])
+    cv.px(ax, coat_top + 8 + reach, s["skin"])
 
 
 def frame(s, row, col):
@@ -176,6 +179,8 @@ def main():
                 cv = frame(look, src_row, col)
                 if row == 2:
                     cv = cv.mirrored()
+                if "alpha" in look:  # the ghosts let a little of the forest through
+                    cv.p = [[None if c is None else c[:3] + (look["alpha"],) for c in r] for r in cv.p]
                 save(cv.image(), "atlases", atlas, "%s_%d_%d.png" % (prefix, row, col))
 
 

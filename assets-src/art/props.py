@@ -247,12 +247,14 @@ def pendulum_weight():
 
 
 def paint():
+    """Half a tin of black paint, run down its side."""
     cv = Canvas(24, 24)
-    cv.ellipse(4, 5, 19, 9, C["fblood"])
-    cv.rect(4, 7, 19, 20, C["slate"])
-    cv.ellipse(4, 18, 19, 22, C["slate"])
+    cv.ellipse(4, 5, 19, 9, C["void"])
+    cv.rect(4, 7, 19, 20, C["fog"])
+    cv.ellipse(4, 18, 19, 22, C["fog"])
+    cv.rect(6, 13, 17, 17, C["paper"])  # the label
     for x, d in ((6, 5), (10, 9), (15, 4)):
-        cv.vline(x, 8, 8 + d, C["fblood"])
+        cv.vline(x, 8, 8 + d, C["void"])
     cv.line(4, 7, 12, 1, C["fog"])  # the handle
     cv.line(12, 1, 19, 7, C["fog"])
     return finish(cv)

@@ -329,37 +329,52 @@ def dark_bg(seed=1, base=("void", "ink")):
 def blood():
     cv = dark_bg()
     r = random.Random(41)
-    # one splash: a ragged pool, thrown streaks along rays, and a spray of drops
-    for _ in range(60):
-        a, d = r.uniform(0, 6.28), abs(r.gauss(0, 18))
-        s = r.uniform(4, 14) * (1 - d / 80)
-        x, y = 166 + math.cos(a) * d * 1.6, 100 + math.sin(a) * d
-        cv.ellipse(x - s, y - s * 0.7, x + s, y + s * 0.7, C["blood"])
-    for _ in range(18):
+    cx, cy = 170, 104
+    # the pool: blobs whose size falls off from the middle, so the edge is ragged
+    for _ in range(140):
+        a, d = r.uniform(0, 6.28), abs(r.gauss(0, 16))
+        size = max(1.5, r.uniform(3, 11) * (1 - d / 60))
+        x, y = cx + math.cos(a) * d * 1.7, cy + math.sin(a) * d
+        cv.ellipse(x - size, y - size * 0.7, x + size, y + size * 0.7, C["blood"])
+    # thrown streaks: curved, thinning, each ending in a drop, with smaller drops beside them
+    for _ in range(16):
         a = r.uniform(0, 6.28)
-        length = r.uniform(40, 120)
+        bend = r.uniform(-0.006, 0.006)
+        length = r.uniform(40, 130)
+        x, y = cx + math.cos(a) * 28, cy + math.sin(a) * 16
         for k in range(int(length)):
-            w = max(0.0, 3.5 * (1 - k / length))
-            x, y = 166 + math.cos(a) * (30 + k) * 1.5, 100 + math.sin(a) * (20 + k * 0.7)
-            cv.ellipse(x - w, y - w, x + w, y + w, C["blood"])
-        cv.ellipse(x - 3, y - 3, x + 3, y + 3, C["blood"])
-    for _ in range(220):
+            a += bend
+            x += math.cos(a) * 1.4
+            y += math.sin(a) * 0.8
+            w = 3.2 * (1 - k / length) ** 1.5
+            if w >= 0.5:
+                cv.ellipse(x - w, y - w * 0.8, x + w, y + w * 0.8, C["blood"])
+            if r.random() < 0.06:
+                s2 = r.choice((0, 1, 1))
+                ox, oy = r.uniform(-6, 6), r.uniform(-4, 4)
+                cv.ellipse(x + ox - s2, y + oy - s2, x + ox + s2, y + oy + s2, C["blood"])
+        end = r.uniform(1.5, 3.5)
+        cv.ellipse(x - end, y - end, x + end, y + end, C["blood"])
+    # a fine mist around it
+    for _ in range(400):
         a = r.uniform(0, 6.28)
-        d = r.uniform(40, 170)
-        x, y = 166 + math.cos(a) * d * 1.3, 100 + math.sin(a) * d * 0.7
-        s = r.choice((0, 0, 0, 1, 1, 2))
-        cv.ellipse(x - s, y - s, x + s, y + s, r.choice((C["blood"], C["fblood"], C["dblood"])))
-    # the pool darkens and shines
+        d = r.uniform(30, 190) * r.random() ** 0.5
+        x, y = cx + math.cos(a) * d * 1.4, cy + math.sin(a) * d * 0.75
+        cv.px(x, y, r.choice((C["blood"], C["dblood"], C["dblood"])))
+    # the pool darkens at its lower right and shines at its upper left
     for y in range(HH):
         for x in range(HW):
             c = cv.get(x, y)
-            if c == C["blood"] and cv.get(x + 2, y + 2) not in (C["blood"], C["fblood"]):
+            if c != C["blood"]:
+                continue
+            if cv.get(x + 2, y + 2) not in (C["blood"], C["fblood"], C["dblood"]):
                 cv.px(x, y, C["dblood"])
-            elif c == C["blood"] and cv.get(x - 2, y - 2) not in (C["blood"], C["fblood"]) and dither(x, y, 0.5):
+            elif cv.get(x - 2, y - 2) not in (C["blood"], C["fblood"]) and dither(x, y, 0.5):
                 cv.px(x, y, C["fblood"])
+    cv.ellipse(cx - 22, cy - 10, cx - 16, cy - 7, C["rust"])  # a wet highlight
     drips(cv, 42, C["blood"], C["dblood"], 55, 0, 90)
-    hand(cv, 80, 120, C["fblood"], C["blood"])
-    hand(cv, 250, 60, C["blood"], C["dblood"])
+    hand(cv, 80, 130, C["fblood"], C["blood"])
+    hand(cv, 262, 70, C["blood"], C["dblood"])
     return cv
 
 

@@ -105,22 +105,25 @@ def number_pad():
         cv.px(x, y, C["candle"])
         cv.px(x + 1, y + 1, C["oak"])
     # the display: its label sits at (W / 2 + 12, H - 58), 40 high
-    cv.rect(8, 16, W // 2 - 9, 42, INK)
-    cv.rect(9, 17, W // 2 - 10, 41, C["slate"])
-    cv.rect(10, 18, W // 2 - 11, 40, C["glow"])
-    for y in range(18, 41):
-        for x in range(10, W // 2 - 10):
-            if dither(x, y, 0.25 + 0.3 * (y - 18) / 22.0):
+    # the label is 200 wide, centred at W / 2 + 12; its spacing trails after the last digit,
+    # so the window stops a little short of the label's right end
+    x0, x1, y0, y1 = 12, W // 2 - 7, 12, 38
+    cv.rect(x0, y0, x1, y1, INK)
+    cv.rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, C["slate"])
+    cv.rect(x0 + 2, y0 + 2, x1 - 2, y1 - 2, C["glow"])
+    for y in range(y0 + 2, y1 - 1):
+        for x in range(x0 + 2, x1 - 1):
+            if dither(x, y, 0.25 + 0.3 * (y - y0) / 24.0):
                 cv.px(x, y, C["cyan"])
-    cv.hline(10, W // 2 - 11, 18, C["moon"])
+    cv.hline(x0 + 2, x1 - 2, y0 + 2, C["moon"])
     # keys
     for k in range(12):
         col, row = k % 4, k // 4
         kx = 49 * (col + 1) - 5
         ky = 190 + (5, -55, -118)[row]
         cx, cy = kx / 2.0, (H - ky) / 2.0
-        x0, y0 = int(round(cx - 10)), int(round(cy - 11))
-        x1, y1 = x0 + 19, y0 + 21
+        x0, y0 = int(round(cx - 10)), int(round(cy - 10))
+        x1, y1 = x0 + 19, y0 + 19
         label_key = k >= 10
         cap = C["wall"] if label_key else C["slate"]
         cv.rect(x0, y0 + 1, x1, y1 + 1, INK)  # drop shadow

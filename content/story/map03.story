@@ -1,7 +1,7 @@
 # map03 — the kitchen: the acid, the father's forest map, the fridge and the pantry.
 
 @dialog map03.tmx
-content: 厨房。……冰箱怎么会在这儿？
+content: 厨房。\n……冰箱怎么跑到这儿来了。
 nemid: map03_zb_2
 
 @dialog map03_zb_2

@@ -122,7 +122,7 @@ content: 我回过头。\n那个穿裙子的假人，不见了。
 sound: stinger.mp3
 
 @dialog map7_key_wrong
-content: 锁一点反应也没有。\n……宁宁每天几点回家来着？
+content: 锁一点反应也没有。\n宁宁每天放学回家的时间……是几点来着。
 
 @dialog map07_note1
 content: 木箱上压着几张纸，是爸爸的字。

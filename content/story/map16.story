@@ -41,7 +41,7 @@ content: 得到了
 thingid: note
 
 @dialog map16_keybox_wrong
-content: 转轮咔咔地转回了原位。\n……画上的那几样东西，长得像什么？
+content: 转轮咔咔地转回了原位。\n画上的那几样东西，长得都像些什么呢……
 
 # The rebus above the mantelpiece: egg, candle, balloon on a string, candle.
 @dialog map16_hua

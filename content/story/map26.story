@@ -1,7 +1,7 @@
 # map26 — the dream: the living room ten years ago, on a summer afternoon. No item atlas.
 
 @dialog map26.tmx
-content: ……阳光？
+content: ……阳光。
 nemid: map26_zb_2
 
 @dialog map26_zb_2

@@ -24,7 +24,7 @@ content: 宁宁七岁，扎着两个小辫子，\n一点都没有长大。
 nemid: map32_meimei_2
 
 @dialog map32_meimei_2
-content: ……她为什么一点都没有长大？
+content: ……她为什么，一点都没有长大。
 
 @dialog map32_fan
 content: 我的椅子空着。只要坐下来，\n就再也不用去想那天的事了。

@@ -268,6 +268,14 @@ struct TileMapParser {
             ts.imageWidth = std::clamp(intAttr(image, "width"), 0, 4 * kMaxPixels);
             ts.imageHeight = std::clamp(intAttr(image, "height"), 0, 4 * kMaxPixels);
             ts.imagePath = resolveBeside(ts.imageSource, owner);
+            std::string key = image.attribute("trans").value();
+            if (!key.empty() && key[0] == '#') key.erase(0, 1);
+            if (key.size() == 6 && key.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
+                unsigned long rgb = std::strtoul(key.c_str(), nullptr, 16);
+                ts.hasColorKey = true;
+                ts.colorKey = Color3B(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                                      static_cast<uint8_t>(rgb));
+            }
             if (ts.imagePath.empty()) {
                 QE_LOG("tilemap", "map %s: tileset '%s': cannot find its image %s; its tiles are not drawn",
                        shown.c_str(), ts.name.c_str(), ts.imageSource.c_str());
@@ -381,6 +389,12 @@ struct TileMapParser {
         group.offset_ = Vec2(off.x, -off.y);
         const float mapH = static_cast<float>(info.height * info.tileHeight);
         for (pugi::xml_node o : node.children("object")) {
+            if (o.attribute("template")) {
+                QE_LOG("tilemap",
+                       "map %s: object '%s' uses the template %s, which is not read; it keeps only "
+                       "what the map itself gives it",
+                       shown.c_str(), o.attribute("name").value(), o.attribute("template").value());
+            }
             ValueMap obj;
             float x = floatAttr(o, "x") + off.x;
             float y = floatAttr(o, "y") + off.y;

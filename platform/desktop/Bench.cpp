@@ -5,12 +5,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
 
+#include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/codec/Png.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/tilemap/TileMap.h"
@@ -141,12 +144,14 @@ int runBench(const Options& options) {
     tiles->retain();
 
     // The map goes through the real loader, from a file as the game's maps do.
-    char folder[] = "/tmp/qm-bench-XXXXXX";
-    if (!mkdtemp(folder)) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qm-bench-XXXXXX").string();
+    std::vector<char> folder(pattern.begin(), pattern.end());
+    folder.push_back('\0');
+    if (!mkdtemp(folder.data())) {
         QE_LOG("bench", "cannot make a scratch folder");
         return 1;
     }
-    std::string dir = folder;
+    std::string dir = folder.data();
     if (!codec::pngWriteFile(dir + "/bench_tiles.png", 256, 256, tiles->getPixels().data())) return 1;
     std::ofstream(dir + "/bench.tmx") << makeMapText(100);
     TileMap* map = TileMap::create(dir + "/bench.tmx");
@@ -203,6 +208,34 @@ int runBench(const Options& options) {
         engine.push_back((t1 - t0) / kFramesPerRound);
         raw.push_back((t2 - t1) / kFramesPerRound);
     }
+    // The engine's own share: the same frames with the actions and timers but no drawing.
+    std::vector<double> logic;
+    for (int round = 0; round < kRounds; ++round) {
+        double t0 = nowMs();
+        for (int f = 0; f < kFramesPerRound; ++f) {
+            director->getActionManager()->update(1.0f / 60.0f);
+            director->getScheduler()->update(1.0f / 60.0f);
+        }
+        logic.push_back((nowMs() - t0) / kFramesPerRound);
+    }
+    // Many timers: 1,000 nodes with five keyed timers each, at intervals from a frame to 2 s.
+    Node* holder = Node::create();
+    scene->addChild(holder);
+    int fired = 0;
+    for (int i = 0; i < 1000; ++i) {
+        Node* n = Node::create();
+        holder->addChild(n);
+        for (int k = 0; k < 5; ++k)
+            n->schedule([&fired](float) { ++fired; }, 0.016f * static_cast<float>(1 + (i * 5 + k) % 120),
+                        "t" + std::to_string(k));
+    }
+    std::vector<double> timerCost;
+    for (int round = 0; round < kRounds; ++round) {
+        double t0 = nowMs();
+        for (int f = 0; f < kFramesPerRound; ++f)
+            director->getScheduler()->update(1.0f / 60.0f);
+        timerCost.push_back((nowMs() - t0) / kFramesPerRound);
+    }
     double e = median(engine), r = median(raw);
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
@@ -215,6 +248,9 @@ int runBench(const Options& options) {
     std::printf("engine frame: %.3f ms (median of %d rounds of %d frames)\n", e, kRounds, kFramesPerRound);
     std::printf("raw SDL frame: %.3f ms\n", r);
     std::printf("ratio: %.3f (target <= 1.2)\n", r > 0 ? e / r : 0.0);
+    std::printf("engine work without drawing (actions, timers): %.3f ms\n", median(logic));
+    std::printf("scheduler with 5,000 keyed timers on 1,000 nodes: %.3f ms per frame (%d calls)\n",
+                median(timerCost), fired);
     std::printf("peak memory: %.1f MB (target < 150)\n", peakMb);
     std::fflush(stdout);
 

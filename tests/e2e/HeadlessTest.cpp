@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -11,6 +12,14 @@
 #include "engine/codec/Png.h"
 
 namespace {
+
+// A fresh folder under the system's temporary directory, or an empty string.
+std::string makeScratchFolder(const char* stem) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "XXXXXX")).string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+}
 
 struct Result {
     int code = -1;
@@ -40,8 +49,8 @@ std::string slurp(const std::string& path) {
 class Headless : public ::testing::Test {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/qm-e2e-XXXXXX";
-        dir = mkdtemp(name);
+        dir = makeScratchFolder("qm-e2e-");
+        ASSERT_FALSE(dir.empty());
         assets = dir + "/assets";
         writable = dir + "/writable";
         std::system(("mkdir -p '" + assets + "'").c_str());
@@ -70,6 +79,15 @@ TEST_F(Headless, RunsFramesAndWritesAScreenshotOfTheDesignSize) {
     ASSERT_TRUE(pngSize(dir + "/out.png", w, h));
     EXPECT_EQ(w, 665);
     EXPECT_EQ(h, 380);
+}
+
+TEST_F(Headless, NoDrawRunsStillTakeTheirScreenshots) {
+    Result drawn = run(base() + "--frames 30 --screenshot '" + dir + "/drawn.png'");
+    Result skipped = run(base() + "--frames 30 --no-draw --screenshot '" + dir + "/skipped.png'");
+    EXPECT_EQ(drawn.code, 0);
+    EXPECT_EQ(skipped.code, 0);
+    EXPECT_EQ(slurp(dir + "/drawn.png"), slurp(dir + "/skipped.png")) << "the same picture either way";
+    EXPECT_FALSE(slurp(dir + "/skipped.png").empty());
 }
 
 TEST_F(Headless, SizeOptionSetsTheFrame) {

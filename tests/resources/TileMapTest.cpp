@@ -331,3 +331,33 @@ TEST_F(TileMapTest, EachLayerKeepsItsOwnFilteringOnASharedPicture) {
     EXPECT_EQ(foreignSharp, 0);
     EXPECT_GT(foreignSoft, 0);
 }
+
+TEST_F(TileMapTest, ColourKeyAndTemplates) {
+    // Tile 1's top-left pixel is (40, 90, 30): as the tileset's colour key it turns see-through.
+    std::string text =
+        "<?xml version=\"1.0\"?><map orientation=\"orthogonal\" width=\"1\" height=\"1\" "
+        "tilewidth=\"4\" tileheight=\"4\"><tileset firstgid=\"1\" name=\"ground\" tilewidth=\"4\" "
+        "tileheight=\"4\" spacing=\"1\" margin=\"1\" tilecount=\"4\" columns=\"2\"><image "
+        "source=\"ground.png\" trans=\"#285A1E\" width=\"11\" height=\"11\"/></tileset>"
+        "<layer name=\"l\" width=\"1\" height=\"1\"><data encoding=\"csv\">1</data></layer>"
+        "<objectgroup name=\"objects\"><object id=\"1\" name=\"chair\" template=\"chair.tx\" "
+        "x=\"1\" y=\"2\"/></objectgroup></map>";
+    std::string path = testing::TempDir() + "keyed.tmx";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    qe_test::LogCapture log;
+    TileMap* map = TileMap::create(path);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(log.lines.size(), 1u) << log.all();
+    EXPECT_TRUE(log.contains("template chair.tx"));
+    EXPECT_FALSE(map->getObjectGroup("objects")->getObject("chair").empty());
+
+    qe_test::Canvas canvas(4, 4);
+    canvas.draw(map);
+    EXPECT_EQ(canvas.at(0, 3).a, 0);   // the keyed pixel
+    EXPECT_EQ(canvas.at(1, 3).a, 255); // its neighbour
+    // The plain picture is untouched for anyone else who loads it.
+    qe::Texture2D* plain = qe::TextureCache::getInstance()->addImage("ground.png");
+    EXPECT_EQ(plain->getPixels()[(1 * 11 + 1) * 4 + 3], 255);
+}
