@@ -17,7 +17,7 @@ def bears_clearing(sheets):
     for x in (14, 15):
         L.at(x, 0, edge("map34.tmx", "d33", ground="q"))
         L.at(x, 4, barrier("map33_lu", ground="q"))
-    L.at(13, 4, obj("map33_lujing", Tile("bramble", "mesh", sheet="outdoor"), ground="C"))
+    L.at(13, 4, obj("map33_lu", Tile("bramble", "mesh", sheet="outdoor"), ground="C"))
     L.at(16, 4, [Ground("C"), Tile("bramble", "mesh", sheet="outdoor")])
     L.at(14, 11, prop("altar"))
     L.at(14, 12, obj("map33_shitai"))
