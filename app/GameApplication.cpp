@@ -1,7 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "BuildSettings.h"
-#include "app/FirstScene.h"
+#include "app/LoadingLayer.h"
 #include "app/SettingKeys.h"
 #include "app/SoundControl.h"
 #include "data/FileOption.h"
@@ -60,7 +60,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     SoundControl::setVolumes(store->getFloatForKey(settings::kMusicVolume),
                              store->getFloatForKey(settings::kEffectVolume));
 
-    director->runWithScene(createFirstScene());
+    director->runWithScene(LoadingLayer::createScene());
     return true;
 }
 

@@ -70,6 +70,8 @@ void stickEvent(float x, float y) {
 
 bool writeScreenshot(const std::string& path) {
     GLView* view = Director::getInstance()->getOpenGLView();
+    // A run that skips drawing draws just this picture.
+    if (!Director::getInstance()->isDrawingEnabled()) Director::getInstance()->drawNow();
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     if (!view || !view->readPixels(rgba, w, h)) {
@@ -425,8 +427,11 @@ int run(int argc, char** argv) {
         AfterFrame after;
         for (const auto& s : options.shotsAt)
             after.shots.emplace(std::max(1L, s.first), s.second);
+        // A dump at frame 0 shows the first scene as the launch left it, before any frame ran.
         for (const auto& d : options.dumpsAt)
-            after.dumps.emplace(std::max(1L, d.first), d.second);
+            after.dumps.emplace(d.first, d.second);
+        if (options.headless && options.noDraw) Director::getInstance()->setDrawingEnabled(false);
+        after.run(0);
         code = options.headless ? runHeadless(options, script, after) : runWindow(options, after);
         if (!options.screenshot.empty()) after.ok = writeScreenshot(options.screenshot) && after.ok;
         if (options.dumpScene) after.ok = writeDump("-") && after.ok;

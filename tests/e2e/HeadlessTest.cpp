@@ -81,6 +81,15 @@ TEST_F(Headless, RunsFramesAndWritesAScreenshotOfTheDesignSize) {
     EXPECT_EQ(h, 380);
 }
 
+TEST_F(Headless, NoDrawRunsStillTakeTheirScreenshots) {
+    Result drawn = run(base() + "--frames 30 --screenshot '" + dir + "/drawn.png'");
+    Result skipped = run(base() + "--frames 30 --no-draw --screenshot '" + dir + "/skipped.png'");
+    EXPECT_EQ(drawn.code, 0);
+    EXPECT_EQ(skipped.code, 0);
+    EXPECT_EQ(slurp(dir + "/drawn.png"), slurp(dir + "/skipped.png")) << "the same picture either way";
+    EXPECT_FALSE(slurp(dir + "/skipped.png").empty());
+}
+
 TEST_F(Headless, SizeOptionSetsTheFrame) {
     Result r = run(base() + "--frames 3 --size 1920x1080 --screenshot '" + dir + "/big.png'");
     EXPECT_EQ(r.code, 0);
