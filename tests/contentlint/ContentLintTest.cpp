@@ -5,11 +5,13 @@
 #include <dirent.h>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/label/FontFace.h"
+#include "game/StoryKeys.h"
 #include "tools/contentlint/ContentLint.h"
 #include "tools/story/StorySource.h"
 
@@ -164,4 +166,37 @@ TEST(ContentLint, ToolPrintsFindingsAndFails) {
     EXPECT_NE(status, 0);
     EXPECT_NE(out.find("dangling/map01.story:5: nemid 'map01_gate_9' names no line"), std::string::npos)
         << out;
+}
+
+// Every key the bible's route table names is one the story or the code knows.
+TEST(ContentLint, RouteTableNamesOnlyKeysThatExist) {
+    std::string bible = readFile(kSource + "/docs/story.md");
+    size_t start = bible.find("### 11.3 Route table");
+    ASSERT_NE(start, std::string::npos);
+    std::string table = bible.substr(start);
+
+    story::StorySource source;
+    source.addFolder(kStory);
+    std::set<std::string> known;
+    for (const story::Block& b : source.blocks()) {
+        known.insert(b.key());
+        if (b.kind == story::kDialog) {
+            known.insert(b.text("nemid"));
+            std::string state = b.text("state");
+            if (state.rfind("savestate_", 0) == 0) known.insert(state.substr(10));
+        }
+    }
+    for (size_t i = 0; i < storykeys::storyKeyCount(); ++i)
+        known.insert(storykeys::storyKeys()[i].key);
+
+    int named = 0;
+    for (size_t open = table.find('`'); open != std::string::npos; open = table.find('`', open + 1)) {
+        size_t close = table.find('`', open + 1);
+        ASSERT_NE(close, std::string::npos);
+        std::string key = table.substr(open + 1, close - open - 1);
+        EXPECT_TRUE(known.count(key)) << "the route table names '" << key << "', which nothing defines";
+        ++named;
+        open = close;
+    }
+    EXPECT_GT(named, 20);
 }
