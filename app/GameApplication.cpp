@@ -1,7 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "BuildSettings.h"
-#include "app/FirstScene.h"
+#include "app/LoadingLayer.h"
 #include "app/SettingKeys.h"
 #include "app/SoundControl.h"
 #include "data/FileOption.h"
@@ -9,11 +9,7 @@
 #include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
-
-#if __has_include("engine/texture/TextureCache.h")
 #include "engine/texture/TextureCache.h"
-#define QM_HAVE_TEXTURE_CACHE 1
-#endif
 
 namespace {
 constexpr float kDesignWidth = 665.0f;
@@ -44,9 +40,7 @@ void GameApplication::installOnFirstRun() {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
-#ifdef QM_HAVE_TEXTURE_CACHE
     qe::TextureCache::setPvrKey(QM_ATLAS_KEY0, QM_ATLAS_KEY1, QM_ATLAS_KEY2, QM_ATLAS_KEY3);
-#endif
     qe::Director* director = qe::Director::getInstance();
     if (!director->getOpenGLView()) director->setOpenGLView(qe::GLView::createWithTitle(QM_DISPLAY_TITLE));
     director->setProjection(qe::Director::Projection::TwoD);
@@ -66,7 +60,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     SoundControl::setVolumes(store->getFloatForKey(settings::kMusicVolume),
                              store->getFloatForKey(settings::kEffectVolume));
 
-    director->runWithScene(createFirstScene());
+    director->runWithScene(LoadingLayer::createScene());
     return true;
 }
 

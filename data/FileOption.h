@@ -1,4 +1,4 @@
-// Small file helpers over the C library and the engine's file lookup. No function throws;
+// Small file functions over the C library and the engine's file lookup. No function throws;
 // failures come back as false or an empty string.
 #pragma once
 

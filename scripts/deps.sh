@@ -3,7 +3,7 @@
 set -e
 PACKAGES="build-essential cmake pkg-config git
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libzstd-dev libpugixml-dev
-  libsqlcipher-dev sqlcipher sqlite3 libgtest-dev libbenchmark-dev
+  libsqlcipher-dev sqlcipher sqlite3 libgtest-dev libbenchmark-dev nlohmann-json3-dev
   fonts-wqy-microhei fonts-dseg sox lame libmpg123-dev default-jdk-headless
   tiled xvfb python3 python3-numpy"
 missing=""

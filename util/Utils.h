@@ -1,4 +1,4 @@
-// String and geometry helpers used all over the game. Strings are UTF-8 bytes; positions and
+// String and geometry functions used all over the game. Strings are UTF-8 bytes; positions and
 // lengths are in bytes. Arguments are taken by value and never changed.
 #pragma once
 

@@ -19,6 +19,7 @@ GHOST = {
     "hair": C["ink"], "hair_hi": C["shadow"], "skin": C["glow"], "skin_sh": C["cyan"],
     "coat": C["shadow"], "coat_sh": C["ink"], "scarf": C["slate"], "scarf_hi": C["dusk"],
     "legs": C["ink"], "shoe": C["void"], "top": 1, "tall": 3, "wide": 1, "glasses": False, "faceless": True,
+    "reach": 4, "alpha": 222,
 }
 FATHER = {
     "hair": C["fog"], "hair_hi": C["wall"], "skin": C["skin"], "skin_sh": C["skinS"],
@@ -46,10 +47,11 @@ def body_front(cv, s, frame, back=False):
     if not back:
         for by in range(coat_top + 3, coat_bot - 1, 3):
             cv.px(16, by, s["coat_sh"])
-    # arms swing opposite to the legs
+    # arms swing opposite to the legs; the faceless ones' arms hang far too long
+    reach = s.get("reach", 0)
     for ax, da in ((9 - w, -swing), (21 + w, swing)):
-        cv.rect(ax, coat_top + 1 + da, ax + 1, coat_top + 7 + da, s["coat"])
-        cv.rect(ax, coat_top + 8 + da, ax + 1, coat_top + 8 + da, s["skin"])
+        cv.rect(ax, coat_top + 1 + da, ax + 1, coat_top + 7 + reach + da, s["coat"])
+        cv.rect(ax, coat_top + 8 + reach + da, ax + 1, coat_top + 8 + reach + da + (1 if reach else 0), s["skin"])
     # scarf or tie
     cv.rect(11 - w, coat_top - 1, 20 + w, coat_top, s["scarf"])
     cv.hline(12 - w, 19 + w, coat_top - 1, s["scarf_hi"])
@@ -63,15 +65,15 @@ def head_front(cv, s, back=False):
     t = s["top"]
     cv.ellipse(10, t, 21, t + 10, s["skin"])
     if back:
-        cv.ellipse(10, t - 1, 21, t + 10, s["hair"])
-        cv.rect(10, t + 5, 21, t + 9, s["hair"])
+        cv.ellipse(10, t - 1, 21, t + 10, s["hair"], only=lambda x, y: y <= t + 7 + (2 if s["tall"] else 0))
+        cv.rect(10, t + 5, 21, t + 7, s["hair"])
         for x in range(12, 20, 2):
             cv.px(x, t + 1, s["hair_hi"])
         return
     # hair: a cap over the top with bangs, hanging at the sides
     cv.ellipse(10, t - 1, 21, t + 7, s["hair"], only=lambda x, y: y <= t + 4)
-    cv.rect(10, t + 3, 11, t + 9 - (3 if s["tall"] else 0), s["hair"])
-    cv.rect(20, t + 3, 21, t + 9 - (3 if s["tall"] else 0), s["hair"])
+    cv.rect(10, t + 3, 11, t + 6 - (1 if s["tall"] else 0), s["hair"])
+    cv.rect(20, t + 3, 21, t + 6 - (1 if s["tall"] else 0), s["hair"])
     for x in (13, 16, 18):
         cv.px(x, t + 5, s["hair"])
     for x in range(12, 20, 3):
@@ -106,20 +108,22 @@ def side(cv, s, frame):
     w = s["wide"]
     neck = t + 10
     coat_top, coat_bot = neck + 1, 26
-    far, near = [(15, 15), (12, 18), (18, 12)][frame]
-    # far leg first (darker), then the near one
-    for lx, col in ((far, s["legs"]), (near, s["legs"])):
-        cv.rect(lx - 1, coat_bot, lx + 1, 28, col)
-        cv.rect(lx - 2, 28, lx + 1, 29, s["shoe"])
-    if frame == 0:
-        cv.rect(13, coat_bot, 18, 28, s["legs"])
-        cv.rect(12, 28, 18, 29, s["shoe"])
+    coat_bot = 24
+    # legs from the hip to the foot: together, or in stride with the front foot ahead (left)
+    strides = [(15, 15), (12, 18), (18, 12)][frame]
+    for i, fx in enumerate(strides):  # far leg first, then the near one over it
+        col = s["coat_sh"] if i == 0 and frame else s["legs"]
+        hip = 15 + (1 if i == 0 else 0)
+        cv.line(hip, coat_bot, fx, 28, col)
+        cv.line(hip + 1, coat_bot, fx + 1, 28, col)
+        cv.rect(fx - 1, 28, fx + 1, 29, s["shoe"])
+        cv.px(fx - 2, 29, s["shoe"])
     cv.rect(12 - w, coat_top, 19 + w, coat_bot, s["coat"])
     cv.rect(11 - w, coat_bot - 4, 20 + w, coat_bot, s["coat"])
     # head: face on the left, hair on the back
     cv.ellipse(10, t, 20, t + 10, s["skin"])
     cv.ellipse(11, t - 1, 21, t + 7, s["hair"], only=lambda x, y: y <= t + 3 or x >= 15)
-    cv.rect(16, t + 3, 21, t + 9 - (2 if s["tall"] else 0), s["hair"])
+    cv.rect(16, t + 3, 21, t + 7 - (1 if s["tall"] else 0), s["hair"])
     cv.px(13, t + 4, s["hair"])
     cv.px(14, t + 1, s["hair_hi"])
     cv.px(17, t + 2, s["hair_hi"])
@@ -145,9 +149,10 @@ def side(cv, s, frame):
     # the near arm swings against the near leg
     da = (0, -2, 2)[frame]
     ax = 15 + da // 2
-    cv.rect(ax, coat_top + 1, ax + 1, coat_top + 7, s["coat_sh"])
-    cv.px(ax + (-1 if da < 0 else 1 if da > 0 else 0), coat_top + 8, s["skin"])
-    cv.px(ax, coat_top + 8, s["skin"])
+    reach = s.get("reach", 0)
+    cv.rect(ax, coat_top + 1, ax + 1, coat_top + 7 + reach, s["coat_sh"])
+    cv.px(ax + (-1 if da < 0 else 1 if da > 0 else 0), coat_top + 8 + reach, s["skin"])
+    cv.px(ax, coat_top + 8 + reach, s["skin"])
 
 
 def frame(s, row, col):
@@ -174,6 +179,8 @@ def main():
                 cv = frame(look, src_row, col)
                 if row == 2:
                     cv = cv.mirrored()
+                if "alpha" in look:  # the ghosts let a little of the forest through
+                    cv.p = [[None if c is None else c[:3] + (look["alpha"],) for c in r] for r in cv.p]
                 save(cv.image(), "atlases", atlas, "%s_%d_%d.png" % (prefix, row, col))
 
 

@@ -186,10 +186,10 @@ def knife():
 def crowbar():
     cv = Canvas(24, 24)
     for d in range(2):
-        cv.line(5 + d, 21, 18 + d, 4, C["slate"])
-    cv.line(18, 4, 20, 2, C["slate"])
-    cv.line(20, 2, 22, 4, C["slate"])
-    cv.line(5, 21, 3, 19, C["slate"])
+        cv.line(5 + d, 21, 18 + d, 4, C["fog"] if d == 0 else C["dusk"])
+    cv.line(18, 4, 20, 2, C["fog"])
+    cv.line(20, 2, 22, 4, C["fog"])
+    cv.line(5, 21, 3, 19, C["fog"])
     cv.px(12, 12, C["rust"])
     cv.px(9, 16, C["rust"])
     return finish(cv)
@@ -236,13 +236,25 @@ def board():
     return finish(cv)
 
 
-def paint():
+def pendulum_weight():
     cv = Canvas(24, 24)
-    cv.ellipse(4, 5, 19, 9, C["fblood"])
-    cv.rect(4, 7, 19, 20, C["slate"])
-    cv.ellipse(4, 18, 19, 22, C["slate"])
+    cv.vline(12, 1, 9, C["rust"])  # the hook it hangs from
+    cv.px(11, 1, C["rust"])
+    cv.ellipse(5, 8, 18, 21, C["candle"])  # a heavy brass bob
+    cv.ellipse(7, 10, 14, 16, C["flame"])
+    cv.px(15, 18, C["rust"])
+    return finish(cv)
+
+
+def paint():
+    """Half a tin of black paint, run down its side."""
+    cv = Canvas(24, 24)
+    cv.ellipse(4, 5, 19, 9, C["void"])
+    cv.rect(4, 7, 19, 20, C["fog"])
+    cv.ellipse(4, 18, 19, 22, C["fog"])
+    cv.rect(6, 13, 17, 17, C["paper"])  # the label
     for x, d in ((6, 5), (10, 9), (15, 4)):
-        cv.vline(x, 8, 8 + d, C["fblood"])
+        cv.vline(x, 8, 8 + d, C["void"])
     cv.line(4, 7, 12, 1, C["fog"])  # the handle
     cv.line(12, 1, 19, 7, C["fog"])
     return finish(cv)
@@ -303,7 +315,8 @@ ITEMS = {
     "masheng": rope,
     "niaoshao": whistle,
     "liusuan": acid,
-    "muban": board,
+    "map5_muban": board,
+    "chuizi": pendulum_weight,
     "youqi": paint,
     "lazhu": candle,
     "yinyuehe": music_box,

@@ -210,11 +210,16 @@ def splash(scary):
     stars(cv, 3, 70, 110)
     if scary:
         moon(cv, 78, 48, 24, C["fblood"], C["rust"], C["blood"], C["dblood"])
-        cv.ellipse(66, 40, 74, 48, C["void"])
-        cv.ellipse(82, 40, 90, 48, C["void"])
-        cv.ellipse(71, 55, 85, 64, C["void"])
+        # the moon looks back: slanted eyes and a grin full of teeth
+        cv.poly([(62, 38), (75, 43), (73, 47), (63, 44)], C["void"])
+        cv.poly([(94, 38), (81, 43), (83, 47), (93, 44)], C["void"])
         cv.px(70, 44, C["flame"])
         cv.px(86, 44, C["flame"])
+        for x in range(62, 95):
+            y = 56 + int(6 * math.sin((x - 62) / 32.0 * math.pi))
+            cv.vline(x, y - 2, y + 1, C["void"])
+            if x % 3 == 0:
+                cv.vline(x, y - 2, y - 1, C["bone"])
     else:
         moon(cv, 78, 48, 24, C["bone"], C["glow"], C["wall"], C["slate"])
         moth(cv, 78, 50, C["ink"], C["shadow"], C["dusk"])
@@ -263,6 +268,7 @@ def splash(scary):
             hand(cv, hx, hy, C["fblood"], C["blood"])
         drips(cv, 31, C["blood"], C["dblood"], 40, 0, 50)
         cracks(cv, 200, 70, 9, C["bone"], C["ink"])
+    title(cv, scary)
     # vignette: the corners sink into the dark
     for y in range(HH):
         for x in range(HW):
@@ -270,6 +276,34 @@ def splash(scary):
             if d > 0.95 and dither(x, y, min(1.0, (d - 0.95) * 2.5)):
                 cv.px(x, y, C["void"])
     return cv
+
+
+def title(cv, scary):
+    """The game's name, top right, clear of the menu that appears below it."""
+    m = text_mask("羽蛾", 30, 0)
+    x0, y0 = 300 - m.width, 14
+    mp = m.load()
+    face, edge = (C["bone"], C["dblood"]) if scary else (C["bone"], C["slate"])
+    for j in range(m.height):
+        for i in range(m.width):
+            if mp[i, j]:
+                for dx, dy in ((1, 1), (2, 2), (-1, 0), (1, 0), (0, -1), (0, 1)):
+                    if cv.get(x0 + i + dx, y0 + j + dy) not in (face,):
+                        cv.px(x0 + i + dx, y0 + j + dy, C["void"] if (dx, dy) == (2, 2) else edge)
+    for j in range(m.height):
+        for i in range(m.width):
+            if mp[i, j]:
+                cv.px(x0 + i, y0 + j, face if j > 4 or scary else C["glow"])
+    if scary:
+        r = random.Random(17)
+        for i in range(m.width):
+            for j in range(m.height - 1, -1, -1):
+                if mp[i, j]:
+                    if r.random() < 0.3:
+                        cv.vline(x0 + i, y0 + j, y0 + j + r.randint(3, 14), C["blood"])
+                    break
+    else:
+        moth(cv, x0 - 10, y0 + 10, C["ink"], C["dusk"], C["fog"])
 
 
 def hand(cv, x, y, color, dark):
@@ -295,37 +329,52 @@ def dark_bg(seed=1, base=("void", "ink")):
 def blood():
     cv = dark_bg()
     r = random.Random(41)
-    # one splash: a ragged pool, thrown streaks along rays, and a spray of drops
-    for _ in range(60):
-        a, d = r.uniform(0, 6.28), abs(r.gauss(0, 18))
-        s = r.uniform(4, 14) * (1 - d / 80)
-        x, y = 166 + math.cos(a) * d * 1.6, 100 + math.sin(a) * d
-        cv.ellipse(x - s, y - s * 0.7, x + s, y + s * 0.7, C["blood"])
-    for _ in range(18):
+    cx, cy = 170, 104
+    # the pool: blobs whose size falls off from the middle, so the edge is ragged
+    for _ in range(140):
+        a, d = r.uniform(0, 6.28), abs(r.gauss(0, 16))
+        size = max(1.5, r.uniform(3, 11) * (1 - d / 60))
+        x, y = cx + math.cos(a) * d * 1.7, cy + math.sin(a) * d
+        cv.ellipse(x - size, y - size * 0.7, x + size, y + size * 0.7, C["blood"])
+    # thrown streaks: curved, thinning, each ending in a drop, with smaller drops beside them
+    for _ in range(16):
         a = r.uniform(0, 6.28)
-        length = r.uniform(40, 120)
+        bend = r.uniform(-0.006, 0.006)
+        length = r.uniform(40, 130)
+        x, y = cx + math.cos(a) * 28, cy + math.sin(a) * 16
         for k in range(int(length)):
-            w = max(0.0, 3.5 * (1 - k / length))
-            x, y = 166 + math.cos(a) * (30 + k) * 1.5, 100 + math.sin(a) * (20 + k * 0.7)
-            cv.ellipse(x - w, y - w, x + w, y + w, C["blood"])
-        cv.ellipse(x - 3, y - 3, x + 3, y + 3, C["blood"])
-    for _ in range(220):
+            a += bend
+            x += math.cos(a) * 1.4
+            y += math.sin(a) * 0.8
+            w = 3.2 * (1 - k / length) ** 1.5
+            if w >= 0.5:
+                cv.ellipse(x - w, y - w * 0.8, x + w, y + w * 0.8, C["blood"])
+            if r.random() < 0.06:
+                s2 = r.choice((0, 1, 1))
+                ox, oy = r.uniform(-6, 6), r.uniform(-4, 4)
+                cv.ellipse(x + ox - s2, y + oy - s2, x + ox + s2, y + oy + s2, C["blood"])
+        end = r.uniform(1.5, 3.5)
+        cv.ellipse(x - end, y - end, x + end, y + end, C["blood"])
+    # a fine mist around it
+    for _ in range(400):
         a = r.uniform(0, 6.28)
-        d = r.uniform(40, 170)
-        x, y = 166 + math.cos(a) * d * 1.3, 100 + math.sin(a) * d * 0.7
-        s = r.choice((0, 0, 0, 1, 1, 2))
-        cv.ellipse(x - s, y - s, x + s, y + s, r.choice((C["blood"], C["fblood"], C["dblood"])))
-    # the pool darkens and shines
+        d = r.uniform(30, 190) * r.random() ** 0.5
+        x, y = cx + math.cos(a) * d * 1.4, cy + math.sin(a) * d * 0.75
+        cv.px(x, y, r.choice((C["blood"], C["dblood"], C["dblood"])))
+    # the pool darkens at its lower right and shines at its upper left
     for y in range(HH):
         for x in range(HW):
             c = cv.get(x, y)
-            if c == C["blood"] and cv.get(x + 2, y + 2) not in (C["blood"], C["fblood"]):
+            if c != C["blood"]:
+                continue
+            if cv.get(x + 2, y + 2) not in (C["blood"], C["fblood"], C["dblood"]):
                 cv.px(x, y, C["dblood"])
-            elif c == C["blood"] and cv.get(x - 2, y - 2) not in (C["blood"], C["fblood"]) and dither(x, y, 0.5):
+            elif cv.get(x - 2, y - 2) not in (C["blood"], C["fblood"]) and dither(x, y, 0.5):
                 cv.px(x, y, C["fblood"])
+    cv.ellipse(cx - 22, cy - 10, cx - 16, cy - 7, C["rust"])  # a wet highlight
     drips(cv, 42, C["blood"], C["dblood"], 55, 0, 90)
-    hand(cv, 80, 120, C["fblood"], C["blood"])
-    hand(cv, 250, 60, C["blood"], C["dblood"])
+    hand(cv, 80, 130, C["fblood"], C["blood"])
+    hand(cv, 262, 70, C["blood"], C["dblood"])
     return cv
 
 

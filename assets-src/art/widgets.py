@@ -44,22 +44,26 @@ def moth_mark(cv, x, y):
 
 
 def dialog_box():
-    cv = Canvas(300, 65)
-    panel = rgba(C["ink"], 228)
-    frame_box(cv, 0, 0, 299, 64, panel)
-    # a faint wash of night slate from the top, dithered
-    for y in range(3, 30):
-        for x in range(3, 297):
-            if dither(x, y, 0.35 * (1 - (y - 3) / 27.0), ):
-                cv.px(x, y, rgba(C["shadow"], 228))
-    # the name plate at the top left and its underline of dried blood
-    cv.rect(14, 3, 110, 17, rgba(C["void"], 235))
-    cv.hline(14, 112, 18, C["dblood"])
-    cv.hline(14, 60, 19, C["blood"])
-    moth_mark(cv, 290 - 7, 4)
-    moth_mark(cv, 5, 56)
+    """The speech box, 580 x 130: the name sits at its top left (x 40, a 28-unit line at the
+    top), the text below it from y 30 down; the option buttons float above it."""
+    cv = Canvas(290, 65)
+    panel = rgba(C["ink"], 236)
+    frame_box(cv, 0, 0, 289, 64, panel)
+    cv.hline(4, 285, 4, rgba(C["shadow"], 236))  # a thin inner line of night blue
+    cv.hline(4, 285, 60, rgba(C["shadow"], 236))
+    cv.vline(4, 4, 60, rgba(C["shadow"], 236))
+    cv.vline(285, 4, 60, rgba(C["shadow"], 236))
+    # the name plate and its underline of dried blood, fading out to the right
+    cv.rect(16, 3, 100, 16, rgba(C["void"], 240))
+    for x in range(16, 118):
+        if dither(x, 17, 1.0 - (x - 16) / 102.0):
+            cv.px(x, 17, C["blood"])
+        if dither(x, 18, 0.7 - (x - 16) / 102.0):
+            cv.px(x, 18, C["dblood"])
+    moth_mark(cv, 289 - 13, 6)
+    moth_mark(cv, 7, 53)
     # a small arrow in the lower right that asks for the next line
-    cv.ascii(286, 55, ["kkkkk", ".kbk.", "..k.."], {"k": C["oak"], "b": C["candle"]})
+    cv.ascii(276, 55, ["kkkkk", ".kbk.", "..k.."], {"k": C["oak"], "b": C["candle"]})
     return cv
 
 
@@ -101,22 +105,25 @@ def number_pad():
         cv.px(x, y, C["candle"])
         cv.px(x + 1, y + 1, C["oak"])
     # the display: its label sits at (W / 2 + 12, H - 58), 40 high
-    cv.rect(8, 16, W // 2 - 9, 42, INK)
-    cv.rect(9, 17, W // 2 - 10, 41, C["slate"])
-    cv.rect(10, 18, W // 2 - 11, 40, C["glow"])
-    for y in range(18, 41):
-        for x in range(10, W // 2 - 10):
-            if dither(x, y, 0.25 + 0.3 * (y - 18) / 22.0):
+    # the label is 200 wide, centred at W / 2 + 12; its spacing trails after the last digit,
+    # so the window stops a little short of the label's right end
+    x0, x1, y0, y1 = 12, W // 2 - 7, 12, 38
+    cv.rect(x0, y0, x1, y1, INK)
+    cv.rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, C["slate"])
+    cv.rect(x0 + 2, y0 + 2, x1 - 2, y1 - 2, C["glow"])
+    for y in range(y0 + 2, y1 - 1):
+        for x in range(x0 + 2, x1 - 1):
+            if dither(x, y, 0.25 + 0.3 * (y - y0) / 24.0):
                 cv.px(x, y, C["cyan"])
-    cv.hline(10, W // 2 - 11, 18, C["moon"])
+    cv.hline(x0 + 2, x1 - 2, y0 + 2, C["moon"])
     # keys
     for k in range(12):
         col, row = k % 4, k // 4
         kx = 49 * (col + 1) - 5
         ky = 190 + (5, -55, -118)[row]
         cx, cy = kx / 2.0, (H - ky) / 2.0
-        x0, y0 = int(round(cx - 10)), int(round(cy - 11))
-        x1, y1 = x0 + 19, y0 + 21
+        x0, y0 = int(round(cx - 10)), int(round(cy - 10))
+        x1, y1 = x0 + 19, y0 + 19
         label_key = k >= 10
         cap = C["wall"] if label_key else C["slate"]
         cv.rect(x0, y0 + 1, x1, y1 + 1, INK)  # drop shadow
@@ -159,41 +166,41 @@ def eye(cv, cx, cy, iris, glow=False):
 
 
 def action_button(pressed):
-    cv = Canvas(40, 40)
-    cv.ellipse(0, 0, 39, 39, rgba(C["ink"], 220))
-    cv.ellipse(1, 1, 38, 38, rgba(C["dusk"] if not pressed else C["bruise"], 220))
-    cv.ellipse(3, 3, 36, 36, rgba(C["slate"] if not pressed else C["ink"], 220))
+    cv = Canvas(32, 32)
+    cv.ellipse(0, 0, 31, 31, rgba(C["ink"], 220))
+    cv.ellipse(1, 1, 30, 30, rgba(C["dusk"] if not pressed else C["bruise"], 220))
+    cv.ellipse(3, 3, 28, 28, rgba(C["slate"] if not pressed else C["ink"], 220))
     if not pressed:
-        cv.ellipse(5, 4, 30, 20, rgba(C["dusk"], 200), only=lambda x, y: cv.get(x, y) is not None)
-    eye(cv, 20, 20, C["moon"] if not pressed else C["candle"], pressed)
+        cv.ellipse(5, 4, 24, 15, rgba(C["dusk"], 200), only=lambda x, y: cv.get(x, y) is not None)
+    eye(cv, 16, 16, C["moon"] if not pressed else C["candle"], pressed)
     return cv
 
 
 def stick_bg():
-    cv = Canvas(64, 64)
-    cv.ellipse(0, 0, 63, 63, rgba(C["ink"], 150))
-    cv.ellipse(2, 2, 61, 61, rgba(C["slate"], 120))
-    cv.ellipse(8, 8, 55, 55, rgba(C["ink"], 110))
+    cv = Canvas(56, 56)
+    cv.ellipse(0, 0, 55, 55, rgba(C["ink"], 150))
+    cv.ellipse(2, 2, 53, 53, rgba(C["slate"], 120))
+    cv.ellipse(8, 8, 47, 47, rgba(C["ink"], 110))
     arrow = ["..k..", ".kbk.", "kbbbk"]
     key = {"k": rgba(C["ink"], 200), "b": rgba(C["fog"], 200)}
-    cv.ascii(30, 3, arrow, key)
-    cv.ascii(30, 58, list(reversed(arrow)), key)
+    cv.ascii(26, 3, arrow, key)
+    cv.ascii(26, 50, list(reversed(arrow)), key)
     side = ["..k", ".kb", "kbb", ".kb", "..k"]
-    cv.ascii(3, 30, side, key)
-    cv.ascii(58, 30, [s[::-1] for s in side], key)
+    cv.ascii(3, 26, side, key)
+    cv.ascii(50, 26, [s[::-1] for s in side], key)
     return cv
 
 
 def stick_fg():
-    cv = Canvas(28, 28)
-    cv.ellipse(0, 0, 27, 27, rgba(INK, 230))
-    cv.ellipse(1, 1, 26, 26, rgba(C["dusk"], 230))
-    cv.ellipse(2, 2, 24, 24, rgba(C["fog"], 230))
-    cv.ellipse(5, 4, 14, 11, rgba(C["wall"], 230))
-    cv.px(7, 6, C["bone"])
-    for y in range(0, 28):
-        for x in range(0, 28):
-            if cv.get(x, y) is not None and math.hypot(x - 16, y - 17) > 9 and dither(x, y, 0.5):
+    cv = Canvas(24, 24)
+    cv.ellipse(0, 0, 23, 23, rgba(INK, 230))
+    cv.ellipse(1, 1, 22, 22, rgba(C["dusk"], 230))
+    cv.ellipse(2, 2, 20, 20, rgba(C["fog"], 230))
+    cv.ellipse(4, 4, 12, 10, rgba(C["wall"], 230))
+    cv.px(6, 6, C["bone"])
+    for y in range(0, 24):
+        for x in range(0, 24):
+            if cv.get(x, y) is not None and math.hypot(x - 14, y - 15) > 8 and dither(x, y, 0.5):
                 if cv.get(x, y) == rgba(C["fog"], 230):
                     cv.px(x, y, rgba(C["dusk"], 230))
     return cv

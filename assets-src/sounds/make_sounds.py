@@ -10,6 +10,7 @@ Music is rendered longer than its loop and the tail is folded back onto the star
 has no seam: the reverb of the last bar rings on under the first one.
 
     make_sounds.py --out DIR [--work DIR] [--only name,name] [--sox sox] [--lame lame] [--stamp FILE]
+    make_sounds.py --repeat-check DIR [--only name,name]   # makes them twice, compares the bytes
 """
 
 import argparse
@@ -326,11 +327,12 @@ def s_louti():
 
 
 def s_door():
-    t = Track(2.2)
+    # it plays on every change of room, so the swing is short and the fall shut does the work
+    t = Track(1.7)
     t.add(0.0, metal_click(51, 0.1, 2200), 0.5)
-    t.add(0.08, creak(52, 1.1, 38, 140), 1.0)
-    t.add(1.32, thump(0.7, 85, 40, 0.16, 53), 1.2)
-    t.add(1.34, metal_click(54, 0.12, 2600), 0.5)
+    t.add(0.06, creak(52, 0.65, 45, 150), 1.0)
+    t.add(0.78, thump(0.7, 85, 40, 0.16, 53), 1.2)
+    t.add(0.80, metal_click(54, 0.12, 2600), 0.5)
     return fx(t.buf, "reverb 40 50 60")
 
 
@@ -688,9 +690,10 @@ def render_once(length, build, master="reverb 70 50 100", fade=3.0):
 
 
 def chord_pads(t, chords, bar, gain=0.22, filt="lowpass 1400"):
+    """Soft string chords; each overlaps the next a little so the changes are smooth."""
     for i, chord in enumerate(chords):
-        for n in chord:
-            t.add(i * bar, pad(note_hz(n), bar + 1.5, 1.2, 1.6), gain)
+        voices = sum(pad(note_hz(n), bar + 1.5, 1.2, 1.6) for n in chord)
+        t.add(i * bar, fx(voices, filt) * len(chord), gain)
     return t
 
 
@@ -929,17 +932,46 @@ def make(name, out_dir):
     return name, len(y) / SR
 
 
+def repeat_check(a):
+    """Two runs of the same sounds must give the same files, byte for byte."""
+    global SOX, LAME, WORK
+    SOX, LAME = a.sox, a.lame
+    names = [n for n in a.only.split(",") if n] or ["door", "jiuping_break", "rat", "bgm_cellar"]
+    outs = []
+    for run in ("a", "b"):
+        out = os.path.join(a.repeat_check, run)
+        WORK = os.path.join(a.repeat_check, run + "-work")
+        os.makedirs(out, exist_ok=True)
+        os.makedirs(WORK, exist_ok=True)
+        for n in names:
+            make(n, out)
+        outs.append(out)
+    failed = 0
+    for n in names:
+        with open(os.path.join(outs[0], n + ".mp3"), "rb") as f1, open(os.path.join(outs[1], n + ".mp3"), "rb") as f2:
+            same = f1.read() == f2.read()
+        print("%s %s.mp3" % ("same" if same else "DIFFERENT", n))
+        failed += 0 if same else 1
+    print("%d passed, %d failed" % (len(names) - failed, failed))
+    return 1 if failed else 0
+
+
 def main():
     global SOX, LAME, WORK
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    p.add_argument("--out", required=True)
+    p.add_argument("--out", default="")
     p.add_argument("--work", default=None)
     p.add_argument("--only", default="")
     p.add_argument("--sox", default="sox")
     p.add_argument("--lame", default="lame")
     p.add_argument("--stamp", default="")
     p.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1))
+    p.add_argument("--repeat-check", default="")
     a = p.parse_args()
+    if a.repeat_check:
+        return repeat_check(a)
+    if not a.out:
+        p.error("--out is needed")
     SOX, LAME = a.sox, a.lame
     WORK = a.work or os.path.join(a.out, ".work")
     os.makedirs(a.out, exist_ok=True)

@@ -24,7 +24,8 @@ bool gToStderr = true;
 
 void logMessage(const char* tag, const std::string& message) {
     std::string text = message;
-    while (!text.empty() && text.back() == '\n') text.pop_back();
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
     LogSink sink;
     {
         std::lock_guard<std::mutex> lock(logMutex());

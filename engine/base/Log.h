@@ -34,7 +34,7 @@ void setLogToStderr(bool enabled);
 } // namespace qe
 
 #define QE_LOG(tag, ...) ::qe::log(tag, __VA_ARGS__)
-#define QE_ASSERT(cond, msg)                                                                       \
-    do {                                                                                           \
-        if (!(cond)) ::qe::log("assert", "%s:%d: %s (%s)", __FILE__, __LINE__, msg, #cond);        \
+#define QE_ASSERT(cond, msg)                                                                                 \
+    do {                                                                                                     \
+        if (!(cond)) ::qe::log("assert", "%s:%d: %s (%s)", __FILE__, __LINE__, msg, #cond);                  \
     } while (0)

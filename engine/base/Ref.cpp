@@ -1,6 +1,7 @@
 #include "engine/base/Ref.h"
 
 #include <cstdlib>
+#include <mutex>
 
 #include "engine/base/Log.h"
 
@@ -8,7 +9,9 @@ namespace qe {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++referenceCount_; }
+void Ref::retain() {
+    ++referenceCount_;
+}
 
 void Ref::release() {
     if (referenceCount_ == 0) {
@@ -28,19 +31,35 @@ AutoreleasePool* AutoreleasePool::getInstance() {
     return &pool;
 }
 
-void AutoreleasePool::addObject(Ref* object) { objects_.push_back(object); }
+namespace {
+// Textures may be made on a loader thread; their hand-over to the pool must not race the frame.
+std::mutex& poolMutex() {
+    static std::mutex m;
+    return m;
+}
+} // namespace
+
+void AutoreleasePool::addObject(Ref* object) {
+    std::lock_guard<std::mutex> lock(poolMutex());
+    objects_.push_back(object);
+}
 
 void AutoreleasePool::clear() {
     if (clearing_) return;
     clearing_ = true;
     // Releasing may destroy objects whose destructors autorelease more; those wait a frame.
     std::vector<Ref*> batch;
-    batch.swap(objects_);
-    for (Ref* o : batch) o->release();
+    {
+        std::lock_guard<std::mutex> lock(poolMutex());
+        batch.swap(objects_);
+    }
+    for (Ref* o : batch)
+        o->release();
     clearing_ = false;
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {
+    std::lock_guard<std::mutex> lock(poolMutex());
     return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
 }
 
@@ -50,7 +69,11 @@ RefString* RefString::create(const std::string& text) {
     return s;
 }
 
-int RefString::intValue() const { return std::atoi(text_.c_str()); }
-float RefString::floatValue() const { return static_cast<float>(std::atof(text_.c_str())); }
+int RefString::intValue() const {
+    return std::atoi(text_.c_str());
+}
+float RefString::floatValue() const {
+    return static_cast<float>(std::atof(text_.c_str()));
+}
 
 } // namespace qe

@@ -95,6 +95,8 @@ public:
         auto it = data_.find(key);
         return it == data_.end() ? Value::Null : it->second;
     }
+    // Like get: never throws, the null value when absent.
+    const Value& at(const std::string& key) const { return get(key); }
     Value& operator[](const std::string& key) { return data_[key]; }
     void set(const std::string& key, Value value) { data_[key] = std::move(value); }
     bool erase(const std::string& key) { return data_.erase(key) != 0; }

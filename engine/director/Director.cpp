@@ -187,7 +187,7 @@ void Director::mainLoop(float dt) {
         if (fade_->elapsed + kFadeSlack >= fade_->duration) finishTransition();
     }
     applySceneChange();
-    drawFrame();
+    if (drawing_) drawFrame();
     AutoreleasePool::getInstance()->clear();
 }
 

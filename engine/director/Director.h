@@ -84,6 +84,11 @@ public:
 
     // One frame of dt seconds.
     void mainLoop(float dt);
+    // Off: frames step everything but draw nothing (fast headless runs); drawNow still draws.
+    void setDrawingEnabled(bool on) { drawing_ = on; }
+    bool isDrawingEnabled() const { return drawing_; }
+    // Draws the current state at once, as the frame step would.
+    void drawNow() { drawFrame(); }
     uint64_t getTotalFrames() const { return frames_; }
     float getDeltaTime() const { return dt_; }
 
@@ -128,6 +133,7 @@ private:
     bool animating_ = true;
     bool firstFrameAfterRestart_ = false;
     bool ended_ = false;
+    bool drawing_ = true;
     uint64_t frames_ = 0;
     float dt_ = 0.0f;
 };

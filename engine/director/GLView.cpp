@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <algorithm>
 
+#include "engine/base/Log.h"
+
 namespace qe {
 
 namespace {
@@ -19,6 +21,7 @@ void GLView::setFactory(Factory f) {
 GLView* GLView::createWithTitle(const std::string& title) {
     if (factory()) {
         if (GLView* v = factory()(title)) return v;
+        QE_LOG("view", "the platform could not make a view for \"%s\"; nothing will be drawn", title.c_str());
     }
     GLView* v = create();
     v->setTitle(title);

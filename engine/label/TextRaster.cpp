@@ -74,46 +74,68 @@ TextBitmap rasterizeText(const TextLayout& layout, const FontFace& face, float s
     const int boxH = ceilPx(layout.size.height * scale);
     if (boxW <= 0 || boxH <= 0) return out;
 
-    // Pixels around the box: overhanging glyphs, then the effects.
-    int overhang = clipToBox ? 0 : std::max(1, face.getPixelSize() / 5);
-    int glowR = fx.glow ? std::max(2, static_cast<int>(std::lround(face.getPixelSize() * 0.15f))) : 0;
+    // Only the part of the box the lines cover gets pixels: a dialog line being typed is a
+    // corner of its box for most of its ticks.
+    const int overhang = clipToBox ? 0 : std::max(1, face.getPixelSize() / 5);
+    float left = layout.size.width, right = 0.0f;
+    for (const TextLine& line : layout.lines) {
+        left = std::min(left, line.x);
+        right = std::max(right, line.x + line.width);
+    }
+    int x0 = static_cast<int>(std::floor(left * scale)) - overhang;
+    int x1 = static_cast<int>(std::ceil(right * scale)) + overhang;
+    int y0 = static_cast<int>(std::floor(layout.lines.front().top * scale));
+    int y1 = static_cast<int>(std::ceil((layout.lines.back().top + layout.lineHeight) * scale));
+    if (clipToBox) {
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, boxW);
+        y0 = std::max(y0, 0);
+        y1 = std::min(y1, boxH);
+    }
+    if (x1 <= x0 || y1 <= y0) return out;
+
+    // Pixels around the text for the effects.
+    const int glowR = fx.glow ? std::max(2, static_cast<int>(std::lround(face.getPixelSize() * 0.15f))) : 0;
     int sdx = 0, sdy = 0, blur = 0;
     if (fx.shadow) {
         sdx = static_cast<int>(std::lround(fx.shadowOffset.width * scale));
         sdy = -static_cast<int>(std::lround(fx.shadowOffset.height * scale)); // rows grow downwards
         blur = static_cast<int>(std::lround(std::max(0, fx.shadowBlur) * scale));
     }
-    int padL = overhang + std::max({glowR * 2, std::max(0, -sdx) + blur});
-    int padR = overhang + std::max({glowR * 2, std::max(0, sdx) + blur});
-    int padT = std::max({glowR * 2, std::max(0, -sdy) + blur});
-    int padB = std::max({glowR * 2, std::max(0, sdy) + blur});
+    const int padL = std::max(glowR * 2, std::max(0, -sdx) + blur);
+    const int padR = std::max(glowR * 2, std::max(0, sdx) + blur);
+    const int padT = std::max(glowR * 2, std::max(0, -sdy) + blur);
+    const int padB = std::max(glowR * 2, std::max(0, sdy) + blur);
 
-    int w = padL + boxW + padR, h = padT + boxH + padB;
+    int w = padL + (x1 - x0) + padR, h = padT + (y1 - y0) + padB;
     if (w > kMaxSide || h > kMaxSide) {
         QE_LOG("label", "text of %dx%d pixels is cut to %d", w, h, kMaxSide);
         w = std::min(w, kMaxSide);
         h = std::min(h, kMaxSide);
     }
 
-    // Coverage of the text itself.
-    std::vector<int> ink(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-    const int clipX0 = clipToBox ? padL : 0, clipX1 = clipToBox ? padL + boxW : w;
-    const int clipY0 = clipToBox ? padT : 0, clipY1 = clipToBox ? padT + boxH : h;
+    // Coverage of the text itself. Kept between calls: fresh pages for every draw cost more
+    // than the drawing.
+    static std::vector<uint8_t> ink;
+    ink.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    // Box pixel (bx, by) lands on bitmap pixel (bx + dx, by + dy).
+    const int dx = padL - x0, dy = padT - y0;
+    const int clipX0 = padL, clipX1 = std::min(w, padL + (x1 - x0));
+    const int clipY0 = padT, clipY1 = std::min(h, padT + (y1 - y0));
     for (const TextLine& line : layout.lines) {
-        const int top = padT + static_cast<int>(std::lround(line.top * scale));
+        const int top = dy + static_cast<int>(std::lround(line.top * scale));
         for (const PlacedGlyph& pg : line.glyphs) {
             const FontFace::Glyph& g = face.glyph(pg.codePoint);
             if (g.alpha.empty()) continue;
-            const int left = padL + static_cast<int>(std::lround((line.x + pg.x) * scale)) + g.left;
+            const int gl = dx + static_cast<int>(std::lround((line.x + pg.x) * scale)) + g.left;
             for (int gy = 0; gy < g.height; ++gy) {
-                int y = top + gy;
-                if (y < clipY0 || y >= clipY1 || y >= h) continue;
-                for (int gx = 0; gx < g.width; ++gx) {
-                    int x = left + gx;
-                    if (x < clipX0 || x >= clipX1 || x >= w) continue;
-                    int a = g.alpha[static_cast<size_t>(gy * g.width + gx)];
-                    int& d = ink[static_cast<size_t>(y * w + x)];
-                    d = std::min(255, d + a);
+                const int y = top + gy;
+                if (y < clipY0 || y >= clipY1) continue;
+                const uint8_t* src = &g.alpha[static_cast<size_t>(gy * g.width)];
+                uint8_t* row = &ink[static_cast<size_t>(y * w)];
+                for (int gx = std::max(0, clipX0 - gl); gx < g.width && gl + gx < clipX1; ++gx) {
+                    uint8_t& d = row[gl + gx];
+                    d = static_cast<uint8_t>(std::min(255, d + src[gx]));
                 }
             }
         }
@@ -125,7 +147,7 @@ TextBitmap rasterizeText(const TextLayout& layout, const FontFace& face, float s
 
     if (fx.glow) {
         // A soft halo: the ink spread out, then strengthened so it shows past the strokes.
-        std::vector<int> halo = ink;
+        std::vector<int> halo(ink.begin(), ink.end());
         boxBlur(halo, w, h, glowR);
         boxBlur(halo, w, h, glowR / 2);
         for (int& v : halo)
@@ -146,14 +168,26 @@ TextBitmap rasterizeText(const TextLayout& layout, const FontFace& face, float s
         boxBlur(shade, w, h, blur);
         paintOver(out.rgba, shade, fx.shadowColor);
     }
-    paintOver(out.rgba, ink, fx.textColor);
+    if (fx.glow || fx.shadow) {
+        paintOver(out.rgba, std::vector<int>(ink.begin(), ink.end()), fx.textColor);
+    } else {
+        // Nothing underneath: the letters are written straight in.
+        const Color4B& c = fx.textColor;
+        for (size_t i = 0; i < ink.size(); ++i) {
+            if (ink[i] == 0) continue;
+            uint8_t* d = &out.rgba[i * 4];
+            d[0] = c.r;
+            d[1] = c.g;
+            d[2] = c.b;
+            d[3] = static_cast<uint8_t>(ink[i] * c.a / 255);
+        }
+    }
 
-    // Pinned to the box's top left, where the text starts; the pixel rounding of the box
-    // goes to the far sides.
-    out.padLeft = static_cast<float>(padL) / scale;
-    out.padTop = static_cast<float>(padT) / scale;
-    out.padRight = static_cast<float>(w - padL) / scale - layout.size.width;
-    out.padBottom = static_cast<float>(h - padT) / scale - layout.size.height;
+    // Where the bitmap lies against the box, in design units; negative when it starts inside.
+    out.padLeft = static_cast<float>(dx) / scale;
+    out.padTop = static_cast<float>(dy) / scale;
+    out.padRight = static_cast<float>(w) / scale - layout.size.width - out.padLeft;
+    out.padBottom = static_cast<float>(h) / scale - layout.size.height - out.padTop;
     return out;
 }
 

@@ -25,7 +25,8 @@ struct TextBitmap {
     int height = 0;
     std::vector<uint8_t> rgba; // rows top to bottom, straight alpha
     // How far the pixels reach past the label's box on each side, in design units: the
-    // shadow, the glow and glyphs that overhang their advance draw outside the box.
+    // shadow, the glow and glyphs that overhang their advance draw outside the box, while a
+    // side the text does not reach is cut off (the pad is then negative).
     float padLeft = 0.0f, padRight = 0.0f, padTop = 0.0f, padBottom = 0.0f;
     bool empty() const { return width <= 0 || height <= 0; }
 };

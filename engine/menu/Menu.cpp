@@ -97,7 +97,8 @@ void Menu::onTouchEnded(Touch* touch) {
     retain();
     if (item) item->retain();
     select(nullptr);
-    if (item && enabled_) item->activate();
+    // A menu hidden while the finger was down (its box closed) no longer answers.
+    if (item && enabled_ && isVisibleInTree()) item->activate();
     if (item) item->release();
     release();
 }

@@ -31,7 +31,15 @@ float num(const ValueMap& d, const char* key, float fallback = 0.0f) {
 }
 
 float clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
+    if (!(v > 0.0f)) return 0.0f; // NaN too
+    return v < 1.0f ? v : 1.0f;
+}
+
+// A file's number as an int in [lo, hi], without the undefined cast of a huge or NaN value.
+int toInt(float v, int lo, int hi) {
+    if (!(v >= static_cast<float>(lo))) return lo;
+    if (v >= static_cast<float>(hi)) return hi;
+    return static_cast<int>(v);
 }
 
 // Spreads a seed so that neighbouring seeds give unrelated sequences (and never zero).
@@ -121,9 +129,9 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
 }
 
 void ParticleSystem::readConfig(const ValueMap& d) {
-    total_ = std::min(static_cast<int>(num(d, "maxParticles")), 100000);
+    total_ = toInt(num(d, "maxParticles"), 0, 100000);
     duration_ = num(d, "duration", -1.0f);
-    mode_ = static_cast<int>(num(d, "emitterType")) == 1 ? Mode::Radius : Mode::Gravity;
+    mode_ = toInt(num(d, "emitterType"), 0, 1) == 1 ? Mode::Radius : Mode::Gravity;
     life_ = num(d, "particleLifespan");
     lifeVar_ = num(d, "particleLifespanVariance");
     angle_ = num(d, "angle");
@@ -158,8 +166,8 @@ void ParticleSystem::readConfig(const ValueMap& d) {
     endRadiusVar_ = num(d, "minRadiusVariance");
     rotatePerSecond_ = num(d, "rotatePerSecond");
     rotatePerSecondVar_ = num(d, "rotatePerSecondVariance");
-    blend_ = blendModeFor(static_cast<int>(num(d, "blendFuncSource", 770)),
-                          static_cast<int>(num(d, "blendFuncDestination", 771)));
+    blend_ = blendModeFor(toInt(num(d, "blendFuncSource", 770), -1, 65535),
+                          toInt(num(d, "blendFuncDestination", 771), -1, 65535));
     float rate = num(d, "emissionRate");
     // Files without a rate keep the pool full: one new particle per life's share.
     if (rate <= 0.0f && life_ > 0.0f) rate = static_cast<float>(total_) / life_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "engine/base/Log.h"
@@ -42,9 +43,13 @@ FileUtils* FileUtils::getInstance() {
 
 FileUtils::FileUtils() = default;
 
-void FileUtils::setAssetRoot(const std::string& root) { assetRoot_ = withSeparator(root); }
+void FileUtils::setAssetRoot(const std::string& root) {
+    assetRoot_ = withSeparator(root);
+}
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& folders) { searchPaths_ = folders; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& folders) {
+    searchPaths_ = folders;
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return name;
@@ -60,7 +65,8 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return name;
 }
 
-std::string FileUtils::fullPathFromRelativeFile(const std::string& name, const std::string& relativeTo) const {
+std::string FileUtils::fullPathFromRelativeFile(const std::string& name,
+                                                const std::string& relativeTo) const {
     if (!name.empty() && name[0] == '/') return name;
     std::string base = fullPathForFilename(relativeTo);
     size_t slash = base.rfind('/');
@@ -68,7 +74,9 @@ std::string FileUtils::fullPathFromRelativeFile(const std::string& name, const s
     return folder + name;
 }
 
-bool FileUtils::isFileExist(const std::string& name) const { return isRegularFile(fullPathForFilename(name)); }
+bool FileUtils::isFileExist(const std::string& name) const {
+    return isRegularFile(fullPathForFilename(name));
+}
 
 std::string FileUtils::getWritablePath() const {
     if (writablePath_.empty()) {
@@ -78,15 +86,21 @@ std::string FileUtils::getWritablePath() const {
         } else {
             const char* data = std::getenv("XDG_DATA_HOME");
             const char* home = std::getenv("HOME");
-            std::string base = data && *data ? std::string(data) : std::string(home ? home : "/tmp") + "/.local/share";
+            std::string base =
+                data && *data ? std::string(data)
+                              : (home ? std::string(home) : std::filesystem::temp_directory_path().string()) +
+                                    "/.local/share";
             writablePath_ = withSeparator(base) + "quillmoth/";
         }
     }
-    if (!makeFolders(writablePath_)) QE_LOG("files", "cannot create the writable folder %s", writablePath_.c_str());
+    if (!makeFolders(writablePath_))
+        QE_LOG("files", "cannot create the writable folder %s", writablePath_.c_str());
     return writablePath_;
 }
 
-void FileUtils::setWritablePath(const std::string& path) { writablePath_ = withSeparator(path); }
+void FileUtils::setWritablePath(const std::string& path) {
+    writablePath_ = withSeparator(path);
+}
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
     std::string path = fullPathForFilename(name);

@@ -89,13 +89,16 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
                child->name_.c_str());
         return;
     }
-    children_.pushBack(child);
     child->parent_ = this;
     child->tag_ = tag;
     child->name_ = name;
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = ++gArrival;
-    sortChildren();
+    // The newest arrival goes after every child of its z: no full sort needed.
+    const auto& raw = children_.raw();
+    auto at = std::upper_bound(raw.begin(), raw.end(), localZOrder,
+                               [](int z, const Node* n) { return z < n->localZOrder_; });
+    children_.insert(static_cast<size_t>(at - raw.begin()), child);
     if (running_) {
         child->onEnter();
         if (enterTransitionFinished_ && child->parent_ == this && child->running_)
@@ -176,9 +179,15 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->parent_ != this) return;
+    child->retain();
+    children_.eraseObject(child);
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = ++gArrival;
-    sortChildren();
+    const auto& raw = children_.raw();
+    auto at = std::upper_bound(raw.begin(), raw.end(), localZOrder,
+                               [](int z, const Node* n) { return z < n->localZOrder_; });
+    children_.insert(static_cast<size_t>(at - raw.begin()), child);
+    child->release();
 }
 
 void Node::setLocalZOrder(int localZOrder) {

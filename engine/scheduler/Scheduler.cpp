@@ -26,6 +26,7 @@ struct Scheduler::TargetState {
     bool paused = false;
     int timers = 0;
     bool hasUpdate = false;
+    std::vector<Timer*> live; // this target's live timers, oldest first
 };
 
 struct Scheduler::Timer {
@@ -139,6 +140,7 @@ void Scheduler::addTimer(Ref* target, const std::string& key, SEL_SCHEDULE selec
     timer->repeat = repeat;
     timer->state = stateFor(target, paused);
     timer->state->timers++;
+    timer->state->live.push_back(timer.get());
     timers_.push_back(timer);
 }
 
@@ -158,6 +160,8 @@ void Scheduler::removeTimer(Timer* timer) {
     if (!timer || !timer->alive) return;
     timer->alive = false;
     timer->state->timers--;
+    auto& live = timer->state->live;
+    live.erase(std::remove(live.begin(), live.end(), timer), live.end());
     timersDirty_ = true;
     dropStateIfEmpty(timer->target);
 }
@@ -180,9 +184,12 @@ bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
 }
 
 void Scheduler::unscheduleAllTimersForTarget(Ref* target) {
-    if (targets_.find(target) == targets_.end()) return;
-    for (const auto& t : timers_)
-        if (t->alive && t->target == target) removeTimer(t.get());
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    std::shared_ptr<TargetState> state = it->second;
+    std::vector<Timer*> live = state->live;
+    for (Timer* t : live)
+        removeTimer(t);
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {

@@ -2,13 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/base/JsonWriter.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/texture/Image.h"
 #include "engine/texture/TextureCache.h"
 
 namespace qe {
+
+namespace {
+
+// A tileset picture with its colour key made see-through, cached under its own key so that
+// the plain picture stays as it is for anyone else.
+Texture2D* keyedPicture(const TilesetInfo& ts) {
+    TextureCache* cache = TextureCache::getInstance();
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "#trans=%02x%02x%02x", ts.colorKey.r, ts.colorKey.g, ts.colorKey.b);
+    std::string key = ts.imagePath + suffix;
+    if (Texture2D* cached = cache->getTextureForKey(key)) return cached;
+    Image image;
+    std::string error;
+    if (!image.initWithPath(ts.imagePath, error)) {
+        QE_LOG("tilemap", "tileset '%s': cannot load its image %s: %s", ts.name.c_str(), ts.imagePath.c_str(),
+               error.c_str());
+        return nullptr;
+    }
+    std::vector<uint8_t>& px = image.getPixels();
+    for (size_t i = 0; i + 3 < px.size(); i += 4) {
+        if (px[i] == ts.colorKey.r && px[i + 1] == ts.colorKey.g && px[i + 2] == ts.colorKey.b) px[i + 3] = 0;
+    }
+    return cache->addImage(image, key);
+}
+
+} // namespace
 
 TileSheets::TileSheets(std::vector<TilesetInfo> infos) : infos_(std::move(infos)) {
     TextureCache* cache = TextureCache::getInstance();
@@ -17,7 +45,8 @@ TileSheets::TileSheets(std::vector<TilesetInfo> infos) : infos_(std::move(infos)
     for (size_t i = 0; i < infos_.size(); ++i) {
         const TilesetInfo& ts = infos_[i];
         if (!ts.imagePath.empty()) {
-            if (Texture2D* t = cache->addImage(ts.imagePath)) {
+            Texture2D* t = ts.hasColorKey ? keyedPicture(ts) : cache->addImage(ts.imagePath);
+            if (t) {
                 t->retain();
                 textures_[i] = t;
             }

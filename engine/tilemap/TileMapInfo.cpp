@@ -77,6 +77,13 @@ void readProperties(const pugi::xml_node& owner, ValueMap& out, bool typed) {
     }
 }
 
+// Past this a size can only be a broken file, and pixel sums of it would overflow.
+constexpr int kMaxPixels = 1 << 14;
+
+bool inRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
 int intAttr(const pugi::xml_node& n, const char* name, int fallback = 0) {
     pugi::xml_attribute a = n.attribute(name);
     return a ? a.as_int(fallback) : fallback;
@@ -247,8 +254,10 @@ struct TileMapParser {
         ts.margin = intAttr(node, "margin");
         ts.tileCount = intAttr(node, "tilecount");
         ts.columns = intAttr(node, "columns");
-        if (ts.tileWidth <= 0 || ts.tileHeight <= 0) {
-            fail("tileset '" + ts.name + "' has no tile size");
+        if (!inRange(ts.tileWidth, 1, kMaxPixels) || !inRange(ts.tileHeight, 1, kMaxPixels) ||
+            !inRange(ts.spacing, 0, kMaxPixels) || !inRange(ts.margin, 0, kMaxPixels) ||
+            !inRange(ts.columns, 0, kMaxPixels) || !inRange(ts.tileCount, 0, 1 << 24)) {
+            fail("tileset '" + ts.name + "' has a bad tile size, spacing, margin or count");
             return false;
         }
         if (pugi::xml_node off = node.child("tileoffset")) {
@@ -256,9 +265,17 @@ struct TileMapParser {
         }
         if (pugi::xml_node image = node.child("image")) {
             ts.imageSource = image.attribute("source").value();
-            ts.imageWidth = intAttr(image, "width");
-            ts.imageHeight = intAttr(image, "height");
+            ts.imageWidth = std::clamp(intAttr(image, "width"), 0, 4 * kMaxPixels);
+            ts.imageHeight = std::clamp(intAttr(image, "height"), 0, 4 * kMaxPixels);
             ts.imagePath = resolveBeside(ts.imageSource, owner);
+            std::string key = image.attribute("trans").value();
+            if (!key.empty() && key[0] == '#') key.erase(0, 1);
+            if (key.size() == 6 && key.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
+                unsigned long rgb = std::strtoul(key.c_str(), nullptr, 16);
+                ts.hasColorKey = true;
+                ts.colorKey = Color3B(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                                      static_cast<uint8_t>(rgb));
+            }
             if (ts.imagePath.empty()) {
                 QE_LOG("tilemap", "map %s: tileset '%s': cannot find its image %s; its tiles are not drawn",
                        shown.c_str(), ts.name.c_str(), ts.imageSource.c_str());
@@ -372,6 +389,12 @@ struct TileMapParser {
         group.offset_ = Vec2(off.x, -off.y);
         const float mapH = static_cast<float>(info.height * info.tileHeight);
         for (pugi::xml_node o : node.children("object")) {
+            if (o.attribute("template")) {
+                QE_LOG("tilemap",
+                       "map %s: object '%s' uses the template %s, which is not read; it keeps only "
+                       "what the map itself gives it",
+                       shown.c_str(), o.attribute("name").value(), o.attribute("template").value());
+            }
             ValueMap obj;
             float x = floatAttr(o, "x") + off.x;
             float y = floatAttr(o, "y") + off.y;
@@ -491,7 +514,9 @@ struct TileMapParser {
         info.height = intAttr(map, "height");
         info.tileWidth = intAttr(map, "tilewidth");
         info.tileHeight = intAttr(map, "tileheight");
-        if (info.width <= 0 || info.height <= 0 || info.tileWidth <= 0 || info.tileHeight <= 0) {
+        if (!inRange(info.width, 1, kMaxPixels) || !inRange(info.height, 1, kMaxPixels) ||
+            !inRange(info.tileWidth, 1, kMaxPixels) || !inRange(info.tileHeight, 1, kMaxPixels) ||
+            static_cast<long long>(info.width) * info.height > (1 << 24)) {
             fail("bad map or tile size");
             return false;
         }

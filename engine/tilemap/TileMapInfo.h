@@ -36,8 +36,10 @@ struct TilesetInfo {
     int columns = 0;
     Vec2 tileOffset; // pixels, y down as in the file
 
-    std::string imageSource; // as written
-    std::string imagePath;   // resolved; empty when the picture was not found
+    std::string imageSource;  // as written
+    std::string imagePath;    // resolved; empty when the picture was not found
+    bool hasColorKey = false; // pixels of this colour are see-through ("trans")
+    Color3B colorKey;
     int imageWidth = 0;
     int imageHeight = 0;
 

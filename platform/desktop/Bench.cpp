@@ -4,16 +4,26 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <string>
 #include <sys/resource.h>
 #include <vector>
 
+#include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/codec/Png.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteFrame.h"
+#include "engine/tilemap/TileMap.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/Views.h"
 
@@ -25,7 +35,6 @@ namespace {
 constexpr int kSprites = 2000;
 constexpr int kMapTiles = 100;
 constexpr int kLayers = 4;
-constexpr int kTile = 32;
 constexpr int kRounds = 7;
 constexpr int kFramesPerRound = 60;
 
@@ -52,85 +61,34 @@ Texture2D* makeSheet(uint32_t seed) {
     return Texture2D::createWithRGBA(256, 256, std::move(px));
 }
 
-// A minimal atlas sprite: one cell of the sheet, a quarter of them packed rotated.
-class BenchSprite : public Node {
-public:
-    static BenchSprite* create(Texture2D* sheet, int cell, bool rotated) {
-        auto* s = new BenchSprite();
-        s->sheet_ = sheet;
-        sheet->retain();
-        s->source_ = Rect(static_cast<float>((cell % 8) * 32), static_cast<float>((cell / 8) * 32), 32, 32);
-        s->rotated_ = rotated;
-        s->setContentSize(Size(32, 32));
-        s->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-        s->autorelease();
-        return s;
-    }
-    ~BenchSprite() override { sheet_->release(); }
-    void draw(Renderer& r, const Affine& t, uint8_t opacity, const Color3B& color) override {
-        r.drawTexture(sheet_, source_, rotated_ ? kQuadRotated : 0u, t, Rect(0, 0, 32, 32), color, opacity);
-    }
-
-private:
-    Texture2D* sheet_ = nullptr;
-    Rect source_;
-    bool rotated_ = false;
-};
-
-// A minimal tile layer: gids with flip bits, drawn only where the screen shows.
-class BenchTileLayer : public Node {
-public:
-    static BenchTileLayer* create(Texture2D* tiles, uint32_t seed, int fillPercent) {
-        auto* l = new BenchTileLayer();
-        l->tiles_ = tiles;
-        tiles->retain();
-        std::mt19937 rng(seed);
-        l->gids_.resize(kMapTiles * kMapTiles);
-        for (auto& g : l->gids_) {
-            if (static_cast<int>(rng() % 100) >= fillPercent) continue;
-            g = 1 + rng() % 64;
-            if (rng() % 8 == 0) g |= 0x80000000u;
-            if (rng() % 16 == 0) g |= 0x20000000u;
-        }
-        l->setContentSize(Size(kMapTiles * kTile, kMapTiles * kTile));
-        l->autorelease();
-        return l;
-    }
-    ~BenchTileLayer() override { tiles_->release(); }
-    void draw(Renderer& r, const Affine& t, uint8_t opacity, const Color3B& color) override {
-        Rect vis = r.getVisibleWorldRect();
-        Affine inv = t.inverse();
-        Vec2 a = inv.apply(vis.origin);
-        Vec2 b = inv.apply(Vec2(vis.getMaxX(), vis.getMaxY()));
-        int c0 = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) / kTile)));
-        int c1 = std::min(kMapTiles - 1, static_cast<int>(std::floor(std::max(a.x, b.x) / kTile)));
-        int y0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) / kTile)));
-        int y1 = std::min(kMapTiles - 1, static_cast<int>(std::floor(std::max(a.y, b.y) / kTile)));
-        for (int yUp = y0; yUp <= y1; ++yUp) {
-            int row = kMapTiles - 1 - yUp;
-            for (int col = c0; col <= c1; ++col) {
-                uint32_t gid = gids_[row * kMapTiles + col];
-                uint32_t id = gid & 0x0FFFFFFFu;
-                if (id == 0) continue;
-                unsigned flags = 0;
-                if (gid & 0x80000000u) flags |= kQuadFlipX;
-                if (gid & 0x40000000u) flags |= kQuadFlipY;
-                if (gid & 0x20000000u) flags |= kQuadFlipDiagonal;
-                uint32_t local = id - 1;
-                Rect src(static_cast<float>((local % 8) * kTile), static_cast<float>((local / 8) * kTile),
-                         kTile, kTile);
-                r.drawTexture(
-                    tiles_, src, flags, t,
-                    Rect(static_cast<float>(col * kTile), static_cast<float>(yUp * kTile), kTile, kTile),
-                    color, opacity);
+// A 100 x 100 map of four CSV layers over one 64-tile sheet, with flipped tiles among them.
+std::string makeMapText(uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::string t =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<map version=\"1.8\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"100\" "
+        "height=\"100\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n"
+        " <tileset firstgid=\"1\" name=\"bench\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"64\" "
+        "columns=\"8\">\n  <image source=\"bench_tiles.png\" width=\"256\" height=\"256\"/>\n </tileset>\n";
+    for (int layer = 0; layer < kLayers; ++layer) {
+        int fill = layer == 0 ? 100 : 30;
+        t += " <layer id=\"" + std::to_string(layer + 1) + "\" name=\"layer" + std::to_string(layer) +
+             "\" width=\"100\" height=\"100\">\n  <data encoding=\"csv\">\n";
+        for (int i = 0; i < kMapTiles * kMapTiles; ++i) {
+            uint32_t gid = 0;
+            if (static_cast<int>(rng() % 100) < fill) {
+                gid = 1 + rng() % 64;
+                if (rng() % 8 == 0) gid |= 0x80000000u;
+                if (rng() % 16 == 0) gid |= 0x20000000u;
             }
+            t += std::to_string(gid);
+            if (i + 1 < kMapTiles * kMapTiles) t += (i + 1) % kMapTiles == 0 ? ",\n" : ",";
         }
+        t += "\n  </data>\n </layer>\n";
     }
-
-private:
-    Texture2D* tiles_ = nullptr;
-    std::vector<uint32_t> gids_;
-};
+    t += "</map>\n";
+    return t;
+}
 
 // The draw list replayed straight to SDL, as a program without an engine would draw it.
 void drawRaw(SDL_Renderer* sdl, const std::vector<Renderer::DrawRecord>& list) {
@@ -185,17 +143,34 @@ int runBench(const Options& options) {
     sheet->retain();
     tiles->retain();
 
+    // The map goes through the real loader, from a file as the game's maps do.
+    std::string pattern = (std::filesystem::temp_directory_path() / "qm-bench-XXXXXX").string();
+    std::vector<char> folder(pattern.begin(), pattern.end());
+    folder.push_back('\0');
+    if (!mkdtemp(folder.data())) {
+        QE_LOG("bench", "cannot make a scratch folder");
+        return 1;
+    }
+    std::string dir = folder.data();
+    if (!codec::pngWriteFile(dir + "/bench_tiles.png", 256, 256, tiles->getPixels().data())) return 1;
+    std::ofstream(dir + "/bench.tmx") << makeMapText(100);
+    TileMap* map = TileMap::create(dir + "/bench.tmx");
+    std::system(("rm -rf '" + dir + "'").c_str());
+    if (!map) return 1;
+
     Scene* scene = Scene::create();
-    Node* map = Node::create();
     scene->addChild(map, 0, 1001);
-    for (int i = 0; i < kLayers; ++i)
-        map->addChild(BenchTileLayer::create(tiles, 100 + i, i == 0 ? 100 : 30), i);
     map->setPosition(-600, -600);
     map->runAction(RepeatForever::create(
         Sequence::create({MoveBy::create(4.0f, Vec2(-200, -100)), MoveBy::create(4.0f, Vec2(200, 100))})));
     std::mt19937 rng(3);
     for (int i = 0; i < kSprites; ++i) {
-        BenchSprite* s = BenchSprite::create(sheet, static_cast<int>(rng() % 64), i % 4 == 0);
+        int cell = static_cast<int>(rng() % 64);
+        Rect rect(static_cast<float>((cell % 8) * 32), static_cast<float>((cell / 8) * 32), 32, 32);
+        // A quarter of the frames packed rotated, as a packer leaves them.
+        SpriteFrame* frame =
+            SpriteFrame::createWithTexture(sheet, rect, i % 4 == 0, Vec2::ZERO, Size(32, 32));
+        Sprite* s = Sprite::createWithSpriteFrame(frame);
         s->setPosition(static_cast<float>(rng() % 665), static_cast<float>(rng() % 380));
         float d = 0.5f + static_cast<float>(rng() % 100) / 100.0f;
         Vec2 step(static_cast<float>(static_cast<int>(rng() % 41) - 20),
@@ -233,6 +208,34 @@ int runBench(const Options& options) {
         engine.push_back((t1 - t0) / kFramesPerRound);
         raw.push_back((t2 - t1) / kFramesPerRound);
     }
+    // The engine's own share: the same frames with the actions and timers but no drawing.
+    std::vector<double> logic;
+    for (int round = 0; round < kRounds; ++round) {
+        double t0 = nowMs();
+        for (int f = 0; f < kFramesPerRound; ++f) {
+            director->getActionManager()->update(1.0f / 60.0f);
+            director->getScheduler()->update(1.0f / 60.0f);
+        }
+        logic.push_back((nowMs() - t0) / kFramesPerRound);
+    }
+    // Many timers: 1,000 nodes with five keyed timers each, at intervals from a frame to 2 s.
+    Node* holder = Node::create();
+    scene->addChild(holder);
+    int fired = 0;
+    for (int i = 0; i < 1000; ++i) {
+        Node* n = Node::create();
+        holder->addChild(n);
+        for (int k = 0; k < 5; ++k)
+            n->schedule([&fired](float) { ++fired; }, 0.016f * static_cast<float>(1 + (i * 5 + k) % 120),
+                        "t" + std::to_string(k));
+    }
+    std::vector<double> timerCost;
+    for (int round = 0; round < kRounds; ++round) {
+        double t0 = nowMs();
+        for (int f = 0; f < kFramesPerRound; ++f)
+            director->getScheduler()->update(1.0f / 60.0f);
+        timerCost.push_back((nowMs() - t0) / kFramesPerRound);
+    }
     double e = median(engine), r = median(raw);
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
@@ -245,6 +248,9 @@ int runBench(const Options& options) {
     std::printf("engine frame: %.3f ms (median of %d rounds of %d frames)\n", e, kRounds, kFramesPerRound);
     std::printf("raw SDL frame: %.3f ms\n", r);
     std::printf("ratio: %.3f (target <= 1.2)\n", r > 0 ? e / r : 0.0);
+    std::printf("engine work without drawing (actions, timers): %.3f ms\n", median(logic));
+    std::printf("scheduler with 5,000 keyed timers on 1,000 nodes: %.3f ms per frame (%d calls)\n",
+                median(timerCost), fired);
     std::printf("peak memory: %.1f MB (target < 150)\n", peakMb);
     std::fflush(stdout);
 

@@ -44,6 +44,7 @@ const char* usageText() {
            "  --dump-scene          the scene tree as JSON on stdout at the end\n"
            "  --dump-at N:PATH      the scene tree after frame N (PATH - = stdout; repeatable)\n"
            "  --audio-log PATH      every audio call as JSON at the end (PATH - = stdout)\n"
+           "  --no-draw             headless: draw only the frames a screenshot needs\n"
            "  --bench               frame cost of the engine against raw SDL drawing\n";
 }
 
@@ -99,6 +100,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.dumpScene = true;
         } else if (a == "--audio-log") {
             if (!next(o.audioLog)) return false;
+        } else if (a == "--no-draw") {
+            o.noDraw = true;
         } else if (a == "--bench") {
             o.bench = true;
         } else if (a == "--help" || a == "-h") {

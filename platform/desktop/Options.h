@@ -23,6 +23,7 @@ struct Options {
     std::vector<std::pair<long, std::string>> dumpsAt; // after frame N; "-" = stdout
     std::string audioLog; // what the silent audio backend heard, as JSON at the end; "-" = stdout
     bool bench = false;
+    bool noDraw = false; // headless: draw only for screenshots
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -69,6 +70,8 @@ void stickEvent(float x, float y) {
 
 bool writeScreenshot(const std::string& path) {
     GLView* view = Director::getInstance()->getOpenGLView();
+    // A run that skips drawing draws just this picture.
+    if (!Director::getInstance()->isDrawingEnabled()) Director::getInstance()->drawNow();
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     if (!view || !view->readPixels(rgba, w, h)) {
@@ -287,6 +290,8 @@ int runWindow(const Options& options, AfterFrame& after) {
 
 int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, AfterFrame& after) {
     Director* director = Director::getInstance();
+    // The same random rolls on every run, whatever the game leaves unseeded.
+    srand48(1);
     size_t next = 0;
     long frame = 0;
     bool quit = false;
@@ -414,15 +419,19 @@ int run(int argc, char** argv) {
     if (!app->applicationDidFinishLaunching()) {
         QE_LOG("main", "the application did not finish launching");
         code = 1;
-    } else if (!Director::getInstance()->getOpenGLView()) {
+    } else if (!Director::getInstance()->getOpenGLView() ||
+               !Director::getInstance()->getOpenGLView()->getSDLRenderer()) {
         QE_LOG("main", "no view to show the game in");
         code = 1;
     } else {
         AfterFrame after;
         for (const auto& s : options.shotsAt)
             after.shots.emplace(std::max(1L, s.first), s.second);
+        // A dump at frame 0 shows the first scene as the launch left it, before any frame ran.
         for (const auto& d : options.dumpsAt)
-            after.dumps.emplace(std::max(1L, d.first), d.second);
+            after.dumps.emplace(d.first, d.second);
+        if (options.headless && options.noDraw) Director::getInstance()->setDrawingEnabled(false);
+        after.run(0);
         code = options.headless ? runHeadless(options, script, after) : runWindow(options, after);
         if (!options.screenshot.empty()) after.ok = writeScreenshot(options.screenshot) && after.ok;
         if (options.dumpScene) after.ok = writeDump("-") && after.ok;

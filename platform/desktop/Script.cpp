@@ -13,6 +13,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
     std::istringstream in(text);
     std::string line;
     int number = 0;
+    long previous = 0;
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -26,8 +27,37 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
             error = "line " + std::to_string(number) + ": " + why + ": \"" + line + "\"";
             return false;
         };
-        if (!(words >> e.frame) || e.frame < 0) return fail("a line starts with a frame number");
+        std::string when;
+        words >> when;
+        bool relative = !when.empty() && when[0] == '+';
+        std::istringstream frameText(relative ? when.substr(1) : when);
+        long n = -1;
+        if (!(frameText >> n) || n < 0 || !frameText.eof())
+            return fail("a line starts with a frame number or +N");
+        e.frame = relative ? previous + n : n;
+        previous = e.frame;
         if (!(words >> verb)) return fail("missing command");
+        if (verb == "tap") {
+            if (!(words >> e.id >> e.x >> e.y)) return fail("tap wants an id and x y");
+            if (words >> rest) return fail("unexpected text after the command");
+            e.kind = ScriptEvent::Kind::TouchDown;
+            out.push_back(e);
+            e.kind = ScriptEvent::Kind::TouchUp;
+            e.frame += 1;
+            out.push_back(e);
+            continue;
+        }
+        if (verb == "press") {
+            if (!(words >> e.text)) return fail("press wants a key name");
+            if (!InputState::isKnownKey(e.text)) return fail("unknown key name");
+            if (words >> rest) return fail("unexpected text after the command");
+            e.kind = ScriptEvent::Kind::KeyDown;
+            out.push_back(e);
+            e.kind = ScriptEvent::Kind::KeyUp;
+            e.frame += 1;
+            out.push_back(e);
+            continue;
+        }
         if (verb == "touch") {
             if (!(words >> phase >> e.id >> e.x >> e.y)) return fail("touch wants a phase, an id and x y");
             if (phase == "down")

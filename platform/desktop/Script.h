@@ -1,14 +1,18 @@
 // Timed inputs for headless runs, one per line:
 //
 //   <frame> touch down|move|up|cancel <id> <x> <y>   design units, y up
+//   <frame> tap <id> <x> <y>                          down at the frame, up one frame later
 //   <frame> key down|up <name>                        names as InputState knows them
+//   <frame> press <name>                              down at the frame, up one frame later
 //   <frame> stick <x> <y>                             the left stick, each in [-1, 1]
 //   <frame> screenshot <path>
 //   <frame> dump <path or ->
 //   <frame> quit
 //
-// Inputs of frame N are delivered just before frame N runs; screenshots and dumps are taken
-// after it was drawn; quit stops after it. Blank lines and lines starting with # are skipped.
+// <frame> is a frame number, or +N for N frames after the line before (a long playthrough
+// reads as steps). Inputs of frame N are delivered just before frame N runs; screenshots and
+// dumps are taken after it was drawn; quit stops after it. Blank lines and lines starting with
+// # are skipped.
 #pragma once
 
 #include <string>

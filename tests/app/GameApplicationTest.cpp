@@ -2,12 +2,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/GameApplication.h"
 #include "app/SettingKeys.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
@@ -15,10 +18,17 @@
 
 namespace {
 
+// A fresh folder under the system's temporary directory, or an empty string.
+std::string makeScratchFolder(const char* stem) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "XXXXXX")).string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+}
+
 std::string makeTempDir() {
-    char name[] = "/tmp/qm-app-XXXXXX";
-    const char* dir = mkdtemp(name);
-    return dir ? std::string(dir) + "/" : std::string();
+    std::string dir = makeScratchFolder("qm-app-");
+    return dir.empty() ? dir : dir + "/";
 }
 
 void writeFile(const std::string& path, const std::string& bytes) {
@@ -43,8 +53,11 @@ protected:
         files->setWritablePath(writable);
         qe::UserDefault::getInstance()->setFilePath(writable + "settings.txt");
         qe::Director::getInstance()->reset();
+        qe::AudioEngine::end();
+        qe::AudioEngine::getInstance()->selectBackend(qe::AudioEngine::BackendKind::Silent);
     }
     void TearDown() override {
+        qe::AudioEngine::end();
         qe::Director::getInstance()->reset();
         qe::Director::getInstance()->setOpenGLView(nullptr);
         std::system(("rm -rf '" + assets + "' '" + writable + "'").c_str());
@@ -136,4 +149,36 @@ TEST_F(Launch, BackgroundStopsTheFrameLoopAndForegroundRestartsIt) {
     EXPECT_FALSE(qe::Director::getInstance()->isAnimating());
     app.applicationWillEnterForeground();
     EXPECT_TRUE(qe::Director::getInstance()->isAnimating());
+}
+
+TEST_F(Launch, StoredVolumesReachTheAudioEngine) {
+    writeFile(assets + GameApplication::kDatabaseName, "db");
+    launch(665, 380);
+    auto* audio = qe::AudioEngine::getInstance();
+    EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.6f);
+
+    // Settings cleared while the database stayed: both volumes are 0.
+    std::remove((writable + "settings.txt").c_str());
+    launch(665, 380);
+    EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.0f);
+}
+
+TEST_F(Launch, BackgroundPausesOnlyTheMusic) {
+    writeFile(assets + GameApplication::kDatabaseName, "db");
+    writeFile(assets + "bgm2.mp3", "not decoded by the silent backend");
+    writeFile(assets + "step.mp3", "nor this");
+    launch(665, 380);
+    auto* audio = qe::AudioEngine::getInstance();
+    audio->playBackgroundMusic("bgm2.mp3");
+    audio->playEffect("step.mp3", true);
+    GameApplication app;
+    app.applicationDidEnterBackground();
+    qe::SilentAudioBackend* silent = audio->getSilentBackend();
+    ASSERT_NE(silent, nullptr);
+    EXPECT_TRUE(silent->isMusicPaused());
+    EXPECT_EQ(silent->getLoopingEffects().size(), 1u) << "effects run out by themselves";
+    app.applicationWillEnterForeground();
+    EXPECT_FALSE(silent->isMusicPaused());
 }

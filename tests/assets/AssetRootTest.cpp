@@ -227,6 +227,24 @@ TEST(AssetRoot, ItemPicturesLoadAtMenuSize) {
     }
 }
 
+TEST(AssetRoot, EveryItemOfTheStoryHasAPicture) {
+    std::string storyDir = std::string(QM_SOURCE_ROOT) + "/content/story";
+    auto files = listDir(storyDir, ".story");
+    if (files.empty()) GTEST_SKIP() << "no story sources yet";
+    for (const std::string& f : files) {
+        std::istringstream in(readFile(storyDir + "/" + f));
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind("@item ", 0) != 0) continue;
+            std::istringstream words(line.substr(6));
+            std::string key;
+            words >> key;
+            EXPECT_TRUE(exists(kRoot + "/daojus/" + key + ".png"))
+                << f << ": item " << key << " has no picture";
+        }
+    }
+}
+
 TEST(AssetRoot, SightShadowCoversTheScreenAroundAClearMiddle) {
     Image s, full;
     std::string error;

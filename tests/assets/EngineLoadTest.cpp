@@ -7,12 +7,17 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/codec/Png.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/Image.h"
 #include "engine/texture/TextureCache.h"
+#include "engine/tilemap/TileMap.h"
+#include "tools/atlaspack/AtlasPacker.h"
+
+#include <sys/stat.h>
 
 #include <dirent.h>
 
@@ -150,4 +155,88 @@ TEST_F(EngineLoad, AWrongKeyFailsCleanly) {
     qe::setLogToStderr(true);
     EXPECT_EQ(qe::SpriteFrameCache::getInstance()->getSpriteFrameByName("dhk.png"), nullptr);
     EXPECT_FALSE(lines.empty());
+}
+
+TEST_F(EngineLoad, MenuPanelAndFogLoadThroughTheEngine) {
+    qe::TileMap* menu = qe::TileMap::create("menu.tmx");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->getLayer("panel"), nullptr);
+    // the panel runs behind the three entries (x 40) and the table (x 100 to 400)
+    EXPECT_GE(menu->getMapSize().width * menu->getTileSize().width, 400);
+    EXPECT_GE(menu->getMapSize().height * menu->getTileSize().height, 380);
+
+    qe::ParticleSystem* fog = qe::ParticleSystem::create("fog2.plist");
+    ASSERT_NE(fog, nullptr);
+    EXPECT_TRUE(fog->isLoaded());
+    EXPECT_NE(fog->getTexture(), nullptr);
+    EXPECT_LT(fog->getDuration(), 0.0f) << "the fog never stops by itself";
+    // it must reach the whole screen from wherever the emitter sits, centre or corner
+    for (int i = 0; i < 60 * 20; ++i)
+        fog->update(1.0f / 60);
+    EXPECT_GT(fog->getParticleCount(), 40u);
+}
+
+TEST_F(EngineLoad, PackedFixtureFramesRoundTripInBothFormats) {
+    // Trimmed, half-offset and turned frames, which the built atlases may not all have.
+    std::vector<atlaspack::SourceFrame> frames;
+    const int sizes[][6] = {{32, 32, 3, 5, 20, 21}, {17, 9, 0, 8, 17, 1}, {60, 6, 0, 0, 60, 6},
+                            {6, 60, 1, 2, 4, 57},   {24, 16, 0, 0, 0, 0}, {40, 12, 5, 1, 31, 9}};
+    int seed = 0;
+    for (const auto& s : sizes) {
+        atlaspack::SourceFrame f;
+        f.name = "fx" + std::to_string(seed) + ".png";
+        f.width = s[0];
+        f.height = s[1];
+        f.rgba.assign(static_cast<size_t>(s[0]) * s[1] * 4, 0);
+        for (int y = s[3]; y < s[3] + s[5]; ++y)
+            for (int x = s[2]; x < s[2] + s[4]; ++x) {
+                uint8_t* p = &f.rgba[(static_cast<size_t>(y) * s[0] + x) * 4];
+                p[0] = static_cast<uint8_t>(x * 11 + seed);
+                p[1] = static_cast<uint8_t>(y * 7);
+                p[2] = static_cast<uint8_t>(seed * 40);
+                p[3] = 255;
+            }
+        frames.push_back(std::move(f));
+        ++seed;
+    }
+    std::string dir = std::string(QM_TEST_ASSET_ROOT) + "/../test-packed";
+    ::mkdir(dir.c_str(), 0755);
+    qe::FileUtils::getInstance()->setAssetRoot(dir);
+    qe::FileUtils::getInstance()->setSearchPaths({});
+    for (int format : {2, 3}) {
+        SCOPED_TRACE(format);
+        atlaspack::PackOptions options;
+        options.allowRotation = true;
+        options.maxSize = 64;
+        options.padding = 1;
+        atlaspack::Atlas atlas;
+        std::string error;
+        ASSERT_TRUE(atlaspack::packAtlas(frames, options, atlas, error)) << error;
+        std::string base = "packed" + std::to_string(format);
+        ASSERT_TRUE(
+            qe::codec::pngWriteFile(dir + "/" + base + ".png", atlas.width, atlas.height, atlas.rgba.data()));
+        std::ofstream(dir + "/" + base + ".plist") << atlaspack::writePlist(atlas, base + ".png", format);
+        int rotated = 0;
+        ASSERT_TRUE(qe::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(base + ".plist"));
+        for (const auto& src : frames) {
+            qe::SpriteFrame* f = qe::SpriteFrameCache::getInstance()->getSpriteFrameByName(src.name);
+            ASSERT_NE(f, nullptr) << src.name;
+            rotated += f->isRotated();
+            assettest::FrameGeometry g;
+            g.x = static_cast<int>(f->getRect().origin.x);
+            g.y = static_cast<int>(f->getRect().origin.y);
+            g.w = static_cast<int>(f->getRect().size.width);
+            g.h = static_cast<int>(f->getRect().size.height);
+            g.rotated = f->isRotated();
+            g.offsetX = f->getOffset().x;
+            g.offsetY = f->getOffset().y;
+            g.sourceW = static_cast<int>(f->getOriginalSize().width);
+            g.sourceH = static_cast<int>(f->getOriginalSize().height);
+            const qe::Texture2D* t = f->getTexture();
+            auto cut = assettest::cutFrame(t->getPixels(), t->getPixelsWide(), t->getPixelsHigh(), g);
+            EXPECT_TRUE(cut == src.rgba) << src.name << (g.rotated ? " (rotated)" : "");
+        }
+        EXPECT_GT(rotated, 0) << "nothing was turned, so the turned path went untested";
+        qe::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    }
 }

@@ -27,7 +27,7 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// Collects what the file helpers log.
+// Collects what the file functions log.
 class FileOptionTest : public ::testing::Test {
 protected:
     void SetUp() override {

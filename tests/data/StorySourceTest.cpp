@@ -69,6 +69,13 @@ TEST(StorySource, ReadsEveryKindWithLinesAndExactValues) {
     EXPECT_NE(src.find(story::kDialog, "map05.tmx"), nullptr) << "a map file name is a valid key";
 }
 
+// The save point's key is spelled by the game code with capitals.
+TEST(StorySource, AcceptsTheSavePointKey) {
+    StorySource src;
+    EXPECT_TRUE(src.addText("@dialog SavePoint\ncontent: 要记下来吗？\n@npc SavePoint\n", "x.story"));
+    EXPECT_NE(src.find(story::kNpc, "SavePoint"), nullptr);
+}
+
 TEST(StorySource, ToleratesByteOrderMarkAndWindowsLineEnds) {
     StorySource src;
     ASSERT_TRUE(src.addText("\xEF\xBB\xBF@dialog a_b\r\ncontent: 你好\r\n", "x.story"));
@@ -88,7 +95,7 @@ TEST(StorySource, ReportsEachBrokenSourceAtItsLine) {
         {"unknown kind", "@dialgo a\n", 1, "unknown block kind '@dialgo'"},
         {"dialog with two keys", "@dialog a b\n", 1, "@dialog needs a key"},
         {"dialog without key", "@dialog\n", 1, "@dialog needs a key"},
-        {"key with capitals", "@dialog Map01_a\n", 1, "bad key 'Map01_a'"},
+        {"key with a dash", "@dialog map01-a\n", 1, "bad key 'map01-a'"},
         {"key with a quote", "@npc it's\n", 1, "bad key"},
         {"unknown field", "@dialog a\n\ncontnet: 你好\n", 3, "unknown field 'contnet'"},
         {"key column as a field", "@npc a\nnpc_id: b\n", 2, "unknown field 'npc_id'"},

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -12,15 +13,23 @@
 
 namespace {
 
+// A fresh folder under the system's temporary directory, or an empty string.
+std::string makeScratchFolder(const char* stem) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "XXXXXX")).string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+}
+
 struct Result {
     int code = -1;
     std::string out;
 };
 
 // Runs the program with the arguments; stdout comes back, stderr goes to the test log.
-Result run(const std::string& args) {
+Result run(const std::string& args, const std::string& environment = "") {
     Result r;
-    std::string command = std::string(QM_EXE) + " " + args;
+    std::string command = environment + std::string(QM_EXE) + " " + args;
     FILE* p = popen(command.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -40,8 +49,8 @@ std::string slurp(const std::string& path) {
 class Headless : public ::testing::Test {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/qm-e2e-XXXXXX";
-        dir = mkdtemp(name);
+        dir = makeScratchFolder("qm-e2e-");
+        ASSERT_FALSE(dir.empty());
         assets = dir + "/assets";
         writable = dir + "/writable";
         std::system(("mkdir -p '" + assets + "'").c_str());
@@ -70,6 +79,15 @@ TEST_F(Headless, RunsFramesAndWritesAScreenshotOfTheDesignSize) {
     ASSERT_TRUE(pngSize(dir + "/out.png", w, h));
     EXPECT_EQ(w, 665);
     EXPECT_EQ(h, 380);
+}
+
+TEST_F(Headless, NoDrawRunsStillTakeTheirScreenshots) {
+    Result drawn = run(base() + "--frames 30 --screenshot '" + dir + "/drawn.png'");
+    Result skipped = run(base() + "--frames 30 --no-draw --screenshot '" + dir + "/skipped.png'");
+    EXPECT_EQ(drawn.code, 0);
+    EXPECT_EQ(skipped.code, 0);
+    EXPECT_EQ(slurp(dir + "/drawn.png"), slurp(dir + "/skipped.png")) << "the same picture either way";
+    EXPECT_FALSE(slurp(dir + "/skipped.png").empty());
 }
 
 TEST_F(Headless, SizeOptionSetsTheFrame) {
@@ -124,6 +142,18 @@ TEST_F(Headless, ScriptTakesShotsAndDumpsAtItsFramesAndQuits) {
     EXPECT_TRUE(pngSize(dir + "/s6.png", w, h));
     EXPECT_TRUE(pngSize(dir + "/a7.png", w, h));
     EXPECT_NE(slurp(dir + "/d6.json").find("\"type\": \"Scene\""), std::string::npos);
+}
+
+TEST_F(Headless, WindowBackendRunsOnTheDummyVideoDriver) {
+    // No display here: SDL's dummy driver still gives the window path a renderer to draw into.
+    std::string args =
+        "--assets '" + assets + "' --writable '" + writable + "' --frames 5 --screenshot '" + dir + "/w.png'";
+    Result r = run(args + " 2>/dev/null", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
+    EXPECT_EQ(r.code, 0);
+    int w = 0, h = 0;
+    ASSERT_TRUE(pngSize(dir + "/w.png", w, h));
+    EXPECT_EQ(w, 1330) << "the window opens at twice the design size";
+    EXPECT_EQ(h, 760);
 }
 
 TEST_F(Headless, BadCommandLinesAndScriptsStopCleanly) {

@@ -282,3 +282,22 @@ TEST_F(EngineTest, HiddenNodesKeepRunningTheirActions) {
     frames(6);
     EXPECT_FLOAT_EQ(n->getScale(), 1.5f);
 }
+
+TEST_F(EngineTest, InstantOnlyRepeatsAndNestedSequences) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    int once = 0, forever = 0;
+    std::vector<std::string> log;
+    n->runAction(Repeat::create(CallFunc::create([&] { ++once; }), 4));
+    n->runAction(RepeatForever::create(Sequence::create({CallFunc::create([&] { ++forever; })})));
+    n->runAction(Sequence::create({Sequence::create({MoveBy::create(0.1f, Vec2(1, 0)),
+                                                     CallFunc::create([&] { log.push_back("inner"); })}),
+                                   CallFunc::create([&] { log.push_back("outer"); })}));
+    frames(1);
+    EXPECT_EQ(once, 4) << "an instant step repeated runs all its passes at once";
+    EXPECT_EQ(forever, 1) << "an empty pass runs once a frame, never in a loop";
+    frames(9);
+    EXPECT_EQ(forever, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner", "outer"}));
+}

@@ -3,6 +3,8 @@
 
 #include "EngineFixture.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/Layer.h"
+#include "platform/desktop/Views.h"
 
 using namespace qe;
 using qetest::EngineTest;
@@ -167,4 +169,45 @@ TEST_F(EngineTest, DumpWritesTheTreeWithUtf8AsIs) {
     EXPECT_NE(json.find("\"tag\": 1001"), std::string::npos) << json;
     EXPECT_NE(json.find("\"z\": 3"), std::string::npos) << json;
     EXPECT_NE(json.find("12.5"), std::string::npos) << json;
+}
+
+TEST(DirectorDrawing, FadeGoesThroughBlackAndBack) {
+    // A real software surface, so the fade's black overlay shows in the pixels.
+    Director* d = Director::getInstance();
+    d->reset();
+    qe::GLView* view = qe::desktop::HeadlessView::create(64, 36, "fade");
+    ASSERT_NE(view, nullptr);
+    view->setDesignResolutionSize(64, 36, ResolutionPolicy::NoBorder);
+    d->setOpenGLView(view);
+    auto white = [] {
+        Scene* s = Scene::create();
+        s->addChild(ColorLayer::create(Color4B(255, 255, 255, 255)));
+        return s;
+    };
+    auto centre = [&] {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(view->readPixels(rgba, w, h));
+        return rgba.empty() ? -1 : static_cast<int>(rgba[(h / 2 * w + w / 2) * 4]);
+    };
+    d->runWithScene(white());
+    d->mainLoop(1.0f / 60);
+    EXPECT_EQ(centre(), 255);
+    d->replaceScene(white(), 1.0f);
+    struct Step {
+        int frames;
+        int low, high;
+    };
+    // Frame counts after the fade starts: a quarter in, just past half, three quarters, done.
+    const std::vector<Step> steps = {{1 + 15, 120, 136}, {15, 0, 10}, {15, 120, 136}, {16, 255, 255}};
+    for (const auto& s : steps) {
+        for (int i = 0; i < s.frames; ++i)
+            d->mainLoop(1.0f / 60);
+        int v = centre();
+        EXPECT_GE(v, s.low);
+        EXPECT_LE(v, s.high);
+    }
+    d->reset();
+    d->setOpenGLView(nullptr);
+    AutoreleasePool::getInstance()->clear();
 }

@@ -139,6 +139,15 @@ TEST_F(MenuTest, ActivatesOnEndedOnlyOverTheItem) {
     }
 }
 
+TEST_F(MenuTest, MenuHiddenWhileHeldDoesNotActivate) {
+    build();
+    began({100, 100});
+    menu_->setVisible(false);
+    ended({100, 100});
+    EXPECT_TRUE(activations_.empty());
+    EXPECT_FALSE(item_->isSelected());
+}
+
 TEST_F(MenuTest, SpriteItemShowsItsSelectedImageWhilePressed) {
     build();
     Node* normal = item_->getNormalImage();

@@ -197,3 +197,59 @@ TEST_F(EngineTest, UpdatesRunEveryFrameInOrderOfScheduling) {
     frames(1);
     EXPECT_EQ(out, "abcabcac");
 }
+
+TEST_F(EngineTest, NodeMayRemoveItselfFromItsOwnUpdateOrTimer) {
+    class Quitter : public Node {
+    public:
+        int* updates = nullptr;
+        void update(float) override {
+            ++*updates;
+            removeFromParentAndCleanup(true);
+        }
+    };
+    Scene* scene = runScene();
+    int updates = 0, timers = 0;
+    auto* q = new Quitter();
+    q->autorelease();
+    q->updates = &updates;
+    scene->addChild(q);
+    q->scheduleUpdate();
+    Node* t = Node::create();
+    scene->addChild(t);
+    t->schedule(
+        [&timers, t](float) {
+            ++timers;
+            t->removeFromParent();
+        },
+        0.1f, "leave");
+    frames(20); // the nodes are gone after their calls; the sanitiser watches the rest
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(timers, 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(EngineTest, RepeatCountAndDelayOfSelectorTimers) {
+    struct Case {
+        const char* title;
+        float interval;
+        unsigned int repeat;
+        float delay;
+        std::vector<uint64_t> frames;
+    };
+    const std::vector<Case> cases = {
+        {"delay first, then the interval", 0.5f, 2, 1.0f, {60, 90, 120}},
+        {"no delay: one interval first", 0.25f, 1, 0.0f, {15, 30}},
+        {"one-shot after a delay", 0.0f, 0, 0.2f, {12}},
+        {"one-shot next frame", 0.0f, 0, 0.0f, {1}},
+    };
+    for (const auto& c : cases) {
+        director()->reset();
+        Scene* scene = runScene();
+        Ticker* t = Ticker::create(this);
+        scene->addChild(t);
+        t->schedule(QE_SCHEDULE(Ticker::tick), c.interval, c.repeat, c.delay);
+        frames(200);
+        EXPECT_EQ(t->frames, c.frames) << c.title;
+        EXPECT_FALSE(t->isScheduled(QE_SCHEDULE(Ticker::tick))) << c.title;
+    }
+}

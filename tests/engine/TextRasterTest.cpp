@@ -1,6 +1,7 @@
 // Drawing text with the CJK system font: where the ink lands, the shadow, the glow, clipping.
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "engine/label/FontFace.h"
 #include "engine/label/TextRaster.h"
@@ -105,6 +106,34 @@ TEST_F(TextRaster, FixedBoxClipsOverflowingLines) {
     ASSERT_GT(ink.count, 0);
     EXPECT_LT(ink.maxY, static_cast<int>(b.padTop) + 10);
     EXPECT_EQ(b.height, 10 + static_cast<int>(b.padTop + b.padBottom + 0.5f));
+}
+
+TEST_F(TextRaster, AlignedTextLandsWhereTheLayoutPutsIt) {
+    struct Case {
+        const char* name;
+        qe::TextHAlignment h;
+        qe::TextVAlignment v;
+        float expectMidX, expectMidY; // box units from the top left, within a few pixels
+    };
+    const std::vector<Case> cases = {
+        {"left top", qe::TextHAlignment::LEFT, qe::TextVAlignment::TOP, 8, 10},
+        {"centre centre", qe::TextHAlignment::CENTER, qe::TextVAlignment::CENTER, 100, 50},
+        {"right bottom", qe::TextHAlignment::RIGHT, qe::TextVAlignment::BOTTOM, 192, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::TextLayoutOptions o;
+        o.dimensions = qe::Size(200, 100);
+        o.hAlignment = c.h;
+        o.vAlignment = c.v;
+        qe::TextLayout l = qe::layoutText("口", *face17_, o);
+        qe::TextBitmap b = qe::rasterizeText(l, *face17_, 1.0f, true, qe::TextEffects());
+        Ink ink = inkOf(b, qe::Color3B::WHITE, 100);
+        ASSERT_GT(ink.count, 0);
+        EXPECT_NEAR((ink.minX + ink.maxX) / 2.0f - b.padLeft, c.expectMidX, 3.0f);
+        EXPECT_NEAR((ink.minY + ink.maxY) / 2.0f - b.padTop, c.expectMidY, 4.0f);
+        EXPECT_LT(b.width, 100) << "only the corner the text covers gets pixels";
+    }
 }
 
 TEST_F(TextRaster, LargerScaleDrawsMorePixelsForTheSameBox) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,11 +13,19 @@ using qe::UserDefault;
 
 namespace {
 
+// A fresh folder under the system's temporary directory, or an empty string.
+std::string makeScratchFolder(const char* stem) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "XXXXXX")).string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+}
+
 class SettingsStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/qm-settings-XXXXXX";
-        dir = mkdtemp(name);
+        dir = makeScratchFolder("qm-settings-");
+        ASSERT_FALSE(dir.empty());
         path = dir + "/settings.txt";
         UserDefault::getInstance()->setFilePath(path);
         qe::setLogSink([this](const std::string& tag, const std::string& m) {

@@ -130,3 +130,23 @@ TEST(ParticleBlend, GlFunctionsToRendererModes) {
     for (const auto& c : cases)
         EXPECT_EQ(ParticleSystem::blendModeFor(c.src, c.dst), c.mode) << c.src << "," << c.dst;
 }
+
+TEST_F(ParticleTest, AbsurdNumbersInTheFileStayHarmless) {
+    // Written where the lookup finds it; every number far out of range or not a number.
+    std::string text =
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+        "<key>maxParticles</key><real>1e30</real><key>emitterType</key><real>-1e30</real>"
+        "<key>particleLifespan</key><real>nan</real><key>blendFuncSource</key><real>1e20</real>"
+        "<key>angle</key><real>inf</real><key>emissionRate</key><real>1e9</real></dict></plist>";
+    std::string path = testing::TempDir() + "absurd.plist";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    qe_test::LogCapture log;
+    ParticleSystem* ps = ParticleSystem::create(path);
+    ASSERT_NE(ps, nullptr);
+    EXPECT_EQ(ps->getTotalParticles(), 100000);
+    scene_->addChild(ps);
+    frames(3);
+    EXPECT_LE(ps->getParticleCount(), 100000u);
+}

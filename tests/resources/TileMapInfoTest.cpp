@@ -177,6 +177,11 @@ TEST_F(TileMapInfoTest, BadInputFailsWithOneLineOrSkipsTheTile) {
          mapWith("<data encoding=\"csv\">1,2,3,4</data>", "orientation=\"orthogonal\"",
                  "<tileset firstgid=\"5\" source=\"gone.tsx\"/>"),
          false, "cannot find tileset file gone.tsx"},
+        {"absurd tile size",
+         mapWith("<data encoding=\"csv\">1,2,3,4</data>", "orientation=\"orthogonal\"",
+                 "<tileset firstgid=\"5\" name=\"huge\" tilewidth=\"2000000000\" "
+                 "tileheight=\"4\" spacing=\"2000000000\"/>"),
+         false, "tileset 'huge' has a bad tile size"},
         {"gid past the tilesets", mapWith("<data encoding=\"csv\">1,9,3,4</data>"), true,
          "gids past the tilesets left empty (first gid 9 at column 1 row 0)"},
         {"missing tileset image",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "Support.h"
@@ -252,4 +253,111 @@ TEST_F(TileMapTest, DumpNamesTheMapAndItsLayers) {
     w.endObject();
     EXPECT_NE(w.str().find("\"file\":\"world.tmx\""), std::string::npos) << w.str();
     EXPECT_NE(w.str().find("\"layer\":\"floor\""), std::string::npos) << w.str();
+}
+
+TEST_F(TileMapTest, PictureTilesLargerThanTheGridGrowUpAndRightFromTheirCell) {
+    // An image-collection tileset: tile 0 is the 6 x 6 slice picture on a 4 x 4 grid, moved by
+    // its tileset's offset one pixel right and one up (y down in the file).
+    std::string text =
+        "<?xml version=\"1.0\"?><map orientation=\"orthogonal\" width=\"3\" height=\"2\" "
+        "tilewidth=\"4\" tileheight=\"4\"><tileset firstgid=\"1\" name=\"pics\" tilewidth=\"6\" "
+        "tileheight=\"6\" tilecount=\"1\" columns=\"0\"><tileoffset x=\"1\" y=\"-1\"/>"
+        "<tile id=\"0\"><image source=\"slice.png\" width=\"6\" height=\"6\"/></tile></tileset>"
+        "<layer name=\"l\" width=\"3\" height=\"2\"><data encoding=\"csv\">0,0,0,1,0,0</data>"
+        "</layer></map>";
+    std::string path = testing::TempDir() + "pics.tmx";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    TileMap* map = TileMap::create(path);
+    ASSERT_NE(map, nullptr);
+    map->getLayer("l")->setAliasTexParameters();
+    // Cell (0, 1) is the bottom-left cell: its picture covers x 1..6, y 1..6 (y up).
+    qe_test::Canvas canvas(12, 8);
+    canvas.draw(map);
+    auto slicePixel = [](int x, int y) { // y down in the picture
+        int bx = x / 2, by = y / 2;
+        return qe_test::str(qe::Color4B(static_cast<uint8_t>(30 + bx * 100),
+                                        static_cast<uint8_t>(30 + by * 100),
+                                        static_cast<uint8_t>(200 - (bx + by) * 30), 255));
+    };
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            bool inside = x >= 1 && x < 7 && y >= 1 && y < 7;
+            std::string want = inside ? slicePixel(x - 1, 6 - y) : qe_test::str(qe::Color4B(0, 0, 0, 0));
+            EXPECT_EQ(qe_test::str(canvas.at(x, y)), want) << x << "," << y;
+        }
+    }
+    // Its cell is off screen to the left, but the picture reaches in: it is still drawn.
+    map->setPosition(-4.5f, 0);
+    canvas.draw(map);
+    EXPECT_EQ(map->getLayer("l")->getLastDrawnTileCount(), 1);
+    EXPECT_EQ(canvas.at(1, 3).a, 255);
+}
+
+TEST_F(TileMapTest, EachLayerKeepsItsOwnFilteringOnASharedPicture) {
+    // Two layers on one tileset picture, drawn three times larger: the aliased one shows only
+    // the picture's own colours, the linear one blends neighbours.
+    std::string text =
+        "<?xml version=\"1.0\"?><map orientation=\"orthogonal\" width=\"2\" height=\"1\" "
+        "tilewidth=\"4\" tileheight=\"4\"><tileset firstgid=\"1\" name=\"ground\" tilewidth=\"4\" "
+        "tileheight=\"4\" spacing=\"1\" margin=\"1\" tilecount=\"4\" columns=\"2\"><image "
+        "source=\"ground.png\" width=\"11\" height=\"11\"/></tileset>"
+        "<layer name=\"sharp\" width=\"2\" height=\"1\"><data encoding=\"csv\">1,0</data></layer>"
+        "<layer name=\"soft\" width=\"2\" height=\"1\"><data encoding=\"csv\">0,1</data></layer></map>";
+    std::string path = testing::TempDir() + "filters.tmx";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    TileMap* map = TileMap::create(path);
+    ASSERT_NE(map, nullptr);
+    map->getLayer("sharp")->setAliasTexParameters();
+    map->getLayer("soft")->setAntiAliasTexParameters();
+    map->setScale(3.0f);
+    qe_test::Canvas canvas(24, 12);
+    canvas.draw(map);
+    std::set<std::string> texels;
+    for (int y = 1; y < 5; ++y) {
+        for (int x = 1; x < 5; ++x)
+            texels.insert(qe_test::str(groundPixel(x, y)));
+    }
+    int foreignSharp = 0, foreignSoft = 0;
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x)
+            foreignSharp += texels.count(qe_test::str(canvas.at(x, y))) == 0;
+        for (int x = 12; x < 24; ++x)
+            foreignSoft += texels.count(qe_test::str(canvas.at(x, y))) == 0;
+    }
+    EXPECT_EQ(foreignSharp, 0);
+    EXPECT_GT(foreignSoft, 0);
+}
+
+TEST_F(TileMapTest, ColourKeyAndTemplates) {
+    // Tile 1's top-left pixel is (40, 90, 30): as the tileset's colour key it turns see-through.
+    std::string text =
+        "<?xml version=\"1.0\"?><map orientation=\"orthogonal\" width=\"1\" height=\"1\" "
+        "tilewidth=\"4\" tileheight=\"4\"><tileset firstgid=\"1\" name=\"ground\" tilewidth=\"4\" "
+        "tileheight=\"4\" spacing=\"1\" margin=\"1\" tilecount=\"4\" columns=\"2\"><image "
+        "source=\"ground.png\" trans=\"#285A1E\" width=\"11\" height=\"11\"/></tileset>"
+        "<layer name=\"l\" width=\"1\" height=\"1\"><data encoding=\"csv\">1</data></layer>"
+        "<objectgroup name=\"objects\"><object id=\"1\" name=\"chair\" template=\"chair.tx\" "
+        "x=\"1\" y=\"2\"/></objectgroup></map>";
+    std::string path = testing::TempDir() + "keyed.tmx";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    qe_test::LogCapture log;
+    TileMap* map = TileMap::create(path);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(log.lines.size(), 1u) << log.all();
+    EXPECT_TRUE(log.contains("template chair.tx"));
+    EXPECT_FALSE(map->getObjectGroup("objects")->getObject("chair").empty());
+
+    qe_test::Canvas canvas(4, 4);
+    canvas.draw(map);
+    EXPECT_EQ(canvas.at(0, 3).a, 0);   // the keyed pixel
+    EXPECT_EQ(canvas.at(1, 3).a, 255); // its neighbour
+    // The plain picture is untouched for anyone else who loads it.
+    qe::Texture2D* plain = qe::TextureCache::getInstance()->addImage("ground.png");
+    EXPECT_EQ(plain->getPixels()[(1 * 11 + 1) * 4 + 3], 255);
 }

@@ -168,7 +168,8 @@ std::string Problem::describe() const {
 bool isValidKey(const std::string& key) {
     if (key.empty() || key.front() == '.' || key.back() == '.') return false;
     for (char c : key) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                  c == '.';
         if (!ok) return false;
     }
     return true;
@@ -296,8 +297,7 @@ bool StorySource::addText(const std::string& text, const std::string& file) {
             for (size_t i = 0; i < keyWords; ++i) {
                 if (!isValidKey(words[i])) {
                     problem(file, lineNo,
-                            "bad key '" + words[i] +
-                                "' (lower-case letters, digits, '_' or a map file name)");
+                            "bad key '" + words[i] + "' (letters, digits, '_' or a map file name)");
                     keysOk = false;
                 }
             }

@@ -85,8 +85,8 @@ private:
     std::vector<std::string> files_;
 };
 
-// True for a key the database can hold: lower-case letters, digits and underscores, or a map file
-// name such as "map05.tmx".
+// True for a key the database can hold: letters, digits and underscores, or a map file name such as
+// "map05.tmx". Story keys are lower case except the few the game code spells otherwise ("SavePoint").
 bool isValidKey(const std::string& key);
 
 // The key a block is filed under for the one-definition rule: the key, or "object item" for "use".

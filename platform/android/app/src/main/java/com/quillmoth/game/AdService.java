@@ -5,7 +5,7 @@ import android.util.Log;
 
 /**
  * Our advertising service. It shows nothing yet: every request only writes a log line, so a
- * play session can be followed in the device log. Runs on the UI thread only.
+ * game can be followed in the device log. Runs on the UI thread only.
  */
 final class AdService {
     private static final String TAG = "AdService";

@@ -1,0 +1,128 @@
+#include "app/MainMenuLayer.h"
+
+#include "app/PlaceholderGameScene.h"
+#include "app/SettingScene.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/label/Label.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprite/Sprite.h"
+
+namespace {
+
+constexpr float kNormalSize = 30.0f;
+constexpr float kSelectedSize = 35.0f;
+// The pressed entry is drawn larger and a little raised.
+constexpr float kSelectedRise = 5.0f;
+constexpr float kRightMargin = 20.0f;
+constexpr float kStartY = 200.0f;
+constexpr float kGap = 20.0f;
+constexpr float kFadeSeconds = 1.0f;
+
+struct Entry {
+    int tag;
+    const char* text;
+};
+
+const Entry kEntries[] = {
+    {MainMenuLayer::kTagStart, "开   始"},
+    {MainMenuLayer::kTagSettings, "设   置"},
+    {MainMenuLayer::kTagQuit, "退   出"},
+};
+
+qe::Label* makeLabel(const char* text, float size) {
+    return qe::Label::createWithSystemFont(text, "", size, qe::Size::ZERO, qe::TextHAlignment::LEFT,
+                                           qe::TextVAlignment::TOP);
+}
+
+void playOnce(const char* file) {
+    qe::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+} // namespace
+
+MainMenuLayer* MainMenuLayer::create() {
+    auto* layer = new MainMenuLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+qe::Scene* MainMenuLayer::createScene() {
+    qe::Scene* scene = qe::Scene::create();
+    if (!scene) return nullptr;
+    if (MainMenuLayer* layer = MainMenuLayer::create()) scene->addChild(layer);
+    return scene;
+}
+
+bool MainMenuLayer::init() {
+    if (!qe::Layer::init()) return false;
+    qe::Director* director = qe::Director::getInstance();
+    qe::Size visible = director->getVisibleSize();
+    qe::Vec2 origin = director->getVisibleOrigin();
+
+    // The loading screen registered the splash frames; the title opens on the same picture.
+    bgSprite = qe::Sprite::createWithSpriteFrameName("splash1.png");
+    bgSprite->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    addChild(bgSprite);
+
+    scheduleOnce(QE_SCHEDULE(MainMenuLayer::changeBg), kSplashSeconds);
+    return true;
+}
+
+void MainMenuLayer::changeBg(float) {
+    qe::Director* director = qe::Director::getInstance();
+    qe::Size visible = director->getVisibleSize();
+    qe::Vec2 origin = director->getVisibleOrigin();
+
+    bgSprite->setSpriteFrame("splash2.png");
+    playOnce("break.mp3");
+
+    // The entries stand one above the other near the right edge, 20 units apart, all on the
+    // line the first one sets.
+    qe::Vector<qe::MenuItem*> items;
+    float x = 0.0f, y = kStartY;
+    for (const Entry& e : kEntries) {
+        qe::Label* normal = makeLabel(e.text, kNormalSize);
+        qe::Label* selected = makeLabel(e.text, kSelectedSize);
+        selected->setPositionY(kSelectedRise);
+        auto* item = qe::MenuItemSprite::create(normal, selected, nullptr,
+                                                [this](qe::Ref* sender) { menuStartCallback(sender); });
+        item->setTag(e.tag);
+        if (items.empty())
+            x = origin.x + visible.width - normal->getContentSize().width - kRightMargin;
+        else
+            y -= items.back()->getContentSize().height + kGap;
+        item->setPosition(x, y);
+        items.pushBack(item);
+    }
+
+    qe::Menu* menu = qe::Menu::createWithArray(items);
+    menu->setPosition(origin);
+    addChild(menu, 1);
+}
+
+void MainMenuLayer::menuStartCallback(qe::Ref* sender) {
+    playOnce("cursor.mp3");
+    auto* item = dynamic_cast<qe::Node*>(sender);
+    if (!item) return;
+    qe::Director* director = qe::Director::getInstance();
+    switch (item->getTag()) {
+    case kTagStart:
+        if (qe::Scene* game = PlaceholderGameScene::createScene()) director->pushScene(game, kFadeSeconds);
+        break;
+    case kTagSettings:
+        if (qe::Scene* settings = SettingScene::createScene()) director->pushScene(settings, kFadeSeconds);
+        break;
+    case kTagQuit:
+        director->end();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,19 @@
+# What several maps share: the save point candle.
+
+@dialog SavePoint
+content: 一支白蜡烛静静地烧着，火苗一动也不动。\n要把现在的一切记下来吗？
+
+@options SavePoint
+1: 记下来
+2: 不用了
+3: 离开
+
+@dialog SavePoint_2
+content: 我盯着烛火看了一会儿。火苗还是一动也不动。
+
+# A candle that never flickers in the draught; its frames live in the shared atlas.
+@npc SavePoint
+resource_row: 1
+resource_column: 4
+playanim_flag: 1
+animcount: -1

@@ -1,0 +1,871 @@
+#include "tools/contentlint/ContentLint.h"
+
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sys/stat.h>
+
+#include <pugixml.hpp>
+
+#include "engine/codec/Png.h"
+
+#include "engine/label/FontFace.h"
+#include "engine/label/TextLayout.h"
+#include "game/StoryKeys.h"
+#include "tools/story/StorySource.h"
+
+namespace contentlint {
+namespace sk = storykeys;
+using story::Block;
+
+std::string Finding::describe() const {
+    return file + ":" + std::to_string(line) + ": " + message;
+}
+
+BoxMetrics boxMetricsFor(int pictureWidth, int pictureHeight) {
+    BoxMetrics m;
+    m.textWidth = static_cast<float>(pictureWidth - 60);
+    m.textHeight = static_cast<float>(pictureHeight - 50);
+    return m;
+}
+
+bool boxMetricsFromPicture(const std::string& pngFile, BoxMetrics& metrics) {
+    std::ifstream in(pngFile, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    std::string error;
+    if (bytes.empty() || !qe::codec::pngDecode(bytes.data(), bytes.size(), w, h, rgba, error)) return false;
+    metrics = boxMetricsFor(w, h);
+    return true;
+}
+
+bool MapObjects::has(const std::string& name) const {
+    for (const auto& entry : namesByMap) {
+        if (entry.second.count(name)) return true;
+    }
+    return false;
+}
+
+bool MapObjects::mapHas(const std::string& map, const std::string& name) const {
+    auto it = namesByMap.find(map);
+    return it != namesByMap.end() && it->second.count(name) > 0;
+}
+
+MapObjects readMapObjects(const std::string& folder, std::vector<Finding>& findings) {
+    MapObjects maps;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return maps;
+    std::vector<std::string> files;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.size() == 9 && name.compare(0, 3, "map") == 0 && name.compare(5, 4, ".tmx") == 0) {
+            files.push_back(name);
+        }
+    }
+    closedir(dir);
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files) {
+        pugi::xml_document doc;
+        std::string path = folder + "/" + file;
+        pugi::xml_parse_result parsed = doc.load_file(path.c_str());
+        if (!parsed) {
+            findings.push_back({path, 1, std::string("cannot read the map: ") + parsed.description()});
+            continue;
+        }
+        std::set<std::string>& names = maps.namesByMap[file];
+        for (pugi::xml_node group : doc.child("map").children("objectgroup")) {
+            if (std::strcmp(group.attribute("name").as_string(), "objects") != 0) continue;
+            for (pugi::xml_node object : group.children("object")) {
+                std::string name = object.attribute("name").as_string();
+                if (!name.empty()) names.insert(name);
+            }
+        }
+    }
+    return maps;
+}
+
+namespace {
+
+const char* const kQuestionMark = "\xEF\xBC\x9F"; // "？"
+
+bool contains(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool isQuestion(const std::string& content) {
+    return endsWith(content, kQuestionMark);
+}
+
+bool isChainEnd(const std::string& code) {
+    return code == sk::kCodeZero || code == sk::kCodeMinusOne || code == sk::kCodeMinusTwo;
+}
+
+bool isActionCode(const std::string& code) {
+    return contains(code, sk::kActionMark);
+}
+
+// The action a "#" code stands for, tested in the order the code tests them; empty for none.
+std::string actionOf(const std::string& code) {
+    for (const char* action : {sk::kPlayerForward, sk::kSisterBackward, sk::kLight, sk::kChangeMap39}) {
+        if (contains(code, action)) return action;
+    }
+    return std::string();
+}
+
+std::string afterHash(const std::string& code) {
+    size_t at = code.find('#');
+    return at == std::string::npos ? std::string() : code.substr(at + 1);
+}
+
+bool isReservedCode(const std::string& code) {
+    return isChainEnd(code) || code == sk::kDelay || isActionCode(code);
+}
+
+// What the box types: the escapes become line breaks, and a text without any starts on its second
+// line.
+std::string shownText(const std::string& content) {
+    std::string out;
+    bool escaped = false;
+    for (size_t i = 0; i < content.size(); ++i) {
+        if (content[i] == '\\' && i + 1 < content.size() && content[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+            escaped = true;
+        } else {
+            out += content[i];
+        }
+    }
+    return escaped ? out : "\n" + out;
+}
+
+// The widest of the words "%s" can become.
+std::string withBodyWord(const std::string& text) {
+    std::string out = text;
+    size_t at = out.find("%s");
+    while (at != std::string::npos) {
+        out.replace(at, 2, sk::kBodyWords[0]);
+        at = out.find("%s", at);
+    }
+    return out;
+}
+
+size_t countOf(const std::string& s, const char* part) {
+    size_t n = 0;
+    for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// "map05.story" -> "map05.tmx"; empty for a file that is not one map's.
+std::string mapOfFile(const std::string& file) {
+    size_t slash = file.find_last_of('/');
+    std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
+    if (base.size() == 11 && base.compare(0, 3, "map") == 0 && base.compare(5, 6, ".story") == 0) {
+        return base.substr(0, 5) + ".tmx";
+    }
+    return std::string();
+}
+
+// The object whose examination a line opened by the code belongs to: its options route by it.
+const char* contextObjectOf(const std::string& line) {
+    struct Row {
+        const char* line;
+        const char* object;
+    };
+    static const Row kRows[] = {
+        {sk::kMap15Xiong001, sk::kMap15Xiong1},    {sk::kMap15XiongHelp, sk::kMap15Xiong1},
+        {sk::kTswQiaogunUse2, sk::kMap01Tsw},      {sk::kHeartKeyUsed3, sk::kHeartBox},
+        {sk::kMap7KeyRight, sk::kMap7Keybox},      {sk::kMap7KeyWrong, sk::kMap7Keybox},
+        {sk::kMap15TuziRight, sk::kMap15Tuzi},     {sk::kMap15TuziWrong, sk::kMap15Tuzi},
+        {sk::kMap16KeyboxRight, sk::kMap16Keybox}, {sk::kMap16KeyboxWrong, sk::kMap16Keybox},
+    };
+    for (const Row& row : kRows) {
+        if (line == row.line) return row.object;
+    }
+    return "";
+}
+
+// "map33_bear_1" less its number: any question holding it turns a bear.
+const std::string& bearPrefix() {
+    static const std::string prefix =
+        std::string(sk::kMap33Bear1).substr(0, std::strlen(sk::kMap33Bear1) - 2);
+    return prefix;
+}
+
+// "map15_girl_option1" less its number: the doll's questions about a part.
+const std::string& girlOptionPrefix() {
+    static const std::string prefix =
+        std::string(sk::kMap15GirlOption1).substr(0, std::strlen(sk::kMap15GirlOption1) - 1);
+    return prefix;
+}
+
+// Where an option leads, as the choice handler routes it.
+struct Route {
+    std::vector<std::string> lines; // lines the conversation may go on with
+    bool fallback = false;          // the line named after the object and the option
+    bool needsObject = false;       // decided by the object last examined
+};
+
+class Linter {
+public:
+    Linter(const story::StorySource& source, const Inputs& inputs) : source_(source), in_(inputs) {
+        for (const Block& b : source.blocks()) {
+            if (b.kind == story::kDialog) dialogs_.emplace(b.key(), &b);
+            if (b.kind == story::kOptions) options_.emplace(b.key(), &b);
+            if (b.kind == story::kNpc) npcs_.emplace(b.key(), &b);
+            if (b.kind == story::kItem) items_.emplace(b.key(), &b);
+            if (b.kind == story::kUse) uses_.push_back(&b);
+        }
+        if (!in_.fontFile.empty()) {
+            textFont_ = qe::FontFace::get(in_.fontFile, in_.box.textSize);
+            optionFont_ = qe::FontFace::get(in_.fontFile, in_.box.optionSize);
+            if (!textFont_ || !optionFont_) report(in_.fontFile, 0, "cannot open the dialog box's font");
+        }
+    }
+
+    std::vector<Finding> run() {
+        for (const story::Problem& p : source_.problems())
+            report(p.file, p.line, p.message);
+        checkRegistry();
+        for (const auto& entry : dialogs_)
+            checkLine(*entry.second);
+        checkOptionBlocks();
+        checkUses();
+        checkSprites();
+        walkEverything();
+        checkReach();
+        checkNotes();
+        std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
+            return a.file != b.file ? a.file < b.file : a.line < b.line;
+        });
+        return findings_;
+    }
+
+private:
+    void report(const std::string& file, int line, const std::string& message) {
+        findings_.push_back({file, line, message});
+    }
+    void report(const Block& b, const std::string& message) { report(b.file, b.line, message); }
+    void report(const Block& b, const char* field, const std::string& message) {
+        const story::Field* f = b.field(field);
+        report(b.file, f ? f->line : b.line, message);
+    }
+    void reportRegistry(const sk::StoryKey& key, const std::string& message) {
+        report(in_.registryFile, 0,
+               std::string(sk::kindName(key.kind)) + " '" + key.key + "' (" + sk::ruleName(key.rule) + ": " +
+                   key.note + "): " + message);
+    }
+
+    const Block* dialog(const std::string& mid) const {
+        auto it = dialogs_.find(mid);
+        return it == dialogs_.end() ? nullptr : it->second;
+    }
+    const Block* optionsOf(const std::string& mid) const {
+        auto it = options_.find(mid);
+        return it == options_.end() ? nullptr : it->second;
+    }
+    const Block* npc(const std::string& key) const {
+        auto it = npcs_.find(key);
+        return it == npcs_.end() ? nullptr : it->second;
+    }
+    bool isItem(const std::string& key) const { return items_.count(key) > 0; }
+
+    // ---------------------------------------------------------------------------------------------
+    // The keys the code names
+    // ---------------------------------------------------------------------------------------------
+
+    void checkRegistry() {
+        for (size_t i = 0; i < sk::storyKeyCount(); ++i) {
+            const sk::StoryKey& key = sk::storyKeys()[i];
+            const Block* line = dialog(key.key);
+            if ((key.needs & sk::kNeedsLine) && !line) {
+                reportRegistry(key, "no @dialog defines it");
+                line = nullptr;
+            }
+            if (line && (key.needs & sk::kNeedsQuestion) && !asksSomewhere(key.key)) {
+                reportRegistry(key, "it must ask a question (a line ending in \"？\" with its options)");
+            }
+            if (line && (key.needs & sk::kNeedsFormat) && countOf(line->text("content"), "%s") != 1) {
+                report(*line, "content", std::string("'") + key.key + "' must hold exactly one \"%s\"");
+            }
+            if (line && (key.needs & sk::kNeedsItemGain) &&
+                (line->text("content") != sk::kGained || line->text("thingid") == "0")) {
+                report(*line,
+                       std::string("'") + key.key + "' must give an item: content \"得到了\" and a thingid");
+            }
+            if (line && (key.needs & sk::kNeedsItemLoss) &&
+                (line->text("content") != sk::kLost || line->text("thingid") == "0")) {
+                report(*line,
+                       std::string("'") + key.key + "' must take an item: content \"失去了\" and a thingid");
+            }
+            if ((key.needs & sk::kNeedsItem) && !isItem(key.key)) reportRegistry(key, "no @item defines it");
+            if (key.needs & sk::kNeedsSprite) checkSpriteNeeds(key);
+            if ((key.needs & sk::kNeedsSetter) && !anyStateSets(key.key)) {
+                reportRegistry(key, "no line's state sets it (\"savestate_" + std::string(key.key) + "\")");
+            }
+            if ((key.needs & sk::kNeedsUse) && !anyStateIs(key.key))
+                reportRegistry(key, "no line carries it");
+        }
+    }
+
+    void checkSpriteNeeds(const sk::StoryKey& key) {
+        const Block* row = npc(key.key);
+        if (!row) {
+            reportRegistry(key, "no @npc gives it a sprite");
+            return;
+        }
+        if (key.minRows > 0 && row->number("resource_row") < key.minRows) {
+            report(*row, "resource_row",
+                   std::string("'") + key.key + "' plays sheet row " + std::to_string(key.minRows) +
+                       ", so its sheet needs at least " + std::to_string(key.minRows) + " rows");
+        }
+        if ((key.needs & sk::kNeedsHidden) && row->number("isshow") < 1) {
+            report(*row, std::string("'") + key.key +
+                             "' is shown by the story, so it must start hidden (isshow: 1)");
+        }
+        if ((key.needs & sk::kNeedsAnimOnce) && row->number("playanim_flag") != 2) {
+            report(*row,
+                   std::string("'") + key.key + "' opens by playing row 1 once: playanim_flag must be 2");
+        }
+    }
+
+    // The key names a question, or a conversation that reaches one before it ends.
+    bool asksSomewhere(const std::string& start) const {
+        std::set<std::string> seen;
+        std::string mid = start;
+        while (const Block* b = dialog(mid)) {
+            if (!seen.insert(mid).second) break;
+            if (isQuestion(b->text("content"))) return optionsOf(mid) != nullptr;
+            mid = b->text("nemid");
+        }
+        return false;
+    }
+
+    // The flag a state command sets, or empty.
+    static std::string flagSetBy(const std::string& state) {
+        if (!contains(state, sk::kSavestate)) return std::string();
+        size_t at = state.find('_');
+        return at == std::string::npos ? state : state.substr(at + 1);
+    }
+
+    bool anyStateSets(const std::string& flag) const {
+        for (const auto& entry : dialogs_) {
+            if (flagSetBy(entry.second->text("state")) == flag) return true;
+        }
+        return false;
+    }
+
+    bool anyStateIs(const std::string& state) const {
+        for (const auto& entry : dialogs_) {
+            if (entry.second->text("state") == state) return true;
+        }
+        return false;
+    }
+
+    // ---------------------------------------------------------------------------------------------
+    // One line at a time
+    // ---------------------------------------------------------------------------------------------
+
+    void checkLine(const Block& b) {
+        const std::string mid = b.key();
+        const std::string content = b.text("content");
+        const std::string thing = b.text("thingid");
+        const bool itemVerb = content == sk::kGained || content == sk::kLost;
+
+        if (thing != "0") {
+            if (!isItem(thing))
+                report(b, "thingid", "thingid '" + thing + "' is not an item of the catalogue");
+            if (!itemVerb) {
+                report(b, "content",
+                       "a line with an item must say exactly \"得到了\" or \"失去了\"; anything else takes "
+                       "the item "
+                       "away and hides the message");
+            }
+            if (content == sk::kGained && thing == sk::kNote && !contains(mid, "note")) {
+                report(b, "a page is given by a line whose key holds \"note\"; '" + mid +
+                              "' would give it again every time");
+            }
+        } else if (itemVerb) {
+            report(b, "content", "\"" + content + "\" without a thingid hides the box and shows nothing");
+        }
+
+        const std::string condition = b.text("condition");
+        if (condition != "0" && !isItem(condition)) {
+            report(b, "condition", "condition '" + condition + "' is not an item of the catalogue");
+        }
+
+        const std::string sound = b.text("sound");
+        if (sound != "0" && !in_.soundsFolder.empty() && !fileExists(in_.soundsFolder + "/" + sound)) {
+            report(b, "sound", "sound '" + sound + "' is not in the asset root's sounds");
+        }
+
+        checkState(b);
+
+        const std::string nemid = b.text("nemid");
+        if (nemid != "0" && !isReservedCode(nemid) && !dialog(nemid)) {
+            report(b, "nemid", "nemid '" + nemid + "' names no line and is not a reserved code");
+        }
+
+        if (contains(content, "%s") &&
+            !(sk::findStoryKey(mid.c_str(), sk::Kind::Line) &&
+              (sk::findStoryKey(mid.c_str(), sk::Kind::Line)->needs & sk::kNeedsFormat))) {
+            report(b, "content", "\"%s\" is filled only in the doll's question; here it shows as it stands");
+        }
+
+        if (endsWith(content, "?")) {
+            report(b, "content", "a question must end with the full-width \"？\"; \"?\" shows no options");
+        }
+        if (isQuestion(content)) checkOptionsOf(b);
+
+        if (content != "0" && !itemVerb) checkFits(b, content);
+        if (content == sk::kGained || content == sk::kLost) {
+            auto it = items_.find(thing);
+            if (it != items_.end() && it->second->keys.size() > 1)
+                checkFits(b, content + it->second->keys[1]);
+        }
+        const std::string talker = b.text("talker");
+        if (talker != "0" && textFont_ && width(talker, in_.fontFile, 28) > in_.box.textWidth) {
+            report(b, "talker", "the speaker's name is wider than the name plate");
+        }
+    }
+
+    void checkState(const Block& b) {
+        const std::string state = b.text("state");
+        if (state == "0") return;
+        if (contains(state, sk::kSavestate)) {
+            std::string flag = flagSetBy(state);
+            if (flag.empty())
+                report(b, "state", "\"" + state + "\" sets no flag: nothing follows its first '_'");
+            if (flag == b.key() && b.text("thingid") != "0") {
+                report(b, "state",
+                       "the line sets its own flag before its item is given, so it gives nothing");
+            }
+            return;
+        }
+        if (sk::findStoryKey(state.c_str(), sk::Kind::State)) {
+            if (state == sk::kListenNote) {
+                std::string map = mapOfFile(b.file);
+                if (!in_.maps.empty() && !map.empty() && !in_.maps.mapHas(map, sk::kLight)) {
+                    report(b, "state",
+                           "\"listen_note\" lights the object 'light', which " + map + " does not have");
+                }
+            }
+            return;
+        }
+        if (contains(state, "change_map")) {
+            report(b, "state", "\"" + state + "\" shrinks the shadow and reloads the map already shown");
+            return;
+        }
+        report(b, "state", "unknown state \"" + state + "\": it does nothing");
+    }
+
+    void checkOptionsOf(const Block& question) {
+        const Block* opts = optionsOf(question.key());
+        if (!opts) {
+            report(question, "content", "the line asks a question but has no @options");
+            return;
+        }
+        std::vector<int> ids;
+        for (const story::Field& f : opts->fields)
+            ids.push_back(std::atoi(f.name.c_str()));
+        std::sort(ids.begin(), ids.end());
+        bool contiguous = !ids.empty() && ids.front() == 1;
+        for (size_t i = 1; i < ids.size(); ++i)
+            contiguous = contiguous && ids[i] == ids[i - 1] + 1;
+        if (!contiguous || ids.size() < 2 || ids.size() > 3) {
+            report(*opts, "a question needs options numbered from 1: two or three of them (1 to 3)");
+        }
+    }
+
+    void checkOptionBlocks() {
+        for (const auto& entry : options_) {
+            const Block& opts = *entry.second;
+            const Block* q = dialog(opts.key());
+            if (!q) {
+                report(opts, "@options for '" + opts.key() + "', which is no line");
+            } else if (!isQuestion(q->text("content"))) {
+                report(opts, "'" + opts.key() + "' does not end with \"？\", so these options never show");
+            }
+            for (const story::Field& f : opts.fields) {
+                if (optionFont_ && width(" " + withBodyWord(f.value) + " ", in_.fontFile,
+                                         in_.box.optionSize) > in_.box.optionWidth) {
+                    report(opts.file, f.line,
+                           "option '" + f.value + "' is wider than its button (" +
+                               std::to_string(static_cast<int>(in_.box.optionWidth)) + " units)");
+                }
+            }
+        }
+    }
+
+    void checkUses() {
+        for (const Block* use : uses_) {
+            if (use->keys.size() < 3) continue;
+            if (!isItem(use->keys[1])) report(*use, "'" + use->keys[1] + "' is not an item of the catalogue");
+            if (!dialog(use->keys[2])) report(*use, "next line '" + use->keys[2] + "' names no line");
+        }
+    }
+
+    void checkSprites() {
+        for (const auto& entry : npcs_) {
+            const Block& row = *entry.second;
+            if (row.key() == sk::kFather) continue; // drawn from the character sheet
+            if (row.number("resource_row") < 1 || row.number("resource_column") < 1) {
+                report(row, "a sprite needs at least one row and one column");
+            }
+            int anim = row.number("playanim_flag");
+            if (anim < 0 || anim > 2) report(row, "playanim_flag", "playanim_flag is 0, 1 or 2");
+        }
+    }
+
+    // ---------------------------------------------------------------------------------------------
+    // Fitting the box
+    // ---------------------------------------------------------------------------------------------
+
+    float width(const std::string& text, const std::string& font, int size) const {
+        qe::FontFace* face = qe::FontFace::get(font, size);
+        if (!face) return 0.0f;
+        qe::TextLayout layout = qe::layoutText(text, *face, qe::TextLayoutOptions());
+        return layout.size.width;
+    }
+
+    void checkFits(const Block& b, const std::string& content) {
+        if (!textFont_) return;
+        qe::TextLayoutOptions options;
+        options.dimensions = qe::Size(in_.box.textWidth, 0.0f);
+        qe::TextLayout layout = qe::layoutText(withBodyWord(shownText(content)), *textFont_, options);
+        float height = static_cast<float>(layout.lines.size()) * layout.lineHeight;
+        if (height > in_.box.textHeight + 0.5f) {
+            report(b, "content",
+                   "the line takes " + std::to_string(layout.lines.size()) +
+                       " lines of the box, which shows " +
+                       std::to_string(static_cast<int>(in_.box.textHeight / layout.lineHeight)) +
+                       " (a line without \"\\n\" starts on the second)");
+        }
+    }
+
+    // ---------------------------------------------------------------------------------------------
+    // Where conversations go
+    // ---------------------------------------------------------------------------------------------
+
+    Route route(const std::string& object, const std::string& q, int option) const {
+        Route r;
+        const bool bear = contains(q, bearPrefix().c_str());
+        if (option == 1) {
+            if (q == sk::kMap15XiongHelp)
+                r.lines = {sk::kMap15Xiong007};
+            else if (q == sk::kMap07MoxingKnifeUse1) {
+            } else if (bear)
+                r.lines = {sk::kMap33OpenLock};
+            else {
+                r.needsObject = true;
+                if (object == sk::kSavePoint || object == sk::kChouti || object == sk::kChourou) {
+                } else if (object == sk::kMap14Renou && q == sk::kMap14Renou02) {
+                    r.lines = {sk::kMap15GirlOption1, sk::kMap15GirlOption2, sk::kMap15GirlOption3,
+                               sk::kMap15GirlOption4, sk::kMap15GirlOption5};
+                } else if (object == sk::kMap14Renou) {
+                } else if (object == sk::kMap15Girl)
+                    r.lines = {sk::kMap15Girl1};
+                else if (object == sk::kMap15Wanouxiong)
+                    r.lines = {sk::kMap15Wanouxiong1_1, sk::kMap15Wanouxiong3_1};
+                else if (isItem(object)) {
+                } else {
+                    r.lines = {object + "_1"};
+                    r.fallback = true;
+                }
+            }
+        } else if (option == 2) {
+            if (q == sk::kMap15XiongHelp)
+                r.lines = {sk::kMap15XiongNoSuger, sk::kMap15XiongHaveSuger};
+            else if (bear) {
+            } else if (q == sk::kMap07MoxingKnifeUse1)
+                r.lines = {sk::kMap07MoxingKnifeUse1_2};
+            else {
+                r.needsObject = true;
+                if (object == sk::kMap15Girl) {
+                } else if (object == sk::kMap14Renou) {
+                    if (contains(q, girlOptionPrefix().c_str())) r.lines = {sk::kMap15LoseSizhi};
+                } else {
+                    r.lines = {object + "_2"};
+                    r.fallback = true;
+                }
+            }
+        }
+        return r;
+    }
+
+    // Follows a conversation examined at `object` (empty: opened without one) through its next lines
+    // and its options.
+    void walkManual(const std::string& start, const std::string& object, const std::string& from) {
+        std::vector<std::string> todo{start};
+        while (!todo.empty()) {
+            std::string mid = todo.back();
+            todo.pop_back();
+            const Block* b = dialog(mid);
+            if (!b) continue;
+            if (!visitedManual_.insert(mid + "\n" + object).second) continue;
+            manual_.insert(mid);
+            const std::string nemid = b->text("nemid");
+            if (isReservedCode(nemid) && nemid != "0") {
+                report(*b, "nemid",
+                       "\"" + nemid + "\" only means something in a cut-scene; here it ends the talk");
+            } else if (nemid != "0") {
+                todo.push_back(nemid);
+            }
+            if (!isQuestion(b->text("content"))) continue;
+            const Block* opts = optionsOf(mid);
+            if (!opts) continue;
+            for (const story::Field& f : opts->fields) {
+                int option = std::atoi(f.name.c_str());
+                Route r = route(object, mid, option);
+                if (r.needsObject && object.empty() && !reportedRouting_.count(mid)) {
+                    reportedRouting_.insert(mid);
+                    report(*b, "the question is asked in " + from +
+                                   ", so its options follow whatever object was examined last");
+                }
+                for (const std::string& next : r.lines) {
+                    if (!dialog(next)) {
+                        if (r.fallback && !object.empty()) {
+                            report(opts->file, f.line,
+                                   "option " + f.name + " of '" + mid + "' (at '" + object +
+                                       "') goes on with '" + next + "', which is no line");
+                        }
+                        continue;
+                    }
+                    todo.push_back(next);
+                }
+            }
+        }
+    }
+
+    // Follows a cut-scene; returns the codes that end it.
+    std::set<std::string> walkAuto(const std::string& start) {
+        std::set<std::string> ends;
+        std::set<std::string> seen;
+        std::string mid = start;
+        while (true) {
+            const Block* b = dialog(mid);
+            if (!b) break;
+            if (!seen.insert(mid).second) {
+                report(*b, "the cut-scene comes back to '" + mid + "' and never ends");
+                break;
+            }
+            auto_.insert(mid);
+            for (const char* ignored : {"state", "condition", "thingid"}) {
+                if (b->text(ignored) != "0") {
+                    report(*b, ignored, std::string("a cut-scene line ignores its ") + ignored);
+                }
+            }
+            if (isQuestion(b->text("content")))
+                report(*b, "content", "a cut-scene line cannot ask: it moves on by itself");
+            if (qe::decodeUtf8(shownText(b->text("content"))).size() >= 58) {
+                report(*b, "content",
+                       "a cut-scene line of 58 characters or more is cut short and delays the next");
+            }
+            std::string nemid = b->text("nemid");
+            if (isChainEnd(nemid) || nemid == sk::kDelay) {
+                ends.insert(nemid);
+                break;
+            }
+            if (isActionCode(nemid)) {
+                std::string action = actionOf(nemid);
+                if (action.empty()) {
+                    report(*b, "nemid", "action code '" + nemid + "' matches no action and ends the scene");
+                    ends.insert(nemid);
+                    break;
+                }
+                if (action == sk::kPlayerForward || action == sk::kSisterBackward) {
+                    std::string next = afterHash(nemid);
+                    if (sk::findStoryKey(next.c_str(), sk::Kind::Tag)) {
+                        report(*b, "nemid",
+                               "'" + next + "' after the '#' is a step of a scripted scene, not a talk");
+                        break;
+                    }
+                    if (!dialog(next)) {
+                        report(*b, "nemid", "the talk after '" + nemid + "' names no line");
+                        break;
+                    }
+                    mid = next;
+                    continue;
+                }
+                ends.insert(action);
+                break;
+            }
+            mid = nemid;
+        }
+        return ends;
+    }
+
+    void walkEverything() {
+        // Conversations that start at a map object.
+        std::set<std::string> starts;
+        if (!in_.maps.empty()) {
+            for (const auto& map : in_.maps.namesByMap) {
+                for (const std::string& name : map.second) {
+                    if (dialog(name)) starts.insert(name);
+                }
+            }
+        } else {
+            // Without maps, a line that nothing leads to stands for an object.
+            std::set<std::string> led = ledTo();
+            for (const auto& entry : dialogs_) {
+                if (!led.count(entry.first) && entry.first.find(".tmx") == std::string::npos)
+                    starts.insert(entry.first);
+            }
+        }
+        for (size_t i = 0; i < sk::storyKeyCount(); ++i) {
+            const sk::StoryKey& key = sk::storyKeys()[i];
+            if (key.kind == sk::Kind::Object && (key.needs & sk::kNeedsLine)) starts.insert(key.key);
+        }
+        for (const std::string& name : starts)
+            walkManual(name, name, "a conversation");
+
+        // Monologues.
+        for (const auto& entry : dialogs_) {
+            if (entry.first.find(".tmx") == std::string::npos) continue;
+            const sk::MapFacts* facts = sk::findMapFacts(entry.first.c_str());
+            if (!facts) {
+                report(*entry.second, "'" + entry.first + "' is not one of the game's maps");
+            } else if (!facts->monologuePlays) {
+                report(*entry.second, "no monologue is ever heard on " + entry.first);
+            } else {
+                walkManual(entry.first, "", "a monologue");
+            }
+        }
+
+        // Item uses and the lines the code opens itself.
+        for (const Block* use : uses_) {
+            if (use->keys.size() >= 3) walkManual(use->keys[2], "", "an item use");
+        }
+        for (size_t i = 0; i < sk::storyKeyCount(); ++i) {
+            const sk::StoryKey& key = sk::storyKeys()[i];
+            if (key.kind == sk::Kind::Line && (key.needs & sk::kCodeOpens)) {
+                walkManual(key.key, contextObjectOf(key.key), "a line the game opens by itself");
+            }
+        }
+
+        // Cut-scenes and how each must end.
+        for (size_t i = 0; i < sk::storyKeyCount(); ++i) {
+            const sk::StoryKey& key = sk::storyKeys()[i];
+            if (key.kind != sk::Kind::Chain || !dialog(key.key)) continue;
+            std::set<std::string> ends = walkAuto(key.key);
+            checkChainEnds(key, ends);
+        }
+        for (const std::string& mid : manual_) {
+            if (auto_.count(mid)) {
+                report(*dialog(mid),
+                       "the line is shown both by hand and in a cut-scene; a cut-scene skips its state");
+            }
+        }
+    }
+
+    void checkChainEnds(const sk::StoryKey& key, const std::set<std::string>& ends) {
+        std::set<std::string> allowed;
+        if (key.needs & sk::kEndsWithZero) allowed = {sk::kCodeZero};
+        if (key.needs & sk::kEndsWithMinusOne) allowed = {sk::kCodeMinusOne};
+        if (key.needs & sk::kEndsWithMinusTwo) allowed = {sk::kCodeMinusTwo};
+        if (key.needs & sk::kEndsChain) allowed = {sk::kCodeZero, sk::kCodeMinusOne, sk::kCodeMinusTwo};
+        if (key.needs & sk::kEndsChainOrDelay) {
+            allowed = {sk::kCodeZero, sk::kCodeMinusOne, sk::kCodeMinusTwo, sk::kDelay};
+        }
+        if (key.needs & sk::kEndsWithLight) allowed = {sk::kLight};
+        if (key.needs & sk::kEndsWithChangeMap39) allowed = {sk::kChangeMap39};
+        if (ends.empty()) {
+            reportRegistry(key, "the cut-scene never reaches its end");
+            return;
+        }
+        for (const std::string& end : ends) {
+            if (!allowed.count(end)) {
+                std::string want;
+                for (const std::string& a : allowed)
+                    want += (want.empty() ? "\"" : ", \"") + a + "\"";
+                reportRegistry(key, "the cut-scene ends with \"" + end + "\", but must end with " + want);
+            }
+        }
+    }
+
+    // Every line that another line, an option, an item use or the code leads to. Without maps,
+    // the lines left over stand for the map objects.
+    std::set<std::string> ledTo() const {
+        std::set<std::string> led;
+        for (const auto& entry : dialogs_) {
+            std::string nemid = entry.second->text("nemid");
+            led.insert(nemid);
+            if (isActionCode(nemid)) led.insert(afterHash(nemid));
+        }
+        for (const Block* use : uses_) {
+            if (use->keys.size() >= 3) led.insert(use->keys[2]);
+        }
+        for (size_t i = 0; i < sk::storyKeyCount(); ++i) {
+            const sk::StoryKey& key = sk::storyKeys()[i];
+            if (key.kind == sk::Kind::Line || key.kind == sk::Kind::Chain) led.insert(key.key);
+        }
+        // "<object>_1" and "<object>_2" are where an object's options go on.
+        for (const auto& entry : dialogs_) {
+            const std::string& mid = entry.first;
+            if (mid.size() > 2 && mid[mid.size() - 2] == '_' && (mid.back() == '1' || mid.back() == '2') &&
+                dialog(mid.substr(0, mid.size() - 2))) {
+                led.insert(mid);
+            }
+        }
+        return led;
+    }
+
+    void checkReach() {
+        for (const auto& entry : dialogs_) {
+            if (manual_.count(entry.first) || auto_.count(entry.first)) continue;
+            if (!in_.maps.empty() || entry.first.find(".tmx") == std::string::npos) {
+                report(*entry.second,
+                       "'" + entry.first +
+                           "' is never shown: no map object, monologue, cut-scene, option, item use "
+                           "or key of the code leads to it");
+            }
+        }
+    }
+
+    void checkNotes() {
+        int pages = 0;
+        for (const auto& entry : dialogs_) {
+            const Block& b = *entry.second;
+            if (b.text("thingid") == sk::kNote && b.text("content") == sk::kGained &&
+                contains(entry.first, "note") && manual_.count(entry.first)) {
+                ++pages;
+            }
+        }
+        if (pages < sk::kNotesInTheGameAtLeast) {
+            report(in_.registryFile, 0,
+                   "the story gives " + std::to_string(pages) + " pages; the endings need more than " +
+                       std::to_string(sk::kNotesTheLampWantsOver) + " and the game promises at least " +
+                       std::to_string(sk::kNotesInTheGameAtLeast));
+        }
+    }
+
+    const story::StorySource& source_;
+    const Inputs& in_;
+    std::map<std::string, const Block*> dialogs_, options_, npcs_, items_;
+    std::vector<const Block*> uses_;
+    qe::FontFace* textFont_ = nullptr;
+    qe::FontFace* optionFont_ = nullptr;
+    std::set<std::string> visitedManual_, manual_, auto_, reportedRouting_;
+    std::vector<Finding> findings_;
+};
+
+} // namespace
+
+std::vector<Finding> lint(const story::StorySource& source, const Inputs& inputs) {
+    return Linter(source, inputs).run();
+}
+
+} // namespace contentlint
