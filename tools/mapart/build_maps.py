@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import dawn  # noqa: E402
 import mapkit  # noqa: E402
 import maps  # noqa: E402
 import tiles_cellar  # noqa: E402
@@ -47,8 +48,11 @@ def main(argv):
         if wanted and number not in wanted:
             continue
         m = define(sheets)
-        for extra in getattr(m, "after", []):
-            extra(m, sheets, OUT)
+        if number == 39:
+            dawn.bake(m, sheets)
+            sheets["final"].save(OUT)
+            with open(os.path.join(OUT, "final.tsx"), "w", encoding="utf-8", newline="\n") as f:
+                f.write(mapkit.tsx(sheets["final"]))
         problems = m.check()
         for p in problems:
             print("%s: %s" % (m.file, p))

@@ -5,7 +5,7 @@ it stand in front of whatever is behind them (the wall, or floor the player may 
 """
 
 from common import planks
-from pixel import Canvas, rng_for, step
+from pixel import BAYER4 as BAYER4_T, Canvas, rng_for, step
 
 T = 32
 

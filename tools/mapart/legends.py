@@ -41,6 +41,7 @@ def cellar():
         ".": floor(["flag_0", "flag_1", "flag_2", "flag_3", "flag_wet"], "cellar"),
         ",": floor(["earth_0", "earth_1"], "cellar"),
         ":": floor(DARK),
+        "~": floor(["void"], "house", solid=True),
     }
 
 
@@ -50,7 +51,8 @@ FOREST = ["forest_0", "forest_1", "forest_2"]
 
 def outdoor(ground="garden"):
     """Outside. 'g' grass, 'f' forest floor, 'p' path, 'q' forest path, 'w' pond, 'C' the forest
-    roof (blocks the way), 'h' house siding, 'r' roof, '#' a wall top, 'd' dead grass."""
+    roof (blocks the way), 'h' house siding, 'r' roof, 'R' its ridge, 'v' its eave, '#' a wall top,
+    'z' dead grass, '.' bare dirt."""
     base = GRASS if ground == "garden" else FOREST
     return {
         "_floor": "g" if ground == "garden" else "f",
@@ -58,7 +60,7 @@ def outdoor(ground="garden"):
         "#": {"kind": "top", "sheet": "house"},
         "g": floor(GRASS, "outdoor"),
         "f": floor(FOREST, "outdoor"),
-        "d": floor(["grass_dead", "grass_dead", "dirt_0"], "outdoor"),
+        "z": floor(["grass_dead", "grass_dead", "dirt_0"], "outdoor"),
         "p": {"kind": "auto", "prefix": "path_%d", "joins": ["p"], "sheet": "outdoor"},
         "q": {"kind": "auto", "prefix": "fpath_%d", "joins": ["q"], "sheet": "outdoor"},
         "w": {"kind": "auto", "prefix": "pond_%d", "joins": ["w"], "sheet": "outdoor", "solid": True,
@@ -68,8 +70,10 @@ def outdoor(ground="garden"):
         "h": {"kind": "face", "style": "siding", "variants": 2, "stains": 0.3, "sheet": "outdoor"},
         "r": floor(["roof_field"], "outdoor", solid=True),
         "R": floor(["roof_ridge"], "outdoor", solid=True),
-        "e": floor(["roof_eave"], "outdoor", solid=True),
+        "v": floor(["roof_eave"], "outdoor", solid=True),
         ".": floor(["dirt_0", "dirt_1"], "outdoor"),
+        "b": {"kind": "face", "style": "face_brick", "variants": 2, "stains": 0.2, "sheet": "cellar"},
+        "i": floor(["ice"], "outdoor"),
     }
 
 

@@ -16,6 +16,15 @@ TILESET_ORDER = ["house", "cellar", "outdoor", "dream", "final"]
 FLOOR, WALL, MESH, BUILDING = "floor", "wall", "mesh", "building"
 DRAWN = [WALL, FLOOR, MESH, BUILDING]
 
+MIN_W, MIN_H = 22, 13
+
+# Where an object can be, relative to a player's tile, for the action button to find it: the tile
+# ahead (which, standing close, is the player's own tile facing up and two rows down facing
+# down) and the side candidates two tiles either way.
+EXAMINE_REACH = sorted({(dx, dy) for dy in (0, -1) for dx in range(-2, 3)} |
+                       {(dx, dy) for dy in (1, 2) for dx in range(-2, 3)} |
+                       {(dx, dy) for dx in (-1, 1) for dy in range(-3, 3)})
+
 DIRECTIONS = {"down": 1, "left": 2, "right": 3, "up": 4}
 
 
@@ -68,6 +77,13 @@ class Tile:
         self.name, self.layer, self.solid, self.sheet, self.dx, self.dy = name, layer, solid, sheet, dx, dy
 
 
+class Solid:
+    """Makes the mark's own cell block (True) or let the player through (False)."""
+
+    def __init__(self, on):
+        self.on = on
+
+
 class Ground:
     """The ground character under a mark (default: the map's first floor character)."""
 
@@ -85,9 +101,17 @@ class MapBuilder:
         self.number = number
         self.file = "map%02d.tmx" % number
         rows = layout.strip("\n").split("\n")
+        w = max(len(r) for r in rows)
+        for k, r in enumerate(rows):
+            if len(r) != w:
+                raise SystemExit("map%02d: layout row %d is %d wide, not %d" % (number, k, len(r), w))
+        # never smaller than the screen, so the camera never has to show past the map's edges
+        pad_x, pad_y = max(0, MIN_W - w), max(0, MIN_H - len(rows))
+        rows = [" " * (pad_x // 2) + r.ljust(w) + " " * (pad_x - pad_x // 2) for r in rows]
+        rows = [" " * len(rows[0])] * (pad_y // 2) + rows + [" " * len(rows[0])] * (pad_y - pad_y // 2)
         self.h = len(rows)
-        self.w = max(len(r) for r in rows)
-        self.grid = [list(r.ljust(self.w)) for r in rows]
+        self.w = len(rows[0])
+        self.grid = [list(r) for r in rows]
         self.legend = legend
         self.marks = marks
         self.bgm = bgm
@@ -100,6 +124,8 @@ class MapBuilder:
         self.entries = []  # (name, x, y, Entry)
         self.objects = []  # (name, x, y)
         self.used_sheets = set()
+        self.reach = set()  # objects the authoring check insists on walking up to
+        self.first = []  # objects written before all others in the group
         self._build()
 
     # -- helpers --------------------------------------------------------------------------------
@@ -144,6 +170,13 @@ class MapBuilder:
         for x, y, items in self.mark_cells:
             for item in items:
                 self._mark(x, y, item)
+        if not self.want_building:
+            # no layer over the characters here: what would stand over them stands among them
+            for y in range(self.h):
+                for x in range(self.w):
+                    if self.layers[BUILDING][y][x]:
+                        self.layers[MESH][y][x] = self.layers[BUILDING][y][x]
+                        self.layers[BUILDING][y][x] = None
 
     def _ground(self, x, y):
         k = self.kind(x, y)
@@ -232,6 +265,9 @@ class MapBuilder:
     def _mark(self, x, y, item):
         if isinstance(item, Ground):
             return
+        if isinstance(item, Solid):
+            self.solid[y][x] = item.on
+            return
         if isinstance(item, Entry):
             self.entries.append((item.name, x, y, item))
         elif isinstance(item, Obj):
@@ -242,6 +278,11 @@ class MapBuilder:
             self.meta_special[(x, y)] = ("temp", item.props)
         elif isinstance(item, Hole):
             self.meta_special[(x, y)] = ("hole", {"Hole": True})
+        elif isinstance(item, Prop) and not self._is_block(item.name):
+            # a piece of furniture one tile big: stands on "mesh" and blocks the way
+            sheet = item.sheet or self._sheet_of_tile(item.name)
+            self.put(MESH, x + item.dx, y + item.dy, sheet, item.name)
+            self.solid[y + item.dy][x + item.dx] = True
         elif isinstance(item, Prop):
             sheet = item.sheet or self._sheet_of_prop(item.name)
             p = self.sheets[sheet].props[item.name]
@@ -258,6 +299,9 @@ class MapBuilder:
                 self.solid[y + item.dy][x + item.dx] = item.solid
         else:
             raise SystemExit("%s: unknown mark item %r" % (self.file, item))
+
+    def _is_block(self, name):
+        return any(name in self.sheets[s].props for s in TILESET_ORDER if s in self.sheets)
 
     def _sheet_of_prop(self, name):
         for s in TILESET_ORDER:
@@ -351,7 +395,7 @@ class MapBuilder:
             elif name in self.layers:
                 grid = [[(gids[c[0]] + c[1]) if c else 0 for c in row] for row in self.layers[name]]
             else:
-                grid = dict(self.extra_layers)[name]
+                grid = [[(gids[c[0]] + c[1]) if c else 0 for c in row] for row in dict(self.extra_layers)[name]]
             hidden = name == "meta" or any(n == name and v for n, v in getattr(self, "hidden_extra", []))
             out.append(' <layer id="%d" name="%s" width="%d" height="%d"%s>'
                        % (lid, name, self.w, self.h, ' visible="0"' if hidden else ""))
@@ -389,7 +433,8 @@ class MapBuilder:
             lines.append('   <point/>')
             lines.append('  </object>')
             oid += 1
-        for name, x, y in self.objects:
+        objects = sorted(self.objects, key=lambda o: 0 if o[0] in self.first else 1)
+        for name, x, y in objects:
             lines.append('  <object id="%d" name="%s" x="%d" y="%d" width="32" height="32"/>' % (oid, name, x * T, y * T))
             oid += 1
         return lines
@@ -416,11 +461,14 @@ class MapBuilder:
             if not self.walkable(x, y):
                 problems.append("entry %s stands on a blocked tile (%d,%d)" % (name, x, y))
         targets = [("exit", x, y) for (x, y), (k, _) in self.meta_special.items() if k == "exit"]
-        targets += [("object " + n, x, y) for n, x, y in self.objects]
+        targets += [("object " + n, x, y) for n, x, y in self.objects if n in self.reach]
         for name, x, y, _ in self.entries:
             seen = self._flood(x, y)
             for what, tx, ty in targets:
-                near = [(tx, ty), (tx + 1, ty), (tx - 1, ty), (tx, ty + 1), (tx, ty - 1)]
+                if what == "exit":
+                    near = [(tx, ty), (tx + 1, ty), (tx - 1, ty), (tx, ty + 1), (tx, ty - 1)]
+                else:
+                    near = [(tx - dx, ty - dy) for dx, dy in EXAMINE_REACH]
                 if not any(p in seen for p in near):
                     problems.append("%s at (%d,%d) cannot be reached from entry %s" % (what, tx, ty, name))
         if len(set(names)) != len(names):

@@ -47,6 +47,96 @@ def floor_parquet(key):
     return c
 
 
+def threshold(side):
+    """Floorboards running out into the dark: the way on through a gap in the wall."""
+    c = floor_wood("th_" + side, "dkwood")
+    for j in range(T):
+        for i in range(T):
+            t = {"down": j, "left": T - 1 - i, "right": i}[side] / (T - 1)
+            th = (F.BAYER4_T[j % 4][i % 4] + 0.5) / 16.0
+            if t * 1.4 - 0.2 > th:
+                c.set(i, j, "void" if t > 0.75 else "ink")
+    return c
+
+
+def height_marks():
+    c = Canvas(T, T)
+    for k, y in enumerate((26, 21, 17, 12, 8)):
+        c.hline(10, y, 8 if k < 4 else 12, "pale")
+        c.set(20, y, "fog")
+        c.set(21, y - 1, "fog")
+    return c
+
+
+def phone():
+    c = Canvas(T, T)
+    F.box(c, 6, 14, 20, 16, 5, "oak", "wood")
+    c.rect(10, 6, 12, 9, "ink")
+    c.rect(9, 5, 14, 3, "shadow")
+    c.frame(9, 5, 14, 3, "ink")
+    c.ellipse(16, 11, 3, 3, "slate", outline="ink")
+    c.line(22, 12, 27, 20, "ink")
+    c.set(28, 21, "fog")  # the cut end of the cable
+    return c
+
+
+def light_switch():
+    c = Canvas(T, T)
+    c.rect(13, 10, 7, 11, "pale")
+    c.frame(13, 10, 7, 11, "ink")
+    c.rect(15, 13, 3, 5, "fog")
+    c.set(16, 13, "bone")
+    return c
+
+
+def tool_wall():
+    c = Canvas(T, T)
+    c.rect(2, 4, 28, 20, "wood")
+    c.frame(2, 4, 28, 20, "ink")
+    for x in range(4, 30, 4):
+        for y in range(6, 22, 4):
+            c.set(x, y, "dkwood")
+    c.line(6, 6, 9, 20, "slate")  # a saw, a hammer, and the crowbar's empty outline
+    c.rect(13, 7, 5, 3, "slate")
+    c.vline(15, 10, 10, "dkwood")
+    c.line(22, 6, 25, 20, "ink")
+    c.line(23, 6, 26, 20, "rust")
+    return c
+
+
+def paint_tin():
+    c = Canvas(T, T)
+    c.rect(10, 12, 12, 14, "slate")
+    c.frame(10, 12, 12, 14, "ink")
+    c.ellipse(16, 12, 6, 2, "ink")
+    c.vline(12, 14, 8, "ink")
+    c.vline(13, 14, 6, "ink")
+    c.hline(10, 18, 12, "dusk")
+    return c
+
+
+def candlestick():
+    c = Canvas(T, T)
+    c.rect(13, 16, 6, 3, "candle")
+    c.frame(12, 15, 8, 5, "oak")
+    c.vline(16, 19, 5, "oak")
+    c.rect(11, 23, 10, 3, "oak")
+    c.frame(11, 23, 10, 3, "ink")
+    return c
+
+
+def meat_hook():
+    c = Canvas(T, T)
+    c.vline(16, 0, 8, "fog")
+    c.line(16, 8, 19, 12, "fog")
+    c.ellipse(16, 18, 6, 8, "dblood", outline="ink")
+    c.ellipse(15, 16, 3, 4, "blood")
+    c.set(13, 14, "skin")
+    for k in range(3):
+        c.vline(14 + k * 2, 26, 3 + k, "dblood")
+    return c
+
+
 def build():
     s = Sheet("house", columns=16, rows=20)
     # floors
@@ -130,5 +220,14 @@ def build():
     for kind in ("blood", "papers", "glass", "dust", "steps", "hole", "toys"):
         s.tile("decal_" + kind, F.decal(kind))
     s.tile("rocking_horse", F.rocking_horse())
+    for side in ("down", "left", "right"):
+        s.tile("exit_" + side, threshold(side))
+    s.tile("height_marks", height_marks())
+    s.tile("phone", phone())
+    s.tile("switch", light_switch())
+    s.tile("tool_wall", tool_wall())
+    s.tile("paint_tin", paint_tin())
+    s.tile("candlestick", candlestick())
+    s.tile("meat_hook", meat_hook())
     s.tile("toy_box", F.toy_box())
     return s

@@ -570,4 +570,179 @@ def build():
         s.tile("roof_" + part, roof(part, 0))
     s.tile("house_window_lit", house_window(True))
     s.tile("house_window_dark", house_window(False))
+    build_extras(s)
     return s
+
+
+# ---------------------------------------------------------------------------------------------
+# Pieces for particular places
+# ---------------------------------------------------------------------------------------------
+def car():
+    """The car at the gate, seen from above, rain on the roof."""
+    c = Canvas(3 * T, 2 * T)
+    c.rect(6, 10, 84, 44, "slate")
+    c.frame(6, 10, 84, 44, "ink")
+    c.rect(10, 14, 76, 36, "dusk")
+    c.rect(28, 16, 36, 32, "shadow")
+    c.frame(28, 16, 36, 32, "ink")
+    c.vgradient(30, 18, 10, 28, ["moon", "slate"])
+    c.vgradient(54, 18, 8, 28, ["slate", "shadow"])
+    for (x, y) in ((14, 8), (70, 8), (14, 52), (70, 52)):
+        c.rect(x, y, 12, 4, "ink")
+    c.rect(86, 16, 4, 6, "candle")
+    c.rect(86, 42, 4, 6, "candle")
+    c.rect(6, 18, 3, 4, "blood")
+    c.rect(6, 42, 3, 4, "blood")
+    rng = rng_for("rain")
+    for _ in range(30):
+        c.set(rng.randrange(10, 86), rng.randrange(12, 52), "ghost")
+    shadow_below(c, 8, 56, 80)
+    return c
+
+
+def swing():
+    c = Canvas(2 * T, 2 * T)
+    for x in (6, 54):
+        c.rect(x, 4, 5, 56, "wood")
+        c.vline(x, 4, 56, "oak")
+        c.frame(x, 4, 5, 56, "ink")
+    c.rect(4, 2, 58, 5, "dkwood")
+    c.frame(4, 2, 58, 5, "ink")
+    for x in (22, 42):
+        c.vline(x, 7, 34, "mud")
+    c.rect(19, 40, 27, 5, "oak")
+    c.frame(19, 40, 27, 5, "ink")
+    c.line(10, 20, 10, 26, "ink")  # two names cut into the post
+    c.line(8, 30, 9, 34, "ink")
+    shadow_below(c, 18, 46, 30)
+    return c
+
+
+def ice():
+    c = Canvas(T, T, "moon")
+    c.dither(0, 0, T, T, "moon", "slate", 1)
+    rng = rng_for("ice")
+    for _ in range(2):
+        x, y = rng.randrange(T), rng.randrange(T)
+        for k in range(10):
+            x += rng.choice([-1, 1])
+            y += rng.choice([0, 1])
+            c.set(x % T, y % T, "ghost")
+    c.set(rng.randrange(T), rng.randrange(T), "glow")
+    return c
+
+
+def apple_tree():
+    c = tree("dead")
+    c.ellipse(60, 28, 3, 3, "fblood", outline="dblood")
+    c.set(59, 27, "rust")
+    c.vline(60, 23, 2, "dkwood")
+    return c
+
+
+def moth_tree(blossom):
+    """The moth trees: white cocoons in the dark; on the other side, white flowers."""
+    c = tree("dead")
+    rng = rng_for("moths", blossom)
+    for _ in range(26 if blossom else 18):
+        x, y = rng.randrange(12, 84), rng.randrange(4, 50)
+        if c.get(x, y) or c.get(x, y + 3):
+            if blossom:
+                for a, b in ((0, 0), (1, 0), (0, 1), (-1, 0), (0, -1)):
+                    c.set(x + a, y + b, "bone")
+                c.set(x, y, "candle")
+            else:
+                c.ellipse(x, y + 2, 2, 3.5, "pale", outline="fog")
+                c.set(x, y, "bone")
+    return c
+
+
+def bramble():
+    c = Canvas(T, T)
+    rng = rng_for("bramble")
+    for _ in range(9):
+        x, y = rng.randrange(0, 32), rng.randrange(6, 32)
+        for k in range(14):
+            x += rng.choice([-1, 0, 1])
+            y -= rng.choice([0, 1])
+            c.set(x, y, rng.choice(["mossdk", "moss", "dkwood"]))
+            if k % 4 == 0:
+                c.set(x + 1, y, "bone")
+    return c
+
+
+def altar():
+    c = Canvas(2 * T, 2 * T)
+    c.rect(4, 14, 56, 40, "slate")
+    c.rect(4, 14, 56, 12, "dusk")
+    c.hline(4, 14, 56, "fog")
+    c.frame(4, 14, 56, 40, "ink")
+    c.ellipse(32, 20, 10, 5, "shadow", outline="ink")  # the bear-shaped hollow
+    c.ellipse(26, 16, 3, 3, "shadow", outline="ink")
+    c.ellipse(38, 16, 3, 3, "shadow", outline="ink")
+    # a rising sun carved on the east side, a setting one on the west
+    c.ellipse(52, 40, 5, 5, "fog", outline="ink")
+    for k in range(5):
+        c.line(52, 40, 52 + (k - 2) * 3, 32, "fog")
+    c.hline(8, 42, 12, "ink")
+    c.ellipse(14, 44, 5, 3, "fog", outline="ink")
+    c.hline(6, 44, 16, "ink")
+    shadow_below(c, 6, 54, 52)
+    return c
+
+
+def cliff():
+    c = Canvas(2 * T, T)
+    c.poly([(0, 32), (0, 6), (14, 2), (34, 5), (50, 1), (64, 6), (64, 32)], "slate")
+    c.poly([(0, 32), (0, 14), (64, 14), (64, 32)], "shadow")
+    for x in range(4, 60, 7):
+        c.vline(x, 16, 14, "ink")
+    c.line(0, 6, 14, 2, "fog")
+    c.line(14, 2, 34, 5, "fog")
+    c.line(40, 6, 40, 20, "dkwood")  # a root with a string of bells
+    for y in (12, 16, 20):
+        c.ellipse(40, y, 1.5, 1.5, "candle", outline="oak")
+    return c
+
+
+def glow_mushrooms():
+    c = Canvas(T, T)
+    for (x, y, r) in ((9, 22, 4), (18, 17, 5), (24, 25, 3), (14, 27, 2)):
+        c.vline(x, y, 6, "pale")
+        c.ellipse(x + 0.5, y, r, r * 0.6, "ghost", outline="moon")
+        c.set(x - 1, y - 1, "glow")
+    return c
+
+
+def wall_sign(kind):
+    c = Canvas(T, T)
+    if kind == "poster":
+        c.rect(8, 5, 16, 20, "paper")
+        c.frame(8, 5, 16, 20, "mud")
+        c.ellipse(16, 12, 4, 4, "mud")  # a child's face, faded
+        for y in (19, 21, 23):
+            c.hline(10, y, 12, "dirt")
+        c.set(9, 6, "ink")
+    elif kind == "notice":
+        c.vline(15, 10, 22, "dkwood")
+        c.vline(16, 10, 22, "wood")
+        c.rect(7, 3, 18, 10, "bone")
+        c.frame(7, 3, 18, 10, "ink")
+        for y in (5, 7, 9):
+            c.hline(9, y, 13, "dusk")
+    return c
+
+
+def build_extras(s):
+    s.block("car", car(), solid=["###", "###"])
+    s.block("swing", swing(), layers=["building", "mesh"], solid=["..", "##"])
+    s.block("tree_apple", apple_tree(), layers=["building", "building", "mesh"], solid=["...", "...", ".#."])
+    s.block("tree_cocoon", moth_tree(False), layers=["building", "building", "mesh"], solid=["...", "...", ".#."])
+    s.block("tree_blossom", moth_tree(True), layers=["building", "building", "mesh"], solid=["...", "...", ".#."])
+    s.block("altar", altar(), solid=["##", "##"])
+    s.block("cliff", cliff(), solid=["##"])
+    s.tile("ice", ice())
+    s.tile("bramble", bramble())
+    s.tile("mushrooms_glow", glow_mushrooms())
+    s.tile("poster", wall_sign("poster"))
+    s.tile("notice", wall_sign("notice"))

@@ -1,0 +1,193 @@
+// The map checks on a two-room world that passes, and on copies of it broken one way each.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tools/maplint/Cli.h"
+#include "tools/maplint/MapFile.h"
+#include "tools/maplint/MapLint.h"
+
+namespace {
+
+const std::string kWorld = std::string(QM_MAPLINT_FIXTURES) + "/world";
+const std::string kStory = std::string(QM_MAPLINT_FIXTURES) + "/story";
+
+struct World {
+    std::map<std::string, maplint::MapFile> maps;
+    maplint::StoryFacts story;
+    maplint::AtlasFrames atlases;
+
+    maplint::MapFile& map(const std::string& name) { return maps.at(name); }
+    void setMeta(const std::string& name, int col, int row, uint32_t gid) {
+        maplint::MapFile& m = map(name);
+        for (maplint::MapLayer& l : m.layers)
+            if (l.name == "meta") l.gids[size_t(row) * size_t(m.width) + size_t(col)] = gid;
+    }
+    void dropObject(const std::string& mapName, const std::string& object) {
+        auto& objects = map(mapName).objects;
+        for (auto it = objects.begin(); it != objects.end(); ++it)
+            if (it->name == object) {
+                objects.erase(it);
+                return;
+            }
+    }
+    maplint::MapObject& object(const std::string& mapName, const std::string& object) {
+        for (maplint::MapObject& o : map(mapName).objects)
+            if (o.name == object) return o;
+        throw std::runtime_error("no object " + object);
+    }
+};
+
+World loadWorld() {
+    World w;
+    for (const std::string& path : maplint::mapFilesIn(kWorld)) {
+        maplint::MapFile m;
+        std::string error;
+        EXPECT_TRUE(maplint::MapFile::load(path, m, error)) << path << ": " << error;
+        w.maps[m.fileName] = m;
+    }
+    EXPECT_TRUE(maplint::readStory(kStory, w.story));
+    for (const char* atlas : {"item01", "item02"}) {
+        std::string error;
+        EXPECT_TRUE(maplint::readAtlasFrames(kWorld + "/" + atlas + ".plist", w.atlases[atlas], error))
+            << error;
+    }
+    return w;
+}
+
+std::vector<std::string> lint(const World& w) {
+    maplint::MapLint lint;
+    lint.expectAllMaps(false);
+    for (const auto& [name, m] : w.maps)
+        lint.addMap(m);
+    lint.setStory(w.story);
+    lint.setAtlases(w.atlases);
+    std::vector<std::string> out;
+    for (const maplint::Finding& f : lint.run())
+        out.push_back(f.describe());
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines)
+        s += l + "\n";
+    return s;
+}
+
+TEST(MapLint, TheIntactWorldPasses) {
+    World w = loadWorld();
+    ASSERT_EQ(w.maps.size(), 2u);
+    EXPECT_EQ(joined(lint(w)), "");
+}
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(World&)> breakIt;
+    const char* expected; // a finding that must appear; none: no finding about the object
+};
+
+// gid 1 is the "Collidable" marker of the fixture's meta tileset
+const BrokenCase kBroken[] = {
+    {"door without its point object", [](World& w) { w.dropObject("map01.tmx", "b"); },
+     "map02.tmx: exit at (1,3) to map01.tmx: door \"b\" is no point object of map01.tmx"},
+    {"door that names a box, not a point", [](World& w) { w.object("map01.tmx", "b").point = false; },
+     "door \"b\" is no point object of map01.tmx"},
+    {"exit walled off", [](World& w) { w.setMeta("map01.tmx", 4, 1, 1), w.setMeta("map01.tmx", 5, 2, 1); },
+     "map01.tmx: exit to map02.tmx at (5,1) cannot be reached from entry \"a\""},
+    {"examined object out of reach: the entry is shut in a corner, the box far off",
+     [](World& w) {
+         w.setMeta("map01.tmx", 2, 1, 1), w.setMeta("map01.tmx", 1, 2, 1);
+         w.object("map01.tmx", "map01_box").x = 5 * 32, w.object("map01.tmx", "map01_box").y = 3 * 32;
+     },
+     "object \"map01_box\" at (5,3) cannot be reached from entry \"a\""},
+    {"object two tiles below the player still counts as reachable",
+     [](World& w) {
+         // the player shut into row 1 can still face down onto a box two rows below
+         for (int c = 2; c <= 5; ++c)
+             w.setMeta("map01.tmx", c, 2, 1);
+         w.object("map01.tmx", "map01_box").x = 3 * 32, w.object("map01.tmx", "map01_box").y = 3 * 32;
+     },
+     nullptr},
+    {"frame missing from the map's atlas", [](World& w) { w.atlases["item01"].erase("map01_box_1_1.png"); },
+     "map01.tmx: object \"map01_box\" lacks frames in item01 or the shared atlases: map01_box_1_1.png"},
+    {"frames under the resource name, not the key",
+     [](World& w) { w.atlases["item02"].erase("lamp_0_2.png"); },
+     "object \"map02_lamp\" lacks frames in item02 or the shared atlases: lamp_0_2.png"},
+    {"exit to a map that does not exist",
+     [](World& w) {
+         auto& ts = w.map("map01.tmx").tilesets[0];
+         ts.tileProperties[8]["MapName"] = "map99.tmx";
+     },
+     "leads to map99.tmx, which is no map"},
+    {"exit without a door name",
+     [](World& w) { w.map("map01.tmx").tilesets[0].tileProperties[8].erase("Door"); },
+     "exit at (5,1) to map02.tmx has no \"Door\""},
+    {"entry point on a wall",
+     [](World& w) { w.object("map02.tmx", "a").x = 16, w.object("map02.tmx", "a").y = 28; },
+     "map02.tmx: entry point \"a\" stands on a blocked tile (0,0)"},
+    {"story object on no map", [](World& w) { w.dropObject("map02.tmx", "map02_lamp"); },
+     "story: object \"map02_lamp\" lies on no map"},
+    {"required layer missing",
+     [](World& w) {
+         auto& layers = w.map("map02.tmx").layers;
+         layers.erase(layers.begin() + 3);
+     },
+     "map02.tmx: layer \"mesh\" missing"},
+    {"objects group missing", [](World& w) { w.map("map02.tmx").hasObjectGroup = false; },
+     "map02.tmx: object group \"objects\" missing"},
+    {"barrier without its flag",
+     [](World& w) { w.map("map01.tmx").tilesets[0].tileProperties[9].erase("Condition"); },
+     "map01.tmx: barrier without \"Condition\" at (1,3)"},
+    {"entry the code asks for missing", [](World& w) { w.dropObject("map01.tmx", "a"); },
+     "map01.tmx: entry point \"a\" missing"},
+};
+
+TEST(MapLint, EveryBrokenCopyIsCaught) {
+    for (const BrokenCase& c : kBroken) {
+        World w = loadWorld();
+        c.breakIt(w);
+        std::string found = joined(lint(w));
+        if (c.expected)
+            EXPECT_NE(found.find(c.expected), std::string::npos)
+                << c.name << "\nexpected: " << c.expected << "\nfound:\n"
+                << found;
+        else
+            EXPECT_EQ(found.find("map01_box"), std::string::npos) << c.name << "\nfound:\n" << found;
+    }
+}
+
+TEST(MapLint, TargetsFollowTheRedirectsAndEndings) {
+    struct Row {
+        const char* mapName;
+        std::vector<std::string> targets;
+    } rows[] = {
+        {"map05.tmx", {"map05.tmx"}},
+        {"map21.tmx", {"map21.tmx", "map24.tmx"}},
+        {"end_1", {"map10.tmx", "map11.tmx"}},
+        {"end_2", {"map17.tmx", "map18.tmx", "map19.tmx", "map37.tmx"}},
+        {"dream_judge", {"map27.tmx", "map32.tmx"}},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(maplint::possibleTargets(r.mapName), r.targets) << r.mapName;
+    EXPECT_EQ(maplint::itemAtlasOf("map07.tmx"), "item07");
+    EXPECT_EQ(maplint::itemAtlasOf("map08.tmx"), "");
+    EXPECT_EQ(maplint::itemAtlasOf("map37.tmx"), "");
+    EXPECT_EQ(maplint::itemAtlasOf("menu.tmx"), "");
+}
+
+TEST(MapLint, GameTilesMatchHowTheGameFilesObjects) {
+    maplint::MapFile m;
+    std::string error;
+    ASSERT_TRUE(maplint::MapFile::load(kWorld + "/map01.tmx", m, error)) << error;
+    // a 32 x 32 box on (3,2) and a point at the feet spot of (1,1)
+    EXPECT_EQ(m.gameTile(*m.object("map01_box")), (maplint::Cell{3, 2}));
+    EXPECT_EQ(m.entryTile(*m.object("a")), (maplint::Cell{1, 1}));
+    maplint::MapObject odd = *m.object("map01_box");
+    odd.y = 2 * 32 + 17; // half a box lower: the centre falls on the next row
+    EXPECT_EQ(m.gameTile(odd), (maplint::Cell{3, 3}));
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+"""The dark forest behind the doll house: the edge, the crossroads, three woods and their other sides."""
+
+from grid import Grid, Layout
+from legends import outdoor
+from mapkit import Exit, Ground, MapBuilder, Obj, Prop, Solid, Tile
+from marks import edge, entry, obj, prop, tile
+
+CHASE = "bgm_chase.mp3"
+FOREST = "bgm_forest.mp3"
+DREAM = "bgm_dream.mp3"
+
+
+def _legend(changed):
+    legend = outdoor("forest")
+    if changed:
+        # the other side: the same ground, but grass where there was bare dark
+        legend["f"] = dict(legend["g"])
+    return legend
+
+
+def _scatter(L, spots, kinds):
+    for k, (x, y) in enumerate(spots):
+        L.at(x, y, tile(kinds[k % len(kinds)], ground="f"))
+
+
+DARK_BITS = ("decal_roots", "mushrooms", "decal_leaves", "tall_grass_0", "decal_stones", "tall_grass_1")
+LIT_BITS = ("flowers_bone", "tall_grass_0", "flowers_lilac", "mushrooms_glow", "tall_grass_1", "decal_feathers")
+
+
+def forest_edge(sheets, number, changed=False):
+    """19 / 37: where the forest begins behind the doll house."""
+    g = Grid(34, 24, "C")
+    g.fill(12, 18, 10, 6, "f").fill(15, 9, 4, 10, "q").fill(5, 8, 24, 4, "f").fill(5, 3, 4, 6, "q")
+    g.fill(5, 0, 4, 3, "q").fill(20, 12, 8, 4, "f")
+    g.fill(15, 22, 4, 2, "q")
+    L = Layout(g)
+    for x in (15, 16, 17, 18):
+        L.at(x, 23, edge("map14.tmx", "d19", ground="q"))
+    for x in (5, 6, 7, 8):
+        L.at(x, 0, edge("map20.tmx", "d19", ground="q"))
+    if not changed:
+        L.at(16, 9, obj("map19_guih_1", ground="q", solid=False))
+        L.at(9, 9, obj("map19_guih_2", ground="f", solid=False))
+        L.at(19, 20, obj("SavePoint", ground="f"))
+        L.at(24, 13, obj("map19_note1", Prop("tree_dead", dx=-1, dy=-2)))
+    else:
+        L.at(24, 13, obj("map37_yifu", Prop("tree_blossom", dx=-1, dy=-2)))
+    _scatter(L, [(13, 19), (20, 22), (6, 10), (26, 9), (12, 8), (21, 14), (27, 15), (7, 5)],
+             LIT_BITS if changed else DARK_BITS)
+    L.at(12, 21, prop("pine" if not changed else "tree", dy=-2, ground="f"))
+    L.at(28, 10, prop("pine", dy=-2, ground="f"))
+    L.entry("a", 17, 21, entry("e2", "up", ground="f"))
+    L.entry("b", 6, 2, entry("d20", "down", ground="q"))
+    if not changed:
+        L.entry("c", 18, 21, entry("a", "up", ground="f"))
+    legend = _legend(changed)
+    return MapBuilder(sheets, number, L.text(), legend, L.marks, bgm=DREAM if changed else FOREST)
+
+
+def crossroads(sheets, number, changed=False):
+    """20 / 36: four ways meet; on the other side a fifth opens to the north."""
+    g = Grid(34, 24, "C")
+    g.fill(9, 7, 16, 10, "f")
+    g.fill(0, 11, 10, 3, "q").fill(24, 11, 10, 3, "q").fill(10, 11, 14, 3, "q")
+    g.fill(11, 0, 3, 8, "q").fill(15, 16, 3, 8, "q").fill(15, 8, 3, 8, "q")
+    if changed:
+        g.fill(21, 0, 3, 8, "q")
+    L = Layout(g)
+    for y in (11, 12, 13):
+        L.at(0, y, edge("map21.tmx", "d20", ground="q"))
+        L.at(33, y, edge("map23.tmx", "d20", ground="q"))
+    for x in (11, 12, 13):
+        L.at(x, 0, edge("map22.tmx", "d20", ground="q"))
+    for x in (15, 16, 17):
+        L.at(x, 23, edge("map19.tmx", "d20", ground="q"))
+    if changed:
+        for x in (21, 22, 23):
+            L.at(x, 0, edge("map33.tmx", "d36", ground="q"))
+        L.at(18, 10, obj("map36_paizi", Prop("fence_post"), ground="f"))
+    else:
+        L.at(18, 10, obj("map20_paizi", Prop("fence_post"), ground="f"))
+        L.at(11, 15, obj("SavePoint", ground="f"))
+    for x, y in ((9, 9), (22, 9), (9, 16), (22, 16)):
+        L.at(x, y, prop("tree_blossom" if changed else "tree_dead", dy=-2, ground="f"))
+    _scatter(L, [(13, 8), (19, 15), (12, 14), (20, 8), (4, 10), (28, 14)], LIT_BITS if changed else DARK_BITS)
+    L.entry("a", 1, 12, entry("d21", "right", ground="q"))
+    L.entry("b", 12, 1, entry("d22", "down", ground="q"))
+    L.entry("c", 32, 12, entry("d23", "left", ground="q"))
+    L.entry("d", 16, 22, entry("d19", "up", ground="q"))
+    if changed:
+        L.entry("e", 22, 1, entry("d33", "down", ground="q"))
+    else:
+        L.entry("e", 12, 15, entry("a", "left", ground="f"))
+    return MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else FOREST)
+
+
+def west_wood(sheets, number, changed=False):
+    """21 / 24: the west wood and its moth tree; you come in from the east."""
+    g = Grid(32, 20, "C")
+    g.fill(24, 8, 8, 4, "q").fill(6, 4, 20, 12, "f")
+    L = Layout(g)
+    for y in (8, 9, 10, 11):
+        L.at(31, y, edge("map20.tmx", "d21", ground="q"))
+    L.at(8, 8, prop("tree_blossom" if changed else "tree_cocoon", dy=-2, ground="f"))
+    L.at(9, 8, obj("map24_shu" if changed else "map21_shu", ground="f"))
+    if changed:
+        L.at(16, 6, obj("map24_fly1", ground="f", solid=False))
+        L.at(17, 11, obj("map24_fly2", ground="f", solid=False))
+        # the cliff with the bells; the rock waits above the spot where one stands to ring them
+        L.at(20, 4, obj("map24_yabi", Prop("cliff"), ground="f"))
+        L.at(21, 4, [Ground("f"), Solid(True)])
+        L.at(20, 2, obj("stone", ground="f", solid=False))
+        L.at(12, 13, obj("map24_note1", Prop("stump"), ground="f"))
+    else:
+        L.at(15, 5, obj("map21_guih_1", ground="f", solid=False))
+    for x, y in ((6, 14), (22, 14), (24, 6), (13, 6)):
+        L.at(x, y, prop("pine", dy=-2, ground="f"))
+    _scatter(L, [(11, 11), (19, 9), (8, 12), (22, 10), (14, 14), (25, 13)], LIT_BITS if changed else DARK_BITS)
+    L.entry("a", 30, 9, entry("d20", "left", ground="q"))
+    if changed:
+        L.entry("b", 11, 8, entry("b", "right", ground="f"))
+    return MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else CHASE)
+
+
+def north_wood(sheets, number, changed=False):
+    """22 / 35: the north wood and its moth tree; you come in from the south."""
+    g = Grid(30, 24, "C")
+    g.fill(13, 16, 4, 8, "q").fill(5, 3, 20, 14, "f")
+    L = Layout(g)
+    for x in (13, 14, 15, 16):
+        L.at(x, 23, edge("map20.tmx", "d22", ground="q"))
+    L.at(14, 6, prop("tree_blossom" if changed else "tree_cocoon", dy=-2, ground="f"))
+    L.at(15, 7, obj("map35_shu" if changed else "map22_shu", ground="f"))
+    L.at(15, 6, [Ground("f"), Solid(True)])
+    if changed:
+        L.at(9, 8, obj("map35_fly1", ground="f", solid=False))
+        L.at(12, 11, obj("map35_fly2", ground="f", solid=False))
+        L.at(21, 6, obj("map35_mogu", Tile("mushrooms_glow", sheet="outdoor"), ground="f"))
+        L.at(7, 14, obj("map35_note1", Prop("stump"), ground="f"))
+    else:
+        L.at(22, 10, obj("map22_guih_1", ground="f", solid=False))
+    for x, y in ((5, 6), (22, 15), (6, 16), (20, 4)):
+        L.at(x, y, prop("pine", dy=-2, ground="f"))
+    _scatter(L, [(9, 12), (18, 13), (11, 5), (23, 9), (16, 14), (8, 4)], LIT_BITS if changed else DARK_BITS)
+    L.entry("a", 14, 22, entry("d20", "up", ground="q"))
+    if changed:
+        L.entry("b", 15, 9, entry("b", "down", ground="f"))
+    return MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else CHASE)
+
+
+def east_wood(sheets, number, changed=False):
+    """23 / 25: the east wood and its moth tree; you come in from the west."""
+    g = Grid(32, 22, "C")
+    g.fill(0, 9, 8, 4, "q").fill(7, 3, 20, 16, "f")
+    L = Layout(g)
+    for y in (9, 10, 11, 12):
+        L.at(0, y, edge("map20.tmx", "d23", ground="q"))
+    L.at(21, 9, prop("tree_blossom" if changed else "tree_cocoon", dy=-2, ground="f"))
+    L.at(22, 10, obj("map25_shu" if changed else "map23_shu", ground="f"))
+    if changed:
+        L.at(16, 16, obj("xiaoxiong", Tile("tall_grass_1", "building", sheet="outdoor"), ground="f"))
+        L.at(10, 5, obj("map25_note1", Prop("stump"), ground="f"))
+    else:
+        L.at(14, 16, obj("map23_guih_1", ground="f", solid=False))
+    for x, y in ((8, 16), (24, 16), (25, 5), (11, 7)):
+        L.at(x, y, prop("pine", dy=-2, ground="f"))
+    _scatter(L, [(12, 12), (18, 6), (9, 13), (20, 14), (15, 8), (23, 13)], LIT_BITS if changed else DARK_BITS)
+    L.entry("a", 1, 10, entry("d20", "right", ground="q"))
+    if changed:
+        L.entry("b", 20, 11, entry("b", "left", ground="f"))
+    return MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else CHASE)

@@ -1,0 +1,316 @@
+#include "tools/maplint/MapLint.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include <pugixml.hpp>
+
+namespace maplint {
+namespace {
+
+const char* const kNoItemAtlas[] = {"map08.tmx", "map11.tmx", "map20.tmx", "map21.tmx", "map23.tmx",
+                                    "map26.tmx", "map27.tmx", "map28.tmx", "map29.tmx", "map30.tmx",
+                                    "map32.tmx", "map36.tmx", "map37.tmx"};
+// Loaded at start and kept for the whole run, so every map may draw from them.
+const char* const kSharedAtlases[] = {"gamesheet1", "player"};
+// Ending scenes that never build their map: nobody walks there.
+const char* const kNeverBuilt[] = {"map18.tmx", "map31.tmx"};
+
+bool isNeverBuilt(const std::string& file) {
+    return std::find(std::begin(kNeverBuilt), std::end(kNeverBuilt), file) != std::end(kNeverBuilt);
+}
+
+bool isMapFileName(const std::string& name) {
+    return name.size() == 9 && name.compare(0, 3, "map") == 0 && std::isdigit(uint8_t(name[3])) &&
+           std::isdigit(uint8_t(name[4])) && name.compare(5, 4, ".tmx") == 0;
+}
+
+std::string cellText(const Cell& c) {
+    return "(" + std::to_string(c.column) + "," + std::to_string(c.row) + ")";
+}
+
+const Cell kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+} // namespace
+
+bool hasItemAtlas(const std::string& mapFile) {
+    return std::find(std::begin(kNoItemAtlas), std::end(kNoItemAtlas), mapFile) == std::end(kNoItemAtlas);
+}
+
+std::string itemAtlasOf(const std::string& mapFile) {
+    if (!isMapFileName(mapFile) || !hasItemAtlas(mapFile)) return std::string();
+    return "item" + mapFile.substr(3, 2);
+}
+
+std::vector<std::string> possibleTargets(const std::string& mapName) {
+    // the endings and the flag redirects of the map set-up, in one table
+    static const std::map<std::string, std::vector<std::string>> table = {
+        {"end_1", {"map10.tmx", "map11.tmx"}},
+        {"end_2", {"map17.tmx", "map18.tmx", "map19.tmx", "map37.tmx"}},
+        {"dream_judge", {"map27.tmx", "map32.tmx"}},
+        {"map19.tmx", {"map19.tmx", "map37.tmx"}},
+        {"map20.tmx", {"map20.tmx", "map36.tmx"}},
+        {"map21.tmx", {"map21.tmx", "map24.tmx"}},
+        {"map22.tmx", {"map22.tmx", "map35.tmx"}},
+        {"map23.tmx", {"map23.tmx", "map25.tmx"}},
+    };
+    auto it = table.find(mapName);
+    if (it != table.end()) return it->second;
+    return {mapName};
+}
+
+bool MapLint::standable(const MapFile& map, const Cell& cell) {
+    if (!map.inside(cell)) return false;
+    for (const char* blocking : {"Collidable", "Hole", "Exit"})
+        if (map.metaProperty(cell, blocking) == "true") return false;
+    return true;
+}
+
+std::set<Cell> MapLint::reachable(const MapFile& map, const Cell& from) {
+    std::set<Cell> seen;
+    if (!standable(map, from)) return seen;
+    std::vector<Cell> todo{from};
+    seen.insert(from);
+    while (!todo.empty()) {
+        Cell c = todo.back();
+        todo.pop_back();
+        for (const Cell& d : kSteps) {
+            Cell n{c.column + d.column, c.row + d.row};
+            // a barrier that opens on a story flag counts as open: the story is meant to open it
+            if (!seen.count(n) && standable(map, n)) {
+                seen.insert(n);
+                todo.push_back(n);
+            }
+        }
+    }
+    return seen;
+}
+
+bool MapLint::needsReaching(const std::string& object) const {
+    if (!story_.known) return false;
+    auto npc = story_.npcs.find(object);
+    if (npc != story_.npcs.end() && npc->second.isTop > 0) return false; // fixed to the screen
+    return story_.dialogMids.count(object) || story_.usedOn.count(object);
+}
+
+std::vector<Finding> MapLint::run() const {
+    std::vector<Finding> out = broken_;
+    for (int n = 1; expectAll_ && n <= 39; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "map%02d.tmx", n);
+        bool isBroken =
+            std::any_of(broken_.begin(), broken_.end(), [&](const Finding& f) { return f.file == name; });
+        if (!maps_.count(name) && !isBroken) out.push_back({name, "map file missing"});
+    }
+    for (const auto& [file, m] : maps_) {
+        checkLayers(m, out);
+        checkExits(m, out);
+        checkEntries(m, out);
+        if (!isNeverBuilt(file)) {
+            checkPaths(m, out);
+            checkFrames(m, out);
+        }
+    }
+    checkStoryObjects(out);
+    return out;
+}
+
+void MapLint::checkLayers(const MapFile& m, std::vector<Finding>& out) const {
+    for (const char* required : {"meta", "wall", "floor", "mesh"})
+        if (!m.layer(required))
+            out.push_back({m.fileName, std::string("layer \"") + required + "\" missing"});
+    if (m.fileName == "map39.tmx" && !m.layer("final"))
+        out.push_back({m.fileName, "layer \"final\" missing"});
+    if (!m.hasObjectGroup) out.push_back({m.fileName, "object group \"objects\" missing"});
+    if (const MapLayer* meta = m.layer("meta"))
+        if (meta->visible) out.push_back({m.fileName, "layer \"meta\" should be hidden"});
+}
+
+void MapLint::checkExits(const MapFile& m, std::vector<Finding>& out) const {
+    const MapLayer* meta = m.layer("meta");
+    if (!meta) return;
+    for (int row = 0; row < m.height; ++row) {
+        for (int col = 0; col < m.width; ++col) {
+            Cell c{col, row};
+            std::string at = " at " + cellText(c);
+            if (m.metaProperty(c, "TempHole") == "true" && m.metaProperty(c, "Condition").empty())
+                out.push_back({m.fileName, "barrier without \"Condition\"" + at});
+            if (m.metaProperty(c, "Exit") != "true") continue;
+            std::string target = m.metaProperty(c, "MapName");
+            std::string door = m.metaProperty(c, "Door");
+            std::string type = m.metaProperty(c, "DoorType");
+            if (!type.empty() && type.find_first_not_of("-0123456789") != std::string::npos)
+                out.push_back({m.fileName, "exit" + at + ": \"DoorType\" " + type + " is not a number"});
+            if (target.empty()) {
+                out.push_back({m.fileName, "exit" + at + " has no \"MapName\""});
+                continue;
+            }
+            bool pseudo = target == "end_1" || target == "end_2" || target == "dream_judge";
+            if (!pseudo && !maps_.count(target)) {
+                out.push_back({m.fileName, "exit" + at + " leads to " + target + ", which is no map"});
+                continue;
+            }
+            if (door.empty()) {
+                out.push_back({m.fileName, "exit" + at + " to " + target + " has no \"Door\""});
+                continue;
+            }
+            for (const std::string& t : possibleTargets(target)) {
+                if (isNeverBuilt(t)) continue;
+                auto it = maps_.find(t);
+                if (it == maps_.end()) continue; // reported as a missing map
+                const MapObject* o = it->second.object(door);
+                if (!o || !o->point)
+                    out.push_back({m.fileName, "exit" + at + " to " + target + ": door \"" + door +
+                                                   "\" is no point object of " + t});
+            }
+        }
+    }
+}
+
+void MapLint::checkEntries(const MapFile& m, std::vector<Finding>& out) const {
+    std::vector<std::string> required;
+    if (m.fileName == "map01.tmx" || m.fileName == "map39.tmx" || m.object("SavePoint"))
+        required.push_back("a");
+    if (m.fileName == "map24.tmx" || m.fileName == "map25.tmx" || m.fileName == "map35.tmx")
+        required.push_back("b");
+    for (const std::string& r : required) {
+        const MapObject* o = m.object(r);
+        if (!o || !o->point) out.push_back({m.fileName, "entry point \"" + r + "\" missing"});
+    }
+    for (const MapObject& o : m.objects) {
+        if (!o.point) continue;
+        Cell c = m.entryTile(o);
+        if (!m.inside(c))
+            out.push_back({m.fileName, "entry point \"" + o.name + "\" lies outside the map"});
+        else if (!standable(m, c))
+            out.push_back(
+                {m.fileName, "entry point \"" + o.name + "\" stands on a blocked tile " + cellText(c)});
+    }
+}
+
+std::vector<Cell> examineReach() {
+    // Where an object can be, relative to the player's tile, for the action button to find it:
+    // the tile ahead (standing close, that is the player's own tile facing up, and one or two
+    // rows down facing down) and the candidates up to two tiles to either side of it.
+    std::set<Cell> out;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy : {-1, 0, 1, 2})
+            out.insert(Cell{dx, dy});
+    for (int dx : {-1, 1})
+        for (int dy = -3; dy <= 2; ++dy)
+            out.insert(Cell{dx, dy});
+    return std::vector<Cell>(out.begin(), out.end());
+}
+
+void MapLint::checkPaths(const MapFile& m, std::vector<Finding>& out) const {
+    if (!m.layer("meta")) return;
+    struct Target {
+        std::string what;
+        Cell cell;
+        bool object;
+    };
+    std::vector<Target> targets;
+    for (int row = 0; row < m.height; ++row)
+        for (int col = 0; col < m.width; ++col)
+            if (m.metaProperty({col, row}, "Exit") == "true")
+                targets.push_back(
+                    {"exit to " + m.metaProperty({col, row}, "MapName"), Cell{col, row}, false});
+    for (const MapObject& o : m.objects)
+        if (!o.point && needsReaching(o.name))
+            targets.push_back({"object \"" + o.name + "\"", m.gameTile(o), true});
+    static const std::vector<Cell> reach = examineReach();
+    for (const MapObject& entry : m.objects) {
+        if (!entry.point) continue;
+        std::set<Cell> seen = reachable(m, m.entryTile(entry));
+        if (seen.empty()) continue; // reported by checkEntries
+        for (const Target& t : targets) {
+            bool near = false;
+            if (t.object) {
+                for (const Cell& d : reach)
+                    near = near || seen.count(Cell{t.cell.column - d.column, t.cell.row - d.row});
+            } else {
+                // an exit is taken by walking onto it from a side
+                for (const Cell& d : kSteps)
+                    near = near || seen.count(Cell{t.cell.column + d.column, t.cell.row + d.row});
+            }
+            if (!near)
+                out.push_back({m.fileName, t.what + " at " + cellText(t.cell) +
+                                               " cannot be reached from entry \"" + entry.name + "\""});
+        }
+    }
+}
+
+void MapLint::checkFrames(const MapFile& m, std::vector<Finding>& out) const {
+    if (!story_.known || !atlasesKnown_) return;
+    std::vector<std::string> atlases(std::begin(kSharedAtlases), std::end(kSharedAtlases));
+    std::string own = itemAtlasOf(m.fileName);
+    if (!own.empty()) atlases.insert(atlases.begin(), own);
+    auto has = [&](const std::string& frame) {
+        for (const std::string& a : atlases) {
+            auto it = atlases_.find(a);
+            if (it != atlases_.end() && it->second.count(frame)) return true;
+        }
+        return false;
+    };
+    std::set<std::string> done;
+    for (const MapObject& o : m.objects) {
+        auto npc = story_.npcs.find(o.name);
+        if (npc == story_.npcs.end() || !done.insert(o.name).second) continue;
+        // the father is drawn as a character, from the shared character frames
+        bool father = o.name == "father";
+        std::string base =
+            father ? "father" : (npc->second.resourceName == "0" ? o.name : npc->second.resourceName);
+        int rows = father ? 4 : npc->second.rows, cols = father ? 3 : npc->second.columns;
+        std::vector<std::string> missing;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                std::string frame = base + "_" + std::to_string(r) + "_" + std::to_string(c) + ".png";
+                if (!has(frame)) missing.push_back(frame);
+            }
+        if (!missing.empty()) {
+            std::string where = own.empty() ? "the shared atlases" : own + " or the shared atlases";
+            std::string list =
+                missing.front() +
+                (missing.size() > 1 ? " and " + std::to_string(missing.size() - 1) + " more" : "");
+            out.push_back({m.fileName, "object \"" + o.name + "\" lacks frames in " + where + ": " + list});
+        }
+    }
+}
+
+void MapLint::checkStoryObjects(std::vector<Finding>& out) const {
+    if (!story_.known) return;
+    std::set<std::string> placed;
+    for (const auto& [file, m] : maps_)
+        for (const MapObject& o : m.objects)
+            placed.insert(o.name);
+    std::set<std::string> wanted;
+    for (const auto& [name, row] : story_.npcs)
+        wanted.insert(name);
+    wanted.insert(story_.usedOn.begin(), story_.usedOn.end());
+    for (const std::string& name : wanted)
+        if (!placed.count(name)) out.push_back({"story", "object \"" + name + "\" lies on no map"});
+}
+
+bool readAtlasFrames(const std::string& plistPath, std::set<std::string>& frames, std::string& error) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result r = doc.load_file(plistPath.c_str());
+    if (!r) {
+        error = r.description();
+        return false;
+    }
+    pugi::xml_node dict = doc.child("plist").child("dict");
+    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
+        if (std::string(key.child_value()) != "frames") continue;
+        pugi::xml_node framesDict = key.next_sibling();
+        std::set<std::string> found;
+        for (pugi::xml_node k = framesDict.child("key"); k; k = k.next_sibling("key"))
+            found.insert(k.child_value());
+        frames = std::move(found);
+        return true;
+    }
+    error = "no frames dictionary";
+    return false;
+}
+
+} // namespace maplint

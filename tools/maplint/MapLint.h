@@ -1,0 +1,95 @@
+// The map checks of the content lint: what the game needs of the 39 maps, checked on the files.
+//
+//  - every map has the layers "meta", "wall", "floor", "mesh" and the group "objects"; map 39 "final";
+//  - every exit names a map file or one of the three ending names, and its "Door" is a point object
+//    on every map the exit can lead to (the flag redirects and the endings included);
+//  - the entry points the code asks for exist ("a", "b"), and no entry point stands on a tile the
+//    player cannot stand on;
+//  - from each entry point the player can walk to every exit and to every object the story lets
+//    the player examine (a flood fill over "meta");
+//  - every object of the story's t_npcinfo and thinguse rows lies on some map, and every object
+//    with a t_npcinfo row finds all its frames in the atlases loaded on its map.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/maplint/MapFile.h"
+
+namespace maplint {
+
+// What the story asks of an object (its t_npcinfo row).
+struct NpcRow {
+    std::string resourceName = "0";
+    int rows = 0;
+    int columns = 0;
+    int isTop = 0;
+};
+
+struct StoryFacts {
+    std::map<std::string, NpcRow> npcs; // by object name
+    std::set<std::string> usedOn;       // objects that items are used on
+    std::set<std::string> dialogMids;   // every dialog line's key
+    bool known = false;                 // false when there were no story sources to read
+};
+
+// Frame names of the atlases, by atlas name ("item07", "gamesheet1", ...).
+using AtlasFrames = std::map<std::string, std::set<std::string>>;
+
+struct Finding {
+    std::string file;
+    std::string message;
+    std::string describe() const { return file + ": " + message; }
+};
+
+// Maps whose objects draw from the shared atlases only (no itemNN is loaded there).
+bool hasItemAtlas(const std::string& mapFile);
+// The atlas name loaded with a map ("item07"), empty when there is none.
+std::string itemAtlasOf(const std::string& mapFile);
+// The maps an exit's "MapName" can end up building, after the flag redirects and endings.
+std::vector<std::string> possibleTargets(const std::string& mapName);
+
+class MapLint {
+public:
+    void addMap(const MapFile& map) { maps_[map.fileName] = map; }
+    void setStory(const StoryFacts& story) { story_ = story; }
+    void setAtlases(const AtlasFrames& atlases) {
+        atlases_ = atlases;
+        atlasesKnown_ = true;
+    }
+    // Off for a handful of test maps: then a map number without a file is no finding.
+    void expectAllMaps(bool on) { expectAll_ = on; }
+    // A map that could not be read at all.
+    void addBrokenMap(const std::string& file, const std::string& why) { broken_.push_back({file, why}); }
+
+    // Runs every check; findings in file order.
+    std::vector<Finding> run() const;
+
+    // Cells the player can reach from a cell (standing on it), by the meta layer's properties.
+    static std::set<Cell> reachable(const MapFile& map, const Cell& from);
+    static bool standable(const MapFile& map, const Cell& cell);
+
+private:
+    void checkLayers(const MapFile& m, std::vector<Finding>& out) const;
+    void checkExits(const MapFile& m, std::vector<Finding>& out) const;
+    void checkEntries(const MapFile& m, std::vector<Finding>& out) const;
+    void checkPaths(const MapFile& m, std::vector<Finding>& out) const;
+    void checkFrames(const MapFile& m, std::vector<Finding>& out) const;
+    void checkStoryObjects(std::vector<Finding>& out) const;
+    bool needsReaching(const std::string& object) const;
+
+    std::map<std::string, MapFile> maps_;
+    std::vector<Finding> broken_;
+    StoryFacts story_;
+    AtlasFrames atlases_;
+    bool atlasesKnown_ = false;
+    bool expectAll_ = true;
+};
+
+// Reads the frame names of a plist atlas (the keys of its "frames" dictionary).
+[[nodiscard]] bool readAtlasFrames(const std::string& plistPath, std::set<std::string>& frames,
+                                   std::string& error);
+
+} // namespace maplint
