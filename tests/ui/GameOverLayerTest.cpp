@@ -1,0 +1,137 @@
+// The game-over screen: the kind chooses the pictures and the music, at 0, 2.0, 4.0 and 7.0 s;
+// only the second picture listens, and its first touch stops the music and fades back.
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "app/SettingKeys.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteFrame.h"
+#include "ui/GameOverLayer.h"
+
+namespace {
+
+class GameOverLayerTest : public ui_test::UiTest {
+protected:
+    void SetUp() override {
+        ui_test::UiTest::SetUp();
+        // The title screen below, the game on top, as the game runs it.
+        game = qe::Scene::create();
+        director()->pushScene(game);
+        frames(1);
+        ASSERT_EQ(director()->getRunningScene(), game);
+        audio->clearEvents();
+    }
+    static qe::Director* director() { return qe::Director::getInstance(); }
+    GameOverLayer* show(int kind) {
+        qe::UserDefault::getInstance()->setIntegerForKey(settings::kGameOverFlag, kind);
+        start = now();
+        GameOverLayer* layer = GameOverLayer::create();
+        EXPECT_NE(layer, nullptr);
+        game->addChild(layer);
+        return layer;
+    }
+    // The frame of the picture the layer shows now.
+    static std::string shown(GameOverLayer* layer) {
+        if (layer->getChildren().empty()) return "";
+        auto* sprite = dynamic_cast<qe::Sprite*>(layer->getChildren().back());
+        return sprite && sprite->getSpriteFrame() ? sprite->getSpriteFrame()->getName() : "";
+    }
+    qe::Scene* game = nullptr;
+    double start = 0.0;
+};
+
+TEST_F(GameOverLayerTest, EachKindShowsItsPicturesAndPlaysItsSoundsOnTime) {
+    struct Case {
+        int kind;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {0, "blood.png", "gameover.png"},
+        {1, "goast_face.png", "gameover.png"},
+        {2, "gameover_bear.png", "gameover.png"},
+        {3, "end1.png", "tips1.png"},
+        {4, "end2.png", "tips2.png"},
+        {5, "end3.png", "tips3.png"},
+        {6, "end4.png", "tips4.png"},
+        {7, "end5.png", "tips5.png"},
+        {-4, "blood.png", "gameover.png"},
+    };
+    for (const Case& c : cases) {
+        audio->clearEvents();
+        GameOverLayer* layer = show(c.kind);
+        const bool death = c.kind < 3;
+        const double second = death ? 4.0 : 7.0;
+        EXPECT_EQ(layer->gameOverKind, c.kind);
+        EXPECT_EQ(layer->tipsFrameName, c.second);
+        EXPECT_EQ(shown(layer), c.first) << c.kind;
+        EXPECT_EQ(layer->pictureSprite->getPosition(), qe::Vec2(665.0f / 2, 380.0f / 2));
+        until(start + second - 0.05);
+        EXPECT_EQ(shown(layer), c.first) << c.kind;
+        until(start + second + 0.05);
+        EXPECT_EQ(shown(layer), c.second) << c.kind;
+        EXPECT_EQ(layer->pictureSprite, nullptr);
+        EXPECT_EQ(layer->getChildrenCount(), 1u);
+
+        auto effects = heard("playEffect");
+        auto music = heard("playMusic");
+        if (death) {
+            ASSERT_EQ(effects.size(), 1u) << c.kind;
+            EXPECT_EQ(effects[0].file, "jianjiao.mp3");
+            EXPECT_NEAR(effects[0].time, start, 0.02);
+            ASSERT_EQ(music.size(), 1u) << c.kind;
+            EXPECT_EQ(music[0].file, "gameover.mp3");
+            EXPECT_NEAR(music[0].time, start + 2.0, 0.02);
+        } else {
+            EXPECT_TRUE(effects.empty()) << c.kind;
+            ASSERT_EQ(music.size(), 1u) << c.kind;
+            EXPECT_EQ(music[0].file, "gameover_end2.mp3");
+            EXPECT_NEAR(music[0].time, start, 0.02);
+        }
+        EXPECT_FALSE(music[0].loop) << c.kind;
+        EXPECT_TRUE(music[0].found) << music[0].file << " is missing from the assets";
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(GameOverLayerTest, AKindTheGameNeverWritesIsLoggedAndStillEndsOnAPicture) {
+    GameOverLayer* layer = show(12);
+    EXPECT_TRUE(logged("holds 12"));
+    EXPECT_EQ(shown(layer), "blood.png");
+    runFor(7.1);
+    EXPECT_EQ(shown(layer), "gameover.png");
+    EXPECT_EQ(heard("playMusic").at(0).file, "gameover_end2.mp3");
+}
+
+TEST_F(GameOverLayerTest, TouchesCountOnlyOnceTheSecondPictureShows) {
+    for (int kind : {0, 3}) {
+        GameOverLayer* layer = show(kind);
+        const double second = kind < 3 ? 4.0 : 7.0;
+        for (double at = 0.5; at < second - 0.1; at += 1.0) {
+            until(start + at);
+            tap(qe::Vec2(300.0f, 200.0f));
+        }
+        EXPECT_EQ(director()->getRunningScene(), game) << kind;
+        EXPECT_FALSE(director()->isInTransition()) << kind;
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(GameOverLayerTest, TheFirstTouchAfterwardsStopsTheMusicAndFadesBackOnce) {
+    show(1);
+    runFor(4.1);
+    ASSERT_TRUE(audio->isMusicPlaying());
+    tap(qe::Vec2(100.0f, 100.0f), 1);
+    tap(qe::Vec2(120.0f, 100.0f), 2); // a second finger in the same frame
+    EXPECT_FALSE(audio->isMusicPlaying());
+    EXPECT_EQ(heard("stopMusic").size(), 1u);
+    runFor(0.5);
+    EXPECT_TRUE(director()->isInTransition());
+    runFor(0.6);
+    EXPECT_EQ(director()->getRunningScene(), scene);
+    EXPECT_EQ(director()->getSceneCount(), 1u);
+    EXPECT_FALSE(director()->isEnded());
+}
+
+} // namespace

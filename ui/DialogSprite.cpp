@@ -1,0 +1,256 @@
+#include "ui/DialogSprite.h"
+
+#include <cstdlib>
+
+#include "data/Dao.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/label/Label.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/sprite/NineSlice.h"
+#include "ui/DialogSpriteGlobals.h"
+#include "util/Utils.h"
+
+std::string strSrc;
+int32_t firstStr = 0;
+std::string mid;
+const std::string zwf = "AAAAAAAAAAAAAAAAAAAA";
+
+namespace {
+
+constexpr float kTypingInterval = 0.06f;
+constexpr float kAutoInterval = 3.5f;
+constexpr float kBoxBottom = 10.0f;
+constexpr float kOptionWidth = 200.0f;
+const float kOptionRows[] = {130.0f, 70.0f, 10.0f}; // option 1 on top
+
+// The body part the question still asks about: the first one the player has not yet found.
+struct BodyPart {
+    const char* flag;
+    const char* word;
+};
+const BodyPart kBodyParts[] = {
+    {"body_sizhi", "四肢"},
+    {"body_qugan", "躯干"},
+    {"body_head", "头"},
+    {"body_heart", "心脏"},
+};
+
+std::string missingBodyPart() {
+    for (const BodyPart& part : kBodyParts) {
+        if (Dao::getItemStatusByMid(part.flag) == 0) return part.word;
+    }
+    return "";
+}
+
+// Every "%s" of an option text becomes the word; the text is never used as a format, so a
+// stray "%" in the database cannot read what is not there.
+std::string fillWord(std::string text, const std::string& word) {
+    const std::string marker = "%s";
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + word.size()))
+        text.replace(at, marker.size(), word);
+    return text;
+}
+
+std::string column(const DBUtil::Row& row, const char* name) {
+    auto it = row.find(name);
+    return it == row.end() ? std::string() : it->second;
+}
+
+bool isMarker(const std::string& content) {
+    return Utils::isEqual(content, "0") || Utils::isEqual(content, "得到了") ||
+           Utils::isEqual(content, "失去了");
+}
+
+} // namespace
+
+DialogSprite* DialogSprite::create() {
+    auto* box = new DialogSprite();
+    if (!box->init()) {
+        delete box;
+        return nullptr;
+    }
+    box->autorelease();
+    return box;
+}
+
+bool DialogSprite::init() {
+    if (!qe::Sprite::init()) return false;
+    qe::Director* director = qe::Director::getInstance();
+    qe::Vec2 origin = director->getVisibleOrigin();
+    qe::Size window = director->getWinSize();
+
+    boxSprite = qe::Sprite::createWithSpriteFrameName("dhk.png");
+    if (!boxSprite) boxSprite = qe::Sprite::create();
+    if (!boxSprite) return false;
+    boxSprite->setAnchorPoint(qe::Vec2(0.5f, 0.0f));
+    boxSprite->setPosition(origin.x + window.width / 2.0f, kBoxBottom);
+    addChild(boxSprite);
+    const float w = boxSprite->getContentSize().width;
+    const float h = boxSprite->getContentSize().height;
+
+    qe::Label* nameLabel = qe::Label::createWithSystemFont("", "", 28.0f, qe::Size(w - 60.0f, 50.0f),
+                                                           qe::TextHAlignment::LEFT, qe::TextVAlignment::TOP);
+    nameLabel->setTextColor(qe::Color4B(230, 0, 0, 255));
+    nameLabel->setPosition(w / 2.0f + 10.0f, 100.0f);
+    boxSprite->addChild(nameLabel, 0, nameLabelTag);
+
+    qe::Label* textLabel = qe::Label::createWithSystemFont("font", "", 17.0f, qe::Size(w - 60.0f, h - 50.0f),
+                                                           qe::TextHAlignment::LEFT, qe::TextVAlignment::TOP);
+    textLabel->setPosition(w / 2.0f + 10.0f, 60.0f);
+    boxSprite->addChild(textLabel, 0, textLabelTag);
+
+    qe::Menu* optionMenu = qe::Menu::create();
+    optionMenu->setPosition(150.0f, h + boxSprite->getPositionY() + 10.0f);
+    optionMenu->setVisible(false);
+    boxSprite->addChild(optionMenu, 0, optionMenuTag);
+
+    const int tags[] = {option1Tag, option2Tag, option3Tag};
+    for (int i = 0; i < 3; ++i) {
+        qe::NineSlice* image = qe::NineSlice::create("button_bg_normal.png");
+        image->setAnchorPoint(qe::Vec2(0.5f, 0.5f));
+        const float buttonHeight = image->getContentSize().height;
+        image->setContentSize(qe::Size(kOptionWidth, buttonHeight));
+        qe::MenuItemSprite* button =
+            qe::MenuItemSprite::create(image, nullptr, [this](qe::Ref* sender) { buttonCallBack(sender); });
+        button->setPosition(w / 2.0f - 10.0f, kOptionRows[i]);
+        button->setVisible(false);
+
+        qe::Label* label = qe::Label::createWithSystemFont(zwf, "", 25.0f);
+        label->setTextColor(qe::Color4B::WHITE);
+        label->enableGlow(qe::Color4B(0, 0, 255, 255));
+        label->enableShadow(qe::Color4B::BLACK, qe::Size(2.0f, -2.0f), 0);
+        // Flush with the button's left edge, halfway up.
+        label->setAnchorPoint(qe::Vec2(0.0f, 0.5f));
+        label->setPosition(0.0f, origin.y + buttonHeight / 2.0f);
+        image->addChild(label);
+
+        optionMenu->addChild(button, 0, tags[i]);
+    }
+    return true;
+}
+
+void DialogSprite::setText(std::string lineMid, std::string talker, std::string content, bool isAuto) {
+    DialogsBean bean(lineMid, content, "0", "0", talker, "0", "0", "0");
+    setText(&bean, isAuto);
+}
+
+void DialogSprite::setText(DialogsBean* bean, bool isAuto) {
+    auto* nameLabel = static_cast<qe::Label*>(boxSprite->getChildByTag(nameLabelTag));
+    auto* textLabel = static_cast<qe::Label*>(boxSprite->getChildByTag(textLabelTag));
+
+    // A second call while typing shows the whole line at once (the impatient tap).
+    if (isTyping) {
+        if (!strSrc.empty()) {
+            setVisible(true);
+            isTyping = false;
+            textLabel->setString(strSrc);
+            showOrHideOptions();
+            firstStr = 0;
+            strSrc.clear();
+            unschedule(QE_SCHEDULE(DialogSprite::showTextOneByOne_scheduleCallBack));
+        }
+        return;
+    }
+    if (!bean || bean->content.empty()) return;
+
+    if (Utils::isEqual(bean->talker, "0")) bean->talker = "";
+    nameLabel->setString(bean->talker);
+    // The scene writes the gained or lost item's line itself; these only close the box.
+    if (isMarker(bean->content)) {
+        setVisible(false);
+        isTyping = false;
+        return;
+    }
+
+    strSrc = Utils::replace(bean->content, "\\n", "\n");
+    mid = bean->mid;
+    isTyping = true;
+    // The scene may have cleared isTyping in the middle of a line; the new line still starts at
+    // its first character, never inside a character of the old one.
+    firstStr = 0;
+    textLabel->setString("");
+    boxSprite->getChildByTag(optionMenuTag)->setVisible(false);
+    schedule(QE_SCHEDULE(DialogSprite::showTextOneByOne_scheduleCallBack), kTypingInterval);
+    currentNemid = bean->nemid;
+
+    if (!isAuto) return;
+    if (!bean->sound.empty() && !Utils::isEqual(bean->sound, "0"))
+        qe::AudioEngine::getInstance()->playEffect(bean->sound, false, 1.0f, 0.0f, 1.0f);
+    // A running rhythm is kept: a new line does not restart the 3.5 s.
+    if (!isAutoPlaying) {
+        isAutoPlaying = true;
+        schedule(QE_SCHEDULE(DialogSprite::scheduleCallBack), kAutoInterval);
+    }
+}
+
+void DialogSprite::showTextOneByOne_scheduleCallBack(float dt) {
+    if (!isTyping) return;
+    setVisible(true);
+    if (strSrc.empty()) return;
+    auto* textLabel = static_cast<qe::Label*>(boxSprite->getChildByTag(textLabelTag));
+    if (static_cast<uint32_t>(firstStr) < strSrc.size()) {
+        firstStr += Utils::getUtf8Length(strSrc.c_str() + firstStr);
+        if (static_cast<size_t>(firstStr) > strSrc.size()) firstStr = static_cast<int32_t>(strSrc.size());
+        textLabel->setString(strSrc.substr(0, static_cast<size_t>(firstStr)));
+        return;
+    }
+    showOrHideOptions();
+    isTyping = false;
+    strSrc.clear();
+    firstStr = 0;
+    unschedule(QE_SCHEDULE(DialogSprite::showTextOneByOne_scheduleCallBack));
+}
+
+void DialogSprite::scheduleCallBack(float dt) {
+    bool chainEnds = Utils::isEqual(currentNemid, "0") || Utils::isEqual(currentNemid, "-1") ||
+                     Utils::isEqual(currentNemid, "-2") || Utils::isContainStr(currentNemid, "#");
+    if (chainEnds) {
+        unschedule(QE_SCHEDULE(DialogSprite::scheduleCallBack));
+        isAutoPlaying = false;
+    }
+    if (dialogSpriteDelegate) dialogSpriteDelegate->onDialogFinish(std::string(currentNemid));
+}
+
+void DialogSprite::showOrHideOptions() {
+    qe::Node* optionMenu = boxSprite->getChildByTag(optionMenuTag);
+    // Only the full-width question mark asks; an ASCII "?" is just punctuation.
+    if (!Utils::endWith(strSrc, "？")) {
+        optionMenu->setVisible(false);
+        return;
+    }
+    DBUtil::Rows rows = Dao::getOptionsByMid(mid);
+    for (int tag : {option1Tag, option2Tag, option3Tag}) {
+        if (qe::Node* button = optionMenu->getChildByTag(tag)) button->setVisible(false);
+    }
+    int widest = 0;
+    const std::string word = missingBodyPart();
+    for (const DBUtil::Row& row : rows) {
+        qe::Node* button = optionMenu->getChildByTag(std::atoi(column(row, "optionid").c_str()));
+        if (!button || button->getChildren().empty()) continue;
+        qe::Node* image = button->getChildren().at(0);
+        if (image->getChildren().empty()) continue;
+        auto* label = static_cast<qe::Label*>(image->getChildren().at(0));
+
+        label->setString(" " + fillWord(column(row, "text"), word) + " ");
+        int width = static_cast<int>(label->getContentSize().width);
+        if (width > widest) widest = width;
+        // Only the rows so far count: a wider option further down leaves the ones above as they are.
+        image->setContentSize(qe::Size(static_cast<float>(widest), image->getContentSize().height));
+        button->setName(column(row, "mid"));
+        button->setVisible(true);
+    }
+    optionMenu->setPositionX(boxSprite->getPositionX() - static_cast<float>(widest));
+    optionMenu->setVisible(true);
+}
+
+void DialogSprite::setCallbackFunc(qe::Ref* listener, qe::SEL_CALLFUNCN selector) {
+    callbackListener = listener;
+    callback = selector;
+}
+
+void DialogSprite::buttonCallBack(qe::Ref* sender) {
+    if (!callback || !callbackListener) return;
+    (callbackListener->*callback)(dynamic_cast<qe::Node*>(sender));
+}

@@ -1,0 +1,68 @@
+// The speech box at the bottom of the game screen.
+//
+// One line at a time: the speaker's name above, the text typed in one character every 0.06 s,
+// and under a line that ends in the full-width "？" up to three option buttons from the
+// database. In auto mode (cut-scenes) the box plays the line's sound and every 3.5 s reports the
+// line's `nemid` to its delegate, which starts the next line; that rhythm is not tied to the end
+// of the typing. In manual mode the game scene advances the talk itself.
+//
+// The box shows itself only from its typing timer (and when a line is finished at once), and
+// hides itself only for the marker lines "0", "得到了" and "失去了"; the scene does the rest.
+#pragma once
+
+#include <string>
+
+#include "data/DialogsBean.h"
+#include "engine/action/Actions.h"
+#include "engine/sprite/Sprite.h"
+
+class DialogSpriteDelegate {
+public:
+    virtual void onDialogFinish(std::string code) {}
+
+protected:
+    // Never deleted through the interface: the game scene is its only implementer.
+    ~DialogSpriteDelegate() = default;
+};
+
+class DialogSprite : public qe::Sprite {
+public:
+    static DialogSprite* create();
+    bool init() override;
+
+    // Starts the line; while one is still being typed, finishes that one instead and ignores
+    // `bean` (which may then be none). The bean stays the caller's.
+    void setText(DialogsBean* bean, bool isAuto);
+    // A one-off line: "0" for its nemid, thingid, condition, sound and state.
+    void setText(std::string lineMid, std::string talker, std::string content, bool isAuto);
+
+    void setCallbackFunc(qe::Ref* listener, qe::SEL_CALLFUNCN selector);
+    void setDialogSpriteDelegate(DialogSpriteDelegate* delegate) { dialogSpriteDelegate = delegate; }
+
+    // Shows the options of the line in strSrc when it ends in "？", else hides them.
+    void showOrHideOptions();
+
+    void showTextOneByOne_scheduleCallBack(float dt);
+    void scheduleCallBack(float dt);
+    void buttonCallBack(qe::Ref* sender);
+
+    const char* getTypeName() const override { return "DialogSprite"; }
+
+    const int nameLabelTag = 2000;
+    const int textLabelTag = 2001;
+    DialogSpriteDelegate* dialogSpriteDelegate = nullptr;
+    const int optionMenuTag = 2005;
+    // Equal to the `optionid` values of the options table.
+    const int option1Tag = 1;
+    const int option2Tag = 2;
+    const int option3Tag = 3;
+    std::string currentNemid;
+    qe::Sprite* boxSprite = nullptr; // child
+    qe::Ref* callbackListener = nullptr;
+    qe::SEL_CALLFUNCN callback = nullptr;
+    bool isAutoPlaying = false;
+    bool isTyping = false;
+
+protected:
+    DialogSprite() = default;
+};

@@ -1,0 +1,132 @@
+#include "ui/GameOverLayer.h"
+
+#include "app/SettingKeys.h"
+#include "engine/action/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteFrameCache.h"
+#include "engine/storage/UserDefault.h"
+
+namespace {
+
+const char* const kAtlas = "gameover.plist";
+const char* const kAtlasTexture = "gameover.pvr.ccz";
+const char* const kScream = "jianjiao.mp3";
+const char* const kDeathMusic = "gameover.mp3";
+const char* const kEndingMusic = "gameover_end2.mp3";
+const char* const kBanner = "gameover.png";
+constexpr float kDeathMusicDelay = 2.0f;
+constexpr float kDeathBannerDelay = 4.0f;
+constexpr float kEndingTipsDelay = 7.0f;
+constexpr float kFadeBack = 1.0f;
+
+// Kinds 0..7 in order.
+const char* const kFirstPictures[] = {"blood.png", "goast_face.png", "gameover_bear.png", "end1.png",
+                                      "end2.png",  "end3.png",       "end4.png",          "end5.png"};
+const char* const kTips[] = {"tips1.png", "tips2.png", "tips3.png", "tips4.png", "tips5.png"};
+
+bool isKnownKind(int kind) {
+    return kind >= 0 && kind <= 7;
+}
+
+qe::Vec2 screenCentre() {
+    qe::Size s = qe::Director::getInstance()->getWinSize();
+    return qe::Vec2(s.width / 2.0f, s.height / 2.0f);
+}
+
+} // namespace
+
+std::string GameOverLayer::firstPictureOf(int kind) {
+    return isKnownKind(kind) ? kFirstPictures[kind] : kFirstPictures[0];
+}
+
+std::string GameOverLayer::tipsPictureOf(int kind) {
+    // A kind the game never writes still ends on a picture rather than on an empty screen.
+    if (isDeath(kind) || !isKnownKind(kind)) return kBanner;
+    return kTips[kind - 3];
+}
+
+GameOverLayer* GameOverLayer::create() {
+    auto* layer = new GameOverLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool GameOverLayer::init() {
+    if (!qe::ColorLayer::init()) return false;
+    if (!qe::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kAtlas, kAtlasTexture))
+        QE_LOG("gameover", "the pictures of %s did not load; the screen stays dark", kAtlas);
+
+    gameOverKind = qe::UserDefault::getInstance()->getIntegerForKey(settings::kGameOverFlag);
+    if (!isKnownKind(gameOverKind))
+        QE_LOG("gameover", "setting \"%s\" holds %d, which names no screen", settings::kGameOverFlag,
+               gameOverKind);
+    tipsFrameName = tipsPictureOf(gameOverKind);
+
+    qe::AudioEngine* audio = qe::AudioEngine::getInstance();
+    if (isDeath(gameOverKind)) {
+        audio->playEffect(kScream, false, 1.0f, 0.0f, 1.0f);
+        scheduleOnce(QE_SCHEDULE(GameOverLayer::playGameOverMusic), kDeathMusicDelay);
+        scheduleOnce(QE_SCHEDULE(GameOverLayer::showGameOverBg), kDeathBannerDelay);
+    } else {
+        audio->playBackgroundMusic(kEndingMusic, false);
+        scheduleOnce(QE_SCHEDULE(GameOverLayer::showGameOverBg), kEndingTipsDelay);
+    }
+
+    pictureSprite = qe::Sprite::createWithSpriteFrameName(firstPictureOf(gameOverKind));
+    if (!pictureSprite) return false;
+    pictureSprite->setPosition(screenCentre());
+    pictureSprite->runAction(qe::Sequence::create({
+        qe::ScaleTo::create(0.1f, 0.8f),
+        qe::ScaleTo::create(0.1f, 0.9f),
+        qe::ScaleTo::create(0.1f, 1.0f),
+        qe::CallFunc::create([this] { actionFinish(); }),
+    }));
+    addChild(pictureSprite);
+    return true;
+}
+
+void GameOverLayer::playGameOverMusic(float dt) {
+    qe::AudioEngine::getInstance()->playBackgroundMusic(kDeathMusic, false);
+}
+
+void GameOverLayer::actionFinish() {}
+
+void GameOverLayer::showGameOverBg(float dt) {
+    // Only from here on does a touch lead away.
+    qe::TouchListener* listener = qe::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](qe::Touch* touch) { return onTouchBegan(touch); };
+    listener->onTouchMoved = [this](qe::Touch* touch) { onTouchMoved(touch); };
+    listener->onTouchEnded = [this](qe::Touch* touch) { onTouchEnded(touch); };
+    qe::TouchDispatcher::getInstance()->addListenerWithSceneGraphPriority(listener, this);
+
+    if (pictureSprite) {
+        removeChild(pictureSprite, true);
+        pictureSprite = nullptr;
+    }
+    qe::Sprite* tips = qe::Sprite::createWithSpriteFrameName(tipsFrameName);
+    if (!tips) return;
+    tips->setPosition(screenCentre());
+    addChild(tips);
+}
+
+bool GameOverLayer::onTouchBegan(qe::Touch* touch) {
+    // A second finger while the fade has not begun yet must not pop a second scene.
+    if (leaving_) return true;
+    leaving_ = true;
+    qe::AudioEngine::getInstance()->stopBackgroundMusic(false);
+    qe::Director::getInstance()->popScene(kFadeBack);
+    return true;
+}
+
+void GameOverLayer::onTouchMoved(qe::Touch* touch) {}
+
+void GameOverLayer::onTouchEnded(qe::Touch* touch) {}
