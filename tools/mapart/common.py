@@ -199,29 +199,41 @@ def wall_face(style, part, key="0", stain=None):
     return c
 
 
-def carpet(base, border, key):
-    """A 3 x 3 set of carpet tiles (corners, edges, middle) as one 96 x 96 canvas."""
-    c = Canvas(3 * T, 3 * T, base)
+def carpet(base, border, key, w=3, h=3, worn=False):
+    """A carpet of w x h tiles (corners, edges, middle) as one canvas."""
+    c = Canvas(w * T, h * T, base)
     rng = rng_for("carpet", key)
-    W3 = 3 * T
-    c.frame(0, 0, W3, W3, "ink")
-    c.frame(1, 1, W3 - 2, W3 - 2, step(base, -1))
-    c.frame(3, 3, W3 - 6, W3 - 6, border)
-    c.frame(4, 4, W3 - 8, W3 - 8, border)
-    c.frame(6, 6, W3 - 12, W3 - 12, step(border, -1))
+    W3, H3 = w * T, h * T
+    c.frame(0, 0, W3, H3, "ink")
+    c.frame(1, 1, W3 - 2, H3 - 2, step(base, -1))
+    c.frame(3, 3, W3 - 6, H3 - 6, border)
+    c.frame(4, 4, W3 - 8, H3 - 8, border)
+    c.frame(6, 6, W3 - 12, H3 - 12, step(border, -1))
     # repeating diamonds in the field
-    for j in range(10, W3 - 10):
+    for j in range(10, H3 - 10):
         for i in range(10, W3 - 10):
             if (i + j) % 16 == 0 or (i - j) % 16 == 0:
                 c.set(i, j, step(base, -1))
-    for j in range(18, W3 - 10, 16):
+    for j in range(18, H3 - 10, 16):
         for i in range(10, W3 - 10, 16):
             c.set(i, j, border)
     # tassel teeth outside the frame edge
     for i in range(2, W3 - 2, 3):
         c.set(i, 0, border)
-        c.set(i, W3 - 1, border)
-    c.speckle(8, 8, W3 - 16, W3 - 16, step(base, -1), 0.04, rng)
+        c.set(i, H3 - 1, border)
+    c.speckle(8, 8, W3 - 16, H3 - 16, step(base, -1), 0.04, rng)
+    if worn:
+        # worn to the threads where feet went, and a dark stain soaked in
+        for j in range(12, H3 - 12):
+            for i in range(W3 // 2 - 14, W3 // 2 + 14):
+                if rng.random() < 0.25:
+                    c.set(i, j, step(c.get(i, j) or base, -1))
+        cx, cy = W3 * 0.7, H3 * 0.6
+        for j in range(H3):
+            for i in range(W3):
+                d = ((i - cx) / 14) ** 2 + ((j - cy) / 9) ** 2
+                if d < 1 and (i + j) % 2 == 0 or d < 0.5:
+                    c.set(i, j, "dblood" if d < 0.6 else step(base, -1))
     return c
 
 

@@ -63,7 +63,8 @@ class Grid:
         return self
 
 
-MARK_POOL = "ABDEFGHIJKLMNOPQSTUVWXYZ0123456789@$%&+=?^~<>[]{}()/'`\"-"
+MARK_POOL = ("ABDEFGHIJKLMNOPQSTUVWXYZ0123456789@$%&+=?^~<>[]{}()/'`\"-" +
+             "".join(chr(c) for c in range(0x391, 0x3aa)) + "".join(chr(c) for c in range(0x410, 0x450)))
 
 
 class Layout:
@@ -75,15 +76,21 @@ class Layout:
         self._pool = iter(MARK_POOL)
         self._by_sig = {}
 
+    def _next_char(self):
+        # never a character the layout itself uses as ground: its cells would all turn into the mark
+        used = {ch for row in self.grid.rows for ch in row}
+        for ch in self._pool:
+            if ch not in used:
+                return ch
+        raise SystemExit("too many different marks on one layout")
+
     def at(self, x, y, items):
         items = items if isinstance(items, list) else [items]
         # the same things at several places share one character
         sig = repr([(type(i).__name__, sorted(vars(i).items())) for i in items])
         ch = self._by_sig.get(sig)
         if ch is None:
-            ch = next(self._pool, None)
-            if ch is None:
-                raise SystemExit("too many different marks on one layout")
+            ch = self._next_char()
             self._by_sig[sig] = ch
             self.marks[ch] = items
         self.grid.put(x, y, ch)
@@ -91,9 +98,7 @@ class Layout:
 
     def entry(self, _name, x, y, items):
         # entries get a character of their own too: a letter could be a ground of the legend
-        ch = next(self._pool, None)
-        if ch is None:
-            raise SystemExit("too many different marks on one layout")
+        ch = self._next_char()
         self.grid.put(x, y, ch)
         self.marks[ch] = items
         return self

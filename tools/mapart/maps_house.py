@@ -3,6 +3,7 @@
 from grid import Grid, Layout
 from legends import DARK, PARQUET, TILES, WOOD, cellar, house, outdoor
 from mapkit import FLOOR, Exit, Ground, MapBuilder, Obj, Prop, Solid, Temp, Tile
+from dressing import put, scatter, strew
 from marks import door, edge, entry, obj, prop, stairs_down, stairs_up, tile, way
 
 HOUSE = "bgm_house.mp3"
@@ -48,7 +49,7 @@ def front_yard(sheets):
 
 
 def living_room(sheets):
-    """02: the living room, the hub of the ground floor."""
+    """02: the living room, the hub of the ground floor: kept as the family left it, then left alone."""
     g = Grid(30, 16).room(0, 0, 30, 16)
     L = Layout(g)
     L.at(15, 15, way("map01.tmx", "d02", "down"))
@@ -58,22 +59,60 @@ def living_room(sheets):
     L.at(9, 2, obj("map02_photo", ground="|"))
     L.at(9, 1, tile("painting_family", ground="|"))
     L.at(12, 1, prop("window_wide", ground="|"))
+    L.at(12, 3, prop("moon_wood_wide"))
     L.at(17, 1, tile("sconce", ground="|"))
-    L.at(21, 3, [Prop("table_cloth", dy=-1)])
+    # the family altar, the candle of the save point before it
+    L.at(21, 3, [Prop("altar", dy=-1)])
     L.at(21, 4, obj("SavePoint", ground="."))
     L.at(22, 4, [Ground("."), Solid(True)])
+    L.at(20, 4, prop("candlelight_wood_wide"))
     L.at(26, 3, obj("map02_phone", Prop("bedside")))
     L.at(26, 1, tile("painting_landscape", ground="|"))
-    L.at(18, 9, obj("tv", Prop("table_small")))
-    L.at(11, 7, prop("carpet_red"))
+    # where they sat of an evening: the sofa and the armchair round the low table, the television
+    L.at(10, 5, prop("carpet_red_big"))
     L.at(12, 8, obj("map02_note1", Prop("table_small")))
-    L.at(8, 9, prop("armchair", dy=-1))
-    L.at(15, 9, prop("chair_left"))
-    L.at(3, 12, prop("sofa"))
+    L.at(11, 5, prop("sofa"))
+    L.at(10, 8, prop("armchair", dy=-1))
+    L.at(14, 8, prop("chair_left"))
+    L.at(18, 9, obj("tv", Prop("table_small")))
+    L.at(17, 9, tile("side_table_radio", solid=True))
+    L.at(15, 9, tile("lamp_fallen"))
+    # the dinner table, four chairs, hers knocked over
+    L.at(3, 10, prop("table_long"))
+    L.at(3, 9, prop("chair_down"))
+    L.at(5, 9, prop("chair_down"))
+    L.at(4, 12, prop("chair_up"))
+    L.at(2, 10, prop("chair_right"))
+    L.at(6, 11, tile("chair_toppled", solid=True))
     L.at(2, 3, prop("bookshelf", dy=-2))
     L.at(27, 12, prop("plant", dy=-1))
-    L.at(1, 12, prop("plant", dy=-1))
-    L.at(22, 12, prop("rug"))
+    L.at(1, 14, prop("plant", dy=-1))
+    # the mother's corner: her sewing, the rug, the boxes she packed and never took
+    L.at(21, 12, prop("rug"))
+    L.at(24, 11, tile("side_table_sewing", solid=True))
+    L.at(28, 4, prop("cartons", dy=-1))
+    L.at(27, 4, prop("cartons", dy=-1))
+    L.at(25, 14, prop("fish_tank", dy=-1))
+    # the father's piano under the window
+    L.at(15, 3, prop("piano_open", dy=-1))
+    L.at(14, 3, tile("stool", solid=True))
+    L.at(13, 14, tile("shoe_rack", solid=True))
+    L.at(17, 14, tile("umbrella_stand", solid=True))
+    # on the walls
+    for x, t in ((7, "calendar"), (19, "photo_crooked"), (3, "wall_shelf_trinkets")):
+        L.at(x, 2, tile(t, ground="|"))
+    L.at(24, 1, tile("photo_empty", ground="|"))
+    L.at(23, 3, prop("sideboard", dy=-1))
+    L.at(11, 1, tile("wall_crack", ground="|"))
+    L.at(1, 1, tile("cobweb_nw", ground="|"))
+    L.at(28, 1, tile("cobweb_ne", ground="|"))
+    # on the floor: her small prints to the clock, what fell and was not picked up
+    for x, y, t in ((4, 5, "books_floor"), (24, 4, "frame_fallen"), (9, 10, "stain_wine"), (19, 6, "photos_floor"),
+                    (6, 6, "prints_child_up"), (6, 5, "prints_child_up"), (5, 4, "prints_child_up"),
+                    (20, 11, "toy_ball"), (26, 8, "drag_h"), (27, 8, "drag_h"), (22, 9, "toy_marbles"),
+                    (8, 13, "bits_plate")):
+        L.at(x, y, tile(t))
+    scatter(L, ["dust_0", "dust_1", "dust_2"], 12, 2, avoid=[(15, 14), (1, 8), (28, 8), (21, 5)])
     L.entry("a", 21, 5, entry("a", "down"))
     L.entry("b", 15, 14, entry("d01", "up"))
     L.entry("c", 1, 8, entry("d03", "right"))
@@ -84,34 +123,57 @@ def living_room(sheets):
 def kitchen(sheets):
     """03: the kitchen. The fridge leans at the head of the aisle; the bottom row is the safe way."""
     g = Grid(28, 16).room(0, 0, 28, 16)
+    # the scullery by the back door has boards, not tiles
+    g.fill(21, 5, 6, 10, ",")
     L = Layout(g)
     L.at(0, 4, way("map02.tmx", "d03", "left"))
-    L.at(27, 9, way("map09.tmx", "d03", "right"))
+    L.at(27, 9, way("map09.tmx", "d03", "right", ground=","))
     L.at(1, 2, obj("map03_kaiguan", Tile("switch"), ground="|"))
-    for x, kind in ((2, "counter"), (3, "counter"), (5, "counter"), (7, "cupboard"), (8, "drawer")):
+    for x, kind in ((2, "counter"), (3, "counter"), (5, "counter"), (7, "cupboard"), (8, "open")):
         L.at(x, 3, prop("kitchen_" + kind, dy=-1))
     L.at(4, 3, obj("map03_shuicao", Prop("kitchen_sink", dy=-1)))
     L.at(6, 3, obj("map03_map", Prop("kitchen_stove", dy=-1)))
-    # the fridge in a niche of cupboards, a table before it: nobody touches it while it stands
+    for x, t in ((2, "kitchen_pots"), (5, "wall_shelf_jars"), (8, "kitchen_cleaver"), (10, "wall_soot")):
+        L.at(x, 1, tile(t, ground="|"))
+    # the fridge in a niche of cupboards, crates before it: nobody touches it while it stands
     L.at(12, 3, obj("bingxiang", ground=","))
     L.at(11, 3, prop("kitchen_cupboard", dy=-1))
     L.at(13, 3, prop("kitchen_cupboard", dy=-1))
     for x in (11, 12, 13):
         L.at(x, 4, prop("crate"))
+    L.at(12, 5, tile("drag_v"))
+    L.at(12, 6, tile("drag_v"))
     L.at(22, 3, obj("chourou", Prop("kitchen_cupboard", dy=-1)))
     L.at(22, 2, tile("meat_hook", ground="|"))
+    L.at(22, 4, tile("stain_old"))
+    L.at(23, 4, tile("prints_blood_side"))
     L.at(15, 1, prop("window_wide", ground="|"))
+    L.at(15, 3, prop("moon_tile_wide"))
     L.at(19, 1, tile("clock_wall", ground="|"))
+    L.at(18, 2, tile("calendar", ground="|"))
+    L.at(24, 1, tile("wall_shelf_jars", ground="|"))
     L.at(3, 5, obj("map03_jiuping", Prop("table_small")))
+    L.at(2, 5, tile("stool", solid=True))
     # an island in the middle sends the straight way under the fridge
     L.at(7, 8, obj("map03_note1", Prop("table_cloth")))
-    L.at(16, 8, prop("table"))
+    L.at(6, 8, tile("chair_right", solid=True))
+    L.at(16, 8, prop("table_rot"))
+    L.at(16, 7, tile("chair_down", solid=True))
+    L.at(18, 9, tile("chair_left", solid=True))
+    L.at(15, 10, tile("chair_toppled", solid=True))
     L.at(20, 11, prop("crates", dy=-1))
     L.at(4, 11, prop("crate"))
+    L.at(4, 10, tile("sack_rice", solid=True))
     L.at(25, 4, prop("crates", dy=-1))
-    L.at(18, 6, tile("decal_glass"))
+    L.at(26, 6, tile("water_jar", solid=True, ground=","))
+    L.at(26, 12, tile("gas_bottle", solid=True, ground=","))
+    L.at(1, 13, tile("trash_tipped", solid=True))
+    strew(L, ((18, 6, "bits_plate"), (9, 5, "stain_water"), (5, 4, "stain_water"), (2, 12, "bits_droppings"),
+              (24, 8, "bits_leaves"), (25, 10, "bits_leaves"), (10, 11, "stain_old"), (22, 12, "bits_droppings"),
+              (14, 6, "bits_plate")))
+    scatter(L, ["dust_0", "dust_1"], 6, 3, chars=".,", avoid=[(1, 4), (26, 9)])
     L.entry("a", 1, 4, entry("d02", "right"))
-    L.entry("b", 26, 9, entry("d09", "left"))
+    L.entry("b", 26, 9, entry("d09", "left", ground=","))
     m = MapBuilder(sheets, 3, L.text(), house("plaster", main=TILES, second=DARK), L.marks, bgm=HOUSE)
     m.reach.update({"map03_kaiguan", "map03_shuicao", "chourou", "map03_note1", "map03_map"})
     return m
@@ -129,13 +191,32 @@ def corridor(sheets):
         L.at(x, y, [Exit("map07.tmx", "d04", 1)])
     L.at(8, 2, obj("map04_door", Prop("door_dark", dy=-1), ground="|"))
     L.at(9, 2, obj("map04_note1", Tile("height_marks"), ground="|"))
-    for x, t in ((4, "painting_portrait"), (13, "sconce"), (16, "painting_moth"), (24, "sconce")):
+    # the family along the wall, one sconce still burning, one gone out
+    for x, t in ((4, "painting_portrait"), (13, "sconce"), (16, "painting_moth"), (24, "sconce_out"),
+                 (11, "photo_small"), (18, "photo_crooked"), (6, "photo_empty")):
         L.at(x, 1, tile(t, ground="|"))
+    L.at(2, 2, prop("coats", dy=-1, ground="|"))
+    L.at(7, 2, tile("wall_scratches", ground="|"))
+    L.at(10, 2, tile("wall_hands", ground="|"))
+    L.at(23, 2, tile("wall_crack", ground="|"))
     L.at(1, 1, tile("cobweb_nw", ground="|"))
+    L.at(28, 1, tile("cobweb_ne", ground="|"))
+    L.at(12, 3, tile("candlelight_wood"))
+    L.at(14, 3, tile("side_table_vase", solid=True))
+    L.at(3, 3, tile("shoe_rack", solid=True))
+    L.at(4, 3, tile("umbrella_stand", solid=True))
+    # a long runner down the middle, worn through; the bird's feathers where it beat against the walls
+    L.at(5, 5, prop("runner_4"))
+    L.at(9, 5, prop("runner_4"))
+    L.at(13, 5, prop("runner_3"))
     L.at(11, 7, obj("map04_bird", solid=False))
-    L.at(12, 4, prop("rug_red"))
+    strew(L, ((12, 8, "bits_droppings"), (17, 6, "prints_shoe_side"), (21, 6, "prints_shoe_side"),
+              (22, 7, "prints_shoe_side"), (23, 4, "frame_fallen"), (6, 8, "toy_blocks"), (19, 8, "bits_plaster")))
+    L.at(14, 8, tile("decal_feathers", sheet="outdoor"))
     L.at(2, 9, prop("crates", dy=-1))
     L.at(17, 9, prop("plant", dy=-1))
+    L.at(10, 9, tile("stool", solid=True))
+    scatter(L, ["dust_0", "dust_1", "dust_2"], 7, 4, avoid=[(1, 6), (20, 3), (24, 6)])
     L.entry("a", 1, 6, entry("d02", "right"))
     L.entry("b", 20, 3, entry("d05", "down"))
     L.entry("c", 24, 6, entry("d07", "left"))
@@ -143,7 +224,7 @@ def corridor(sheets):
 
 
 def sun_room(sheets):
-    """05: the sun room upstairs: tall windows, a curtain, a board over a broken pane."""
+    """05: the sun room upstairs: tall windows, a curtain, a board over a broken pane, dead plants."""
     g = Grid(26, 14).room(0, 0, 26, 14)
     L = Layout(g)
     L.at(2, 10, stairs_down("map04.tmx", "d05"))
@@ -153,32 +234,50 @@ def sun_room(sheets):
     L.at(4, 2, obj("map05_chuanglian", Tile("window"), ground="|"))
     L.at(7, 2, obj("map5_clock", ground="|"))
     L.at(9, 1, prop("window_wide", ground="|"))
+    L.at(9, 3, prop("moon_parquet_wide"))
     L.at(10, 3, obj("map5_bird", solid=False))
     L.at(13, 2, obj("map5_muban", Tile("window_bare"), ground="|"))
+    L.at(13, 3, prop("moon_parquet"))
     L.at(17, 3, obj("map5_flower2", Prop("table_small")))
     L.at(16, 1, tile("sconce", ground="|"))
+    L.at(18, 1, tile("window", ground="|"))
+    L.at(18, 3, prop("moon_parquet"))
     L.at(13, 7, obj("map05_note1", Prop("chair_down")))
     L.at(11, 6, prop("rug"))
-    L.at(8, 8, prop("armchair", dy=-1))
-    L.at(17, 8, prop("armchair", dy=-1))
-    L.at(23, 5, prop("plant", dy=-1))
-    L.at(23, 11, prop("plant", dy=-1))
+    L.at(8, 8, prop("wicker_chair", dy=-1))
+    L.at(17, 8, prop("wicker_chair", dy=-1))
+    L.at(14, 8, prop("easel", dy=-1))
+    L.at(11, 8, tile("side_table_vase", solid=True))
+    # plants nobody watered, in ranks along the glass
+    for x, y in ((23, 5), (23, 10), (24, 8), (1, 5), (6, 4), (20, 4)):
+        L.at(x, y, prop("plant", dy=-1))
+    L.at(5, 4, prop("birdcage", dy=-1))
     L.at(18, 11, prop("table_small"))
+    L.at(8, 12, prop("cartons", dy=-1))
+    L.at(12, 1, tile("wall_shelf_trinkets", ground="|"))
+    L.at(24, 1, tile("cobweb_ne", ground="|"))
+    L.at(1, 1, tile("cobweb_nw", ground="|"))
+    L.at(15, 2, tile("wall_crack", ground="|"))
+    strew(L, ((15, 4, "bits_leaves"), (21, 7, "bits_leaves"), (7, 9, "bits_leaves"), (12, 4, "decal_glass"),
+              (19, 9, "bits_plaster"), (10, 11, "books_floor"), (16, 11, "bits_leaves"), (6, 6, "decal_feathers"),
+              (20, 11, "frame_fallen")))
+    scatter(L, ["dust_0", "dust_1", "dust_2"], 6, 5, chars=".", avoid=[(5, 10), (21, 3)])
     L.entry("a", 5, 10, entry("d04", "right"))
     L.entry("b", 21, 3, entry("d06", "down"))
     return MapBuilder(sheets, 5, L.text(), house("moss", main=PARQUET), L.marks, bgm=HOUSE)
 
 
 def ningnings_room(sheets):
-    """06: Ningning's room, kept as she left it."""
+    """06: Ningning's room, kept as she left it: drawings on the walls, toys where they fell."""
     g = Grid(24, 13).room(0, 0, 24, 13)
     L = Layout(g)
     L.at(12, 12, way("map05.tmx", "d06", "down"))
-    L.at(2, 3, obj("map06_bed", Prop("bed_child")))
+    L.at(2, 3, obj("map06_bed", Prop("bed_child"), Tile("star_mobile", "building")))
     L.at(2, 4, obj("map06_note2"))
     L.at(3, 3, prop("bedside"))
     L.at(9, 1, prop("doll_shelf", ground="|"))
     L.at(14, 2, obj("map06_window", Tile("window"), ground="|"))
+    L.at(14, 3, prop("moon_wood"))
     L.at(17, 2, obj("map06_note3", Tile("painting_moth"), ground="|"))
     L.at(7, 4, prop("desk"))
     L.at(7, 5, obj("map06_note1"))
@@ -188,8 +287,18 @@ def ningnings_room(sheets):
     L.at(4, 8, obj("map06_wanjuxiang", Prop("toy_box")))
     L.at(10, 7, prop("rug"))
     L.at(16, 9, prop("rocking_horse"))
-    L.at(7, 10, tile("decal_toys"))
-    L.at(20, 9, prop("table_small"))
+    # her drawings pinned up everywhere she could reach, and what is drawn on the wall itself
+    for x, y, t in ((5, 1, "kite"), (12, 2, "drawing_child"), (16, 1, "drawing_child"), (11, 1, "calendar"),
+                    (6, 2, "wall_hands"), (18, 2, "wall_scratches"), (1, 1, "cobweb_nw")):
+        L.at(x, y, tile(t, ground="|"))
+    L.at(15, 3, prop("bookcase_small", dy=-1))
+    L.at(17, 7, prop("dollhouse"))
+    L.at(19, 7, prop("blanket_fort"))
+    L.at(5, 6, tile("chair_small", solid=True))
+    strew(L, ((7, 10, "decal_toys"), (9, 9, "toy_crayons"), (13, 6, "toy_blocks"), (3, 10, "toy_teddy"),
+              (14, 10, "toy_marbles"), (11, 11, "shoes_small"), (6, 9, "toy_plane"), (20, 10, "toy_doll"),
+              (3, 6, "photos_floor"), (13, 9, "toy_ball")))
+    scatter(L, ["dust_0", "dust_1"], 3, 6, avoid=[(12, 11)])
     L.entry("a", 12, 11, entry("d05", "up"))
     return MapBuilder(sheets, 6, L.text(), house("lilac", main=WOOD), L.marks, bgm=HOUSE)
 

@@ -1,5 +1,6 @@
 """The house at night: floors, walls, doors, stairs and furniture."""
 
+import decor_house
 import furniture as F
 from common import carpet, planks, wall_face, wall_top
 from pixel import Canvas, rng_for, step
@@ -192,7 +193,7 @@ def meat_hook():
 
 
 def build():
-    s = Sheet("house", columns=16, rows=20)
+    s = Sheet("house", columns=16, rows=32)
     # floors
     for k in range(4):
         s.tile("floor_wood_%d" % k, floor_wood(k))
@@ -287,4 +288,5 @@ def build():
     s.tile("candlestick", candlestick())
     s.tile("meat_hook", meat_hook())
     s.tile("toy_box", F.toy_box())
+    decor_house.add(s)
     return s
