@@ -1,4 +1,4 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" tiledversion="1.8.2" name="outdoor" tilewidth="32" tileheight="32" tilecount="256" columns="16">
- <image source="outdoor.png" width="512" height="512"/>
+<tileset version="1.8" tiledversion="1.8.2" name="outdoor" tilewidth="32" tileheight="32" tilecount="576" columns="16">
+ <image source="outdoor.png" width="512" height="1152"/>
 </tileset>

@@ -425,7 +425,7 @@ def moonlight(floor, w, h):
     return lit_overlay(floor, w, h, inside, MOONLIT, top_shade=True, bars=bars)
 
 
-def candle_pool(floor, w=1, h=1, cx=None, cy=None, rx=14, ry=9):
+def candle_pool(floor, w=1, h=1, cx=None, cy=None, rx=14, ry=9, mapping=None):
     """The warm light a candle throws on the floor around it."""
     cx = w * T / 2 if cx is None else cx
     cy = h * T / 2 if cy is None else cy
@@ -434,14 +434,15 @@ def candle_pool(floor, w=1, h=1, cx=None, cy=None, rx=14, ry=9):
         d = ((i - cx) / rx) ** 2 + ((j - cy) / ry) ** 2
         return max(0.0, min(1.0, (1.0 - d) * 1.6))
 
-    c = lit_overlay(floor, w, h, inside, CANDLELIT)
+    mapping = mapping or CANDLELIT
+    c = lit_overlay(floor, w, h, inside, mapping)
     # and nearest the flame, a second step of warmth
     for j in range(h * T):
         for i in range(w * T):
             d = ((i - cx) / rx) ** 2 + ((j - cy) / ry) ** 2
             col = c.get(i, j)
             if col and d < 0.3 and BAYER4_T[j % 4][i % 4] < int((0.3 - d) * 40):
-                c.set(i, j, CANDLELIT.get(col, col))
+                c.set(i, j, mapping.get(col, col))
     return c
 
 
@@ -1267,7 +1268,7 @@ def add(s):
         s.block("moon_%s_wide" % kind, moonlight(f, 2, 2), solid=["..", ".."])
         s.block("moon_%s" % kind, moonlight(f, 1, 2), solid=[".", "."])
         s.tile("candlelight_" + kind, candle_pool(f))
-        s.block("candlelight_%s_wide" % kind, candle_pool(f, 3, 2, 48, 4, 40, 22), solid=["...", "..."])
+        s.block("candlelight_%s_wide" % kind, candle_pool(f, 3, 2, 48, 32, 42, 24), solid=["...", "..."])
     s.block("carpet_red_big", carpet("blood", "candle", "redbig", 5, 4, worn=True), layers=["floor"] * 4,
             solid=["....."] * 4)
     for kind in ("crooked", "empty", "small"):

@@ -38,8 +38,10 @@ def cellar():
         "#": {"kind": "top", "sheet": "house"},
         "|": {"kind": "face", "style": "face_cellar", "variants": 2, "stains": 0.15, "sheet": "cellar"},
         "!": {"kind": "face", "style": "face_brick", "variants": 2, "stains": 0.15, "sheet": "cellar"},
-        ".": floor(["flag_0", "flag_1", "flag_2", "flag_3"] * 3 + ["flag_wet"], "cellar"),
-        ",": floor(["earth_0", "earth_1"], "cellar"),
+        ".": floor(["flag_0", "flag_1", "flag_2", "flag_3"] * 3 + ["flag_wet", "flag_moss_0", "flag_moss_1", "flag_crack"],
+                   "cellar"),
+        ",": {"kind": "auto", "prefix": "earthflag_%d", "joins": [",", "#", "|", "!"], "sheet": "cellar",
+              "full": ["earth_0", "earth_1"]},
         ":": floor(DARK),
         "~": {"kind": "auto", "prefix": "pit_%d", "joins": ["~"], "sheet": "cellar", "solid": True},
     }
@@ -49,7 +51,13 @@ GRASS = ["grass_0", "grass_1", "grass_2", "grass_3"]
 FOREST = ["forest_0", "forest_1", "forest_2"]
 
 
-def outdoor(ground="garden"):
+GRASS_MORE = ["grass_clover_0", "grass_clover_1", "grass_tufts_0", "grass_tufts_1"]
+GRASS_RAIN = GRASS_MORE + ["grass_wet_0", "grass_wet_1", "grass_wet_0"]
+FOREST_MORE = ["forest_leaves_0", "forest_leaves_1", "forest_needles_0", "forest_needles_1", "forest_moss_0",
+               "forest_moss_1", "forest_earth_0", "forest_earth_1"]
+
+
+def outdoor(ground="garden", rain=False):
     """Outside. 'g' grass, 'f' forest floor, 'p' path, 'q' forest path, 'w' pond, 'C' the forest
     roof (blocks the way), 'h' house siding, 'r' roof, 'R' its ridge, 'v' its eave, '#' a wall top,
     'z' dead grass, '.' bare dirt."""
@@ -58,15 +66,17 @@ def outdoor(ground="garden"):
         "_floor": "g" if ground == "garden" else "f",
         " ": {"kind": "void"},
         "#": {"kind": "top", "sheet": "house"},
-        "g": floor(GRASS, "outdoor"),
-        "f": floor(FOREST, "outdoor"),
+        "g": floor(GRASS, "outdoor", extra=GRASS_RAIN if rain else GRASS_MORE, share=0.3 if rain else 0.22),
+        "f": floor(FOREST, "outdoor", extra=FOREST_MORE, share=0.3),
         "z": floor(["grass_dead", "grass_dead", "dirt_0"], "outdoor"),
         "p": {"kind": "auto", "prefix": "path_%d", "joins": ["p"], "sheet": "outdoor"},
         "q": {"kind": "auto", "prefix": "fpath_%d", "joins": ["q"], "sheet": "outdoor"},
         "w": {"kind": "auto", "prefix": "pond_%d", "joins": ["w"], "sheet": "outdoor", "solid": True,
               "full": ["water_0", "water_1"]},
         "C": {"kind": "auto", "prefix": "canopy_%d", "joins": ["C", " "], "sheet": "outdoor", "solid": True,
-              "layer": "building", "under": base},
+              "layer": "building", "under": base, "edges": "canopy_e%d_%d"},
+        "W": {"kind": "top", "sheet": "outdoor", "prefix": "gwall_%d"},
+        "_gloom": "C ",
         "h": {"kind": "face", "style": "siding", "variants": 2, "stains": 0.3, "sheet": "outdoor"},
         "r": floor(["roof_field"], "outdoor", solid=True),
         "R": floor(["roof_ridge"], "outdoor", solid=True),

@@ -171,6 +171,10 @@ class MapBuilder:
             for item in items:
                 self._mark(x, y, item)
         self._shade_walls()
+        if self.legend.get("_gloom"):
+            self._gloom(self.legend["_gloom"])
+        if self.legend.get("_crowns"):
+            self._crowns(**self.legend["_crowns"])
         if not self.want_building:
             # no layer over the characters here: what would stand over them stands among them
             for y in range(self.h):
@@ -189,8 +193,8 @@ class MapBuilder:
             return
         if kind == "top":
             mask, inner = self._top_mask(x, y)
-            name = "top_%d" % mask
-            if mask == 0 and inner:
+            name = k.get("prefix", "top_%d") % mask
+            if mask == 0 and inner and "prefix" not in k:
                 name = "top_0_i%d" % inner
             self.put(WALL, x, y, k.get("sheet", "house"), name)
             self.solid[y][x] = True
@@ -207,6 +211,9 @@ class MapBuilder:
         if kind == "floor":
             names = k["tiles"]
             pick = names[self._variant(x, y, len(names), k.get("rare", 0.0))]
+            if k.get("extra") and self._variant(x + 977, y + 613, 1000) < k.get("share", 0.25) * 1000:
+                # a share of the cells get one of the rarer grounds, so a field is not one texture
+                pick = k["extra"][self._variant(x + 31, y + 57, len(k["extra"]))]
             self.put(FLOOR, x, y, k.get("sheet", "house"), pick)
             self.solid[y][x] = bool(k.get("solid", False))
             if k.get("over"):
@@ -229,6 +236,9 @@ class MapBuilder:
             if mask == 0 and k.get("full"):
                 names = k["full"]
                 name = names[self._variant(x, y, len(names))]
+            elif mask and k.get("edges"):
+                # where the roof of leaves ends: its rim of leaves, and to the south the first trunks
+                name = k["edges"] % (self._variant(x, y, 3), mask)
             self.put(layer, x, y, k.get("sheet", "outdoor"), name)
             self.solid[y][x] = bool(k.get("solid", False))
             return
@@ -249,6 +259,55 @@ class MapBuilder:
                 side = "top" if above == "face" else ("left" if left == "top" else ("right" if right == "top" else None))
                 if side:
                     self.put(MESH, x, y, "house", "shade_" + side)
+
+    def _gloom(self, dark):
+        """Outside, the ground darkens along every side that borders the forest (characters in dark)."""
+        for y in range(self.h):
+            for x in range(self.w):
+                if self.solid[y][x] or self.layers[MESH][y][x] or self.ground_char(x, y) in dark:
+                    continue
+                if self.kind(x, y)["kind"] not in ("floor", "auto"):
+                    continue
+                mask = 0
+                for bit, (dx, dy) in ((1, (0, -1)), (2, (1, 0)), (4, (0, 1)), (8, (-1, 0))):
+                    if self.ground_char(x + dx, y + dy) in dark:
+                        mask |= bit
+                if mask:
+                    self.put(MESH, x, y, "outdoor", "gloom_%d" % mask)
+                    continue
+                for bit, (dx, dy) in ((1, (-1, -1)), (2, (1, -1)), (4, (1, 1)), (8, (-1, 1))):
+                    if self.ground_char(x + dx, y + dy) in dark:
+                        self.put(MESH, x, y, "outdoor", "gloom_c%d" % bit)
+                        break
+
+    def _crowns(self, kinds, every=9, seed=0, roof="C"):
+        """Tree crowns over the forest roof: each replaces a square of roof tiles that lies wholly
+        inside the roof, so the roof is not one texture from edge to edge."""
+        import random
+        rng = random.Random(seed * 7919 + self.number)
+        taken = set()
+
+        def inner(x, y):
+            if not (0 <= x < self.w and 0 <= y < self.h) or self.ground_char(x, y) != roof or (x, y) in taken:
+                return False
+            return all(self.ground_char(x + dx, y + dy) in (roof, " ") for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+
+        cells = [(x, y) for y in range(self.h) for x in range(self.w)]
+        rng.shuffle(cells)
+        for (x, y) in cells:
+            if rng.randrange(every):
+                continue
+            kind = rng.choice(kinds)
+            size = rng.choice((2, 3, 3))
+            block = [(x + i, y + j) for j in range(size) for i in range(size)]
+            if not all(inner(a, b) for a, b in block):
+                size = 2
+                block = [(x + i, y + j) for j in range(size) for i in range(size)]
+                if not all(inner(a, b) for a, b in block):
+                    continue
+            for (a, b) in block:
+                taken.add((a, b))
+                self.put(BUILDING, a, b, "outdoor", "crown_%s_%d@%d,%d" % (kind, size, a - x, b - y))
 
     def _top_mask(self, x, y):
         def open_(dx, dy):

@@ -15,9 +15,35 @@ def front_yard_grid():
     g = Grid(30, 21, "g")
     g.fill(0, 0, 30, 3, "r").fill(0, 0, 30, 1, "R").fill(0, 3, 30, 1, "v").fill(0, 4, 30, 2, "h")
     g.fill(0, 6, 1, 13, "C").fill(29, 6, 1, 13, "C")
-    g.fill(0, 17, 30, 1, "#").fill(0, 18, 30, 3, "g")
+    g.fill(0, 17, 30, 1, "W").fill(0, 18, 30, 3, "g").fill(0, 19, 30, 2, ".")
     g.fill(14, 6, 2, 11, "p").fill(14, 17, 2, 4, "p").fill(8, 11, 6, 2, "p")
     return g
+
+
+def front_yard_dressing(L, dawn=False):
+    """What stands in the yard on both nights: the trees, her swing's neighbour the clothesline, the
+    beds along the house, the dog's empty kennel."""
+    for x in (5, 9, 20, 24):
+        L.at(x, 4, tile("house_window_face" if x == 20 and not dawn else "house_window_dark", ground="h"))
+    L.at(13, 5, prop("couplet", dy=-1, ground="h", sheet="house"))
+    L.at(15, 5, prop("couplet", dy=-1, ground="h", sheet="house"))
+    L.at(16, 4, tile("porch_lamp", ground="h"))
+    L.at(0, 4, tile("drainpipe", ground="h"))
+    L.at(29, 4, tile("drainpipe", ground="h"))
+    for x in list(range(2, 8)) + list(range(17, 20)) + list(range(22, 28)):
+        L.at(x, 6, tile("flower_bed_dead" if (x % 5) else "flower_bed_lilac", FLOOR))
+    L.at(16, 6, tile("pot_dead", solid=True))
+    L.at(4, 9, prop("tree", dy=-2))
+    L.at(6, 14, prop("bush_berry"))
+    L.at(19, 8, prop("bush_plain"))
+    L.at(3, 13, prop("clothesline", dy=-1))
+    L.at(27, 8, tile("kennel", solid=True))
+    L.at(10, 15, prop("bicycle"))
+    L.at(2, 16, prop("woodpile"))
+    for x, y, t in ((10, 8, "flowers_lilac"), (3, 15, "tall_grass_0"), (26, 15, "tall_grass_1"),
+                    (11, 14, "decal_leaves"), (7, 10, "fern_0"), (21, 15, "nettles"), (27, 12, "tall_grass_0"),
+                    (1, 7, "fern_1"), (28, 16, "nettles"), (9, 6, "tall_grass_1")):
+        L.at(x, y, tile(t))
 
 
 def front_yard(sheets):
@@ -25,27 +51,26 @@ def front_yard(sheets):
     g = front_yard_grid()
     L = Layout(g)
     L.at(14, 5, door("map02.tmx", "d01", face="h"))
-    for x in (5, 9, 20, 24):
-        L.at(x, 4, tile("house_window_dark", ground="h"))
     L.at(12, 6, obj("map01_xinxiang", Prop("fence_post")))
     # the gate: its two open wings are the way out; the car waits outside it
     for x in (14, 15):
-        L.at(x, 17, [Ground("p"), Exit("end_1", "gate")])
+        L.at(x, 17, [Ground("p"), Exit("end_1", "gate"), Tile("gate_open@%d,1" % (x - 14), sheet="outdoor")])
     L.at(13, 18, obj("map01_gate", ground="g"))
-    L.at(11, 19, prop("car"))
+    L.at(11, 19, prop("car", ground="."))
     L.at(24, 10, obj("map01_tsw", ground="g"))
     L.at(25, 10, [Ground("g"), Solid(True)])
-    L.at(4, 9, prop("tree", dy=-2))
     L.at(22, 14, prop("tree_dead", dy=-2))
-    L.at(6, 14, prop("bush_berry"))
-    L.at(19, 8, prop("bush_plain"))
-    for x, y, t in ((10, 8, "flowers_lilac"), (17, 13, "decal_puddle"), (3, 15, "tall_grass_0"),
-                    (26, 15, "tall_grass_1"), (11, 14, "decal_leaves"), (20, 11, "decal_puddle")):
-        L.at(x, y, tile(t))
+    front_yard_dressing(L)
+    for x, y, t in ((17, 13, "puddle_rain_0"), (20, 11, "puddle_rain_1"), (14, 9, "puddle_rain_0"),
+                    (15, 13, "puddle_rain_1"), (9, 11, "puddle_rain_0"), (6, 19, "puddle_rain_1"),
+                    (20, 20, "puddle_rain_0"), (25, 19, "puddle_rain_1"), (23, 11, "decal_stones"),
+                    (24, 12, "roots_path_0")):
+        L.at(x, y, tile(t, ground="p" if 14 <= x <= 15 or (8 <= x <= 13 and 11 <= y <= 12) else
+                        ("." if y >= 19 else "g")))
     L.entry("a", 14, 16, entry("a", "up", ground="p"))
     L.entry("b", 15, 16, entry("d11", "up", ground="p"))
     L.entry("c", 14, 6, entry("d02", "down", ground="p"))
-    return MapBuilder(sheets, 1, L.text(), outdoor("garden"), L.marks, bgm=HOUSE)
+    return MapBuilder(sheets, 1, L.text(), outdoor("garden", rain=True), L.marks, bgm=HOUSE)
 
 
 def living_room(sheets):
@@ -307,16 +332,21 @@ def cellar_hole(sheets):
     """07: the cellar. A pit splits it from wall to wall; one strip can take a board."""
     g = Grid(28, 17).room(0, 0, 28, 17)
     g.fill(1, 8, 26, 2, "~")
+    # bare earth where the flags have been taken up, in the far corner
+    g.fill(1, 11, 7, 5, ",").fill(20, 13, 7, 3, ",").roughen(",", ".", 7, 0.5)
     L = Layout(g)
     L.at(4, 2, stairs_up("map04.tmx", "d07"))
     L.at(5, 2, [Ground("|"), Exit("map04.tmx", "d07", 1)])
     L.at(8, 3, obj("SavePoint", ground="."))
+    L.at(7, 3, prop("candlelight_flag_wide"))
     # the crossing: a pit the width of one tile, two tiles long, where a board can lie
     L.at(14, 8, [Ground("~"), Temp("muban"), Tile("board_over_pit", FLOOR, sheet="house")])
     L.at(14, 9, [Ground("~"), Obj("map7_dong"), Temp("muban"), Tile("board_over_pit", FLOOR, sheet="house")])
     L.at(6, 6, obj("mouse", solid=False))
     L.at(11, 4, obj("map07_note1", Prop("crate")))
+    L.at(12, 1, prop("notes_wall", ground="|"))
     L.at(22, 5, obj("map7_moxing"))
+    L.at(21, 5, tile("tricycle", solid=True))
     L.at(2, 3, prop("wine_rack", dy=-1))
     L.at(17, 3, prop("jar_shelf", dy=-1))
     L.at(24, 3, prop("barrel"))
@@ -324,14 +354,29 @@ def cellar_hole(sheets):
     L.at(2, 6, prop("barrel"))
     for x in (3, 26):
         L.at(x, 7, prop("barrel"))
-    # the far side: the father's table and his keybox
+    # the walls sweat; roots have come through; a pipe drips along the top
+    for x in range(19, 27):
+        L.at(x, 1, tile("pipe_h", ground="|"))
+    for x, y, t in ((9, 1, "roots_hanging"), (15, 2, "roots_hanging"), (7, 2, "rat_hole"), (1, 1, "cobweb_nw"),
+                    (10, 1, "chains")):
+        L.at(x, y, tile(t, ground="|"))
+    strew(L, ((25, 4, "puddle_0"), (20, 4, "puddle_1"), (9, 6, "rubble"), (13, 7, "scratches_floor"),
+              (16, 7, "scratches_floor"), (5, 5, "crate_broken"), (18, 6, "bits_droppings"), (11, 6, "drag_v"),
+              (15, 10, "scratches_floor"), (20, 10, "rubble"), (4, 10, "puddle_1"), (24, 14, "puddle_0")))
+    # the far side: the father's table and his keybox, where he slept, what he drew on the floor
     L.at(19, 12, prop("workbench"))
     L.at(20, 12, obj("map7_keybox"))
+    L.at(19, 13, tile("candlelight_flag"))
     L.at(4, 13, prop("cage"))
     L.at(24, 12, prop("boiler", dy=-1))
+    L.at(12, 11, prop("chalk_moth"))
     L.at(12, 14, tile("candles"))
+    L.at(15, 11, tile("candle_floor", sheet="house"))
     L.at(9, 12, tile("drain"))
-    L.at(10, 1, prop("chains", ground="|"))
+    L.at(8, 14, prop("mattress"))
+    L.at(16, 15, prop("trunk"))
+    L.at(22, 15, prop("coal"))
+    scatter(L, ["dust_0", "dust_1"], 5, 7, chars=".,", avoid=[(8, 4), (4, 3)], sheet="house")
     L.entry("a", 8, 4, entry("a", "down"))
     L.entry("b", 4, 3, entry("d04", "down"))
     m = MapBuilder(sheets, 7, L.text(), cellar(), L.marks, bgm=CELLAR)
@@ -347,6 +392,11 @@ def tool_shed(sheets):
     L.at(11, 11, way("map09.tmx", "d08", "down"))
     L.at(4, 2, obj("map08_gongjuqiang", Tile("tool_wall"), ground="|"))
     L.at(5, 1, tile("chains", sheet="cellar", ground="|"))
+    L.at(6, 2, tile("hanging_tools", ground="|"))
+    L.at(12, 2, tile("window", ground="|"))
+    L.at(12, 3, prop("moon_wood"))
+    L.at(19, 1, tile("cobweb_ne", ground="|"))
+    L.at(1, 1, tile("cobweb_nw", ground="|"))
     L.at(9, 4, prop("workbench", sheet="cellar"))
     L.at(10, 4, obj("map08_knife"))
     L.at(16, 5, obj("map08_youqi", Prop("crate"), Tile("paint_tin", "building")))
@@ -354,13 +404,21 @@ def tool_shed(sheets):
     L.at(2, 8, prop("barrel", sheet="cellar"))
     L.at(3, 9, prop("sacks", sheet="cellar"))
     L.at(15, 3, prop("jar_shelf", dy=-1, sheet="cellar"))
-    L.at(6, 8, tile("decal_dust"))
+    L.at(8, 3, prop("rake", dy=-1))
+    L.at(14, 3, prop("shovel", dy=-1))
+    L.at(3, 5, prop("wheelbarrow"))
+    L.at(19, 4, prop("planks_stack"))
+    L.at(14, 8, tile("chopping_block", solid=True))
+    strew(L, ((6, 8, "decal_dust"), (7, 7, "shed_rope"), (10, 6, "shed_sawdust"), (9, 5, "shed_sawdust"),
+              (16, 6, "shed_paint"), (17, 7, "shed_paint"), (13, 9, "shed_sawdust"), (5, 9, "bits_leaves")))
+    scatter(L, ["dust_0", "dust_1"], 3, 8, avoid=[(11, 10)])
     L.entry("a", 11, 10, entry("d09", "up"))
     return MapBuilder(sheets, 8, L.text(), house("panel", main=DARK), L.marks, bgm=CELLAR)
 
 
 def backyard(sheets):
-    """09: the backyard: her swing, the shed, and a crow that watches the shed door."""
+    """09: the backyard: her swing, the shed, a crow that watches the shed door, and the forest
+    beginning at the bottom of the garden."""
     g = Grid(30, 20, "g")
     g.fill(0, 0, 30, 2, "r").fill(0, 0, 30, 1, "R").fill(0, 2, 30, 1, "v").fill(0, 3, 30, 2, "h")
     g.fill(0, 5, 1, 15, "C").fill(29, 5, 1, 15, "C").fill(0, 18, 30, 2, "C")
@@ -373,6 +431,7 @@ def backyard(sheets):
                       text="棚屋的门怎么也推不开。屋顶上那只乌鸦一直盯着我。"))
     for x in (12, 17, 25):
         L.at(x, 3, tile("house_window_dark", ground="h"))
+    L.at(29, 3, tile("drainpipe", ground="h"))
     L.at(26, 9, obj("map09_bird", ground="r"))
     L.at(9, 13, prop("swing"))
     L.at(10, 14, obj("map09_qiuqian"))
@@ -381,8 +440,23 @@ def backyard(sheets):
     L.at(15, 16, prop("well"))
     L.at(27, 15, prop("grave_round"))
     L.at(4, 16, prop("bush_plain"))
+    # the kitchen garden gone to seed, the pump by the door, wood stacked against the shed
+    for x in range(10, 18):
+        for y in (6, 7):
+            L.at(x, y, tile("flower_bed_dead", FLOOR))
+    L.at(9, 5, prop("hand_pump", dy=-1))
+    L.at(10, 5, tile("bucket", solid=True))
+    L.at(24, 13, prop("woodpile"))
+    L.at(27, 6, tile("kennel", solid=True))
+    L.at(20, 13, tile("stone_mill", solid=True))
+    # small bare footprints from the swing down to where the trees begin, and what she dropped
+    for x, y in ((11, 15), (12, 16), (12, 17)):
+        L.at(x, y, tile("footprints_child"))
+    L.at(13, 17, tile("lost_ribbon"))
     for x, y, t in ((13, 6, "flowers_bone"), (18, 14, "tall_grass_0"), (24, 6, "decal_leaves"),
-                    (2, 7, "tall_grass_1"), (20, 16, "decal_puddle")):
+                    (2, 7, "tall_grass_1"), (20, 16, "decal_puddle"), (26, 16, "flowers_bone"), (5, 10, "fern_0"),
+                    (7, 16, "nettles"), (17, 12, "fern_1"), (2, 14, "tall_grass_0"), (25, 17, "leaf_pile"),
+                    (9, 17, "decal_roots"), (18, 17, "nettles")):
         L.at(x, y, tile(t))
     L.entry("a", 6, 5, entry("d03", "down", ground="p"))
     L.entry("b", 22, 13, entry("d08", "down", ground="p"))

@@ -1,5 +1,6 @@
 """The cellar under the house: flagstones, damp stone walls, barrels and racks."""
 
+import decor_cellar
 from common import blend_autotile, wall_face
 from furniture import box, flame, glow, shadow_below
 from pixel import Canvas, rng_for, step
@@ -230,4 +231,5 @@ def build():
         def pit_rim(cv):
             cv.paste(flagstones(mask % 4), 0, 0)
         s.tile("pit_%d" % mask, blend_autotile(pit_inside, pit_rim, mask, "pit", edge="slate", depth=3))
+    decor_cellar.add(s)
     return s

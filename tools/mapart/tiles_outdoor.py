@@ -515,7 +515,7 @@ def canopy(mask, key):
 
 
 def build():
-    s = Sheet("outdoor", columns=16, rows=16)
+    s = Sheet("outdoor", columns=16, rows=36)
     for k in range(4):
         s.tile("grass_%d" % k, grass_tile(k))
     for k in range(3):
@@ -576,6 +576,8 @@ def build():
     s.tile("house_window_lit", house_window(True))
     s.tile("house_window_dark", house_window(False))
     build_extras(s)
+    import decor_outdoor
+    decor_outdoor.add(s)
     return s
 
 
