@@ -109,6 +109,7 @@ class MapBuilder:
         pad_x, pad_y = max(0, MIN_W - w), max(0, MIN_H - len(rows))
         rows = [" " * (pad_x // 2) + r.ljust(w) + " " * (pad_x - pad_x // 2) for r in rows]
         rows = [" " * len(rows[0])] * (pad_y // 2) + rows + [" " * len(rows[0])] * (pad_y - pad_y // 2)
+        self.pad = (pad_x // 2, pad_y // 2)
         self.h = len(rows)
         self.w = len(rows[0])
         self.grid = [list(r) for r in rows]
@@ -126,6 +127,8 @@ class MapBuilder:
         self.used_sheets = set()
         self.reach = set()  # objects the authoring check insists on walking up to
         self.first = []  # objects written before all others in the group
+        self.keep_free = []  # (why, cells) that scenes walk through and furniture must leave clear
+        self.safe_ways = []  # (why, from, to, cells to keep away from)
         self._build()
 
     # -- helpers --------------------------------------------------------------------------------
@@ -549,16 +552,24 @@ class MapBuilder:
                     problems.append("%s at (%d,%d) cannot be reached from entry %s" % (what, tx, ty, name))
         if len(set(names)) != len(names):
             problems.append("two entry points share a name")
+        px, py = self.pad  # these are given in the layout's own cells
+        for why, cells in self.keep_free:
+            blocked = [(x, y) for (x, y) in cells if not self.walkable(x + px, y + py)]
+            if blocked:
+                problems.append("%s: blocked at %s" % (why, blocked))
+        for why, (sx, sy), (gx, gy), danger in self.safe_ways:
+            if (gx + px, gy + py) not in self._flood(sx + px, sy + py, avoid={(x + px, y + py) for x, y in danger}):
+                problems.append("%s: no way from %s to %s" % (why, (sx, sy), (gx, gy)))
         return problems
 
-    def _flood(self, x, y):
+    def _flood(self, x, y, avoid=frozenset()):
         seen = {(x, y)}
         todo = [(x, y)]
         while todo:
             cx, cy = todo.pop()
             for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
                 q = (cx + dx, cy + dy)
-                if q not in seen and self.walkable(*q):
+                if q not in seen and q not in avoid and self.walkable(*q):
                     seen.add(q)
                     todo.append(q)
         return seen

@@ -201,6 +201,10 @@ def kitchen(sheets):
     L.entry("b", 26, 9, entry("d09", "left", ground=","))
     m = MapBuilder(sheets, 3, L.text(), house("plaster", main=TILES, second=DARK), L.marks, bgm=HOUSE)
     m.reach.update({"map03_kaiguan", "map03_shuicao", "chourou", "map03_note1", "map03_map"})
+    # the fridge falls 240 down its column and kills 64 either side: a way must pass below that
+    fall = [(x, y) for x in range(10, 15) for y in range(3, 12)]
+    m.safe_ways.append(("the way round the fridge", (1, 4), (26, 9), fall))
+    m.safe_ways.append(("the way round the fridge", (26, 9), (1, 4), fall))
     return m
 
 
