@@ -5,7 +5,7 @@ content: 客厅里一股潮湿的霉味。\n家具都蒙着白布，像一个个
 nemid: map02_zb_2
 
 @dialog map02_zb_2
-content: 爸爸？\n……你在家吗？……
+content: 「爸爸？」\n我的声音在屋子里转了一圈，没有人回答。
 
 # The grandfather clock stopped at the minute of the call; its weight is hidden upstairs.
 @dialog clock1
