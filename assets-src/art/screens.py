@@ -264,7 +264,7 @@ def splash(scary):
         cv.rect(205, 136, 206, 137, C["void"])
         cv.rect(209, 136, 210, 137, C["void"])
         cv.rect(206, 142, 209, 170, C["glow"])
-        for hx, hy in ((260, 60), (276, 90), (30, 40)):
+        for hx, hy in ((260, 60), (58, 118), (30, 40)):
             hand(cv, hx, hy, C["fblood"], C["blood"])
         drips(cv, 31, C["blood"], C["dblood"], 40, 0, 50)
         cracks(cv, 200, 70, 9, C["bone"], C["ink"])
