@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/codec/Png.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sprite/SpriteFrame.h"
@@ -17,6 +18,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "tools/atlaspack/AtlasPacker.h"
 
+#include <SDL.h>
 #include <sys/stat.h>
 
 #include <dirent.h>
@@ -170,10 +172,43 @@ TEST_F(EngineLoad, MenuPanelAndFogLoadThroughTheEngine) {
     EXPECT_TRUE(fog->isLoaded());
     EXPECT_NE(fog->getTexture(), nullptr);
     EXPECT_LT(fog->getDuration(), 0.0f) << "the fog never stops by itself";
-    // it must reach the whole screen from wherever the emitter sits, centre or corner
-    for (int i = 0; i < 60 * 20; ++i)
-        fog->update(1.0f / 60);
-    EXPECT_GT(fog->getParticleCount(), 40u);
+}
+
+TEST_F(EngineLoad, FogAddedWithNoPositionVeilsTheWholeScreen) {
+    // The game adds the fog to its scene as it comes, so the emitter sits in the lower-left
+    // corner. Once it has filled (a particle lives up to 14 s), no spot of a 16:9 screen
+    // (676 units wide) is left clear at any moment, whatever the seed.
+    // Drawn at a quarter of the size: holes are larger than a few units.
+    const int w = 169, h = 95;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        qe::Renderer renderer(sdl);
+        renderer.setViewport(qe::Size(w * 4, h * 4), w, h, 0.25f, qe::Vec2());
+        for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+            SCOPED_TRACE(seed);
+            qe::ParticleSystem::setDefaultSeed(seed);
+            qe::ParticleSystem* fog = qe::ParticleSystem::create("fog2.plist");
+            int thinnest = 255;
+            for (int second = 1; second <= 60; ++second) {
+                for (int i = 0; i < 60; ++i)
+                    fog->update(1.0f / 60);
+                if (second < 15 || second % 3) continue;
+                renderer.beginFrame();
+                renderer.clear(qe::Color4B(0, 0, 0, 0));
+                fog->visit(renderer, qe::Affine::IDENTITY, 255, qe::Color3B::WHITE);
+                for (int y = 2; y < h; y += 5)
+                    for (int x = 2; x < w; x += 5) {
+                        auto row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+                        thinnest = std::min(thinnest, int(row[x * 4 + 3]));
+                    }
+            }
+            EXPECT_GE(thinnest, 8) << "a clear hole in the fog";
+        }
+    }
+    qe::Texture2D::releaseHandlesFor(sdl);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
 }
 
 TEST_F(EngineLoad, PackedFixtureFramesRoundTripInBothFormats) {
