@@ -93,7 +93,7 @@ TEST_F(ParticleTest, AnUnplacedEmitterSitsAtItsNodeNotAtTheDesignersCanvasPositi
     int lit = 0, far = 0;
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)
-            if (canvas.at(x, y).a) {
+            if (canvas.at(x, y).r) { // additive: the colour shows, the alpha stays
                 ++lit;
                 // spread 10 + drift, rising at most 35 in a life
                 if (x > 40 || y > 60) ++far;
