@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
-#include "FramePlist.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/codec/Png.h"
@@ -17,6 +16,7 @@
 #include "engine/texture/TextureCache.h"
 #include "engine/tilemap/TileMap.h"
 #include "tools/atlaspack/AtlasPacker.h"
+#include "tools/atlaspack/AtlasReader.h"
 
 #include <SDL.h>
 #include <sys/stat.h>
@@ -24,6 +24,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -37,6 +38,29 @@ struct Picture {
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;
 };
+
+// A frame as the engine holds it, in the packer's terms: the trimmed box comes from the
+// engine's own reckoning, the one its sprites draw with.
+atlaspack::PackedFrame asPacked(const qe::SpriteFrame* f) {
+    const qe::Rect trimmed = f->getTrimmedRect(); // y up inside the source
+    atlaspack::PackedFrame g;
+    g.x = static_cast<int>(f->getRect().origin.x);
+    g.y = static_cast<int>(f->getRect().origin.y);
+    g.width = static_cast<int>(f->getRect().size.width);
+    g.height = static_cast<int>(f->getRect().size.height);
+    g.rotated = f->isRotated();
+    g.sourceWidth = static_cast<int>(f->getOriginalSize().width);
+    g.sourceHeight = static_cast<int>(f->getOriginalSize().height);
+    g.trimX = static_cast<int>(std::lround(trimmed.origin.x));
+    g.trimY = static_cast<int>(std::lround(g.sourceHeight - trimmed.origin.y - trimmed.size.height));
+    return g;
+}
+
+// The frame's source picture as the engine would draw it from its texture.
+std::vector<uint8_t> cutOut(const qe::SpriteFrame* f) {
+    const qe::Texture2D* t = f->getTexture();
+    return atlaspack::cutFrame(t->getPixels(), t->getPixelsWide(), t->getPixelsHigh(), asPacked(f));
+}
 
 std::vector<Picture> sourcePictures(const std::string& dir) {
     std::vector<std::string> names;
@@ -108,19 +132,7 @@ TEST_F(EngineLoad, EveryAtlasGivesBackItsSourcePictures) {
             ASSERT_NE(f->getTexture(), nullptr) << p.name;
             EXPECT_EQ(f->getOriginalSize().width, p.w) << p.name;
             EXPECT_EQ(f->getOriginalSize().height, p.h) << p.name;
-            assettest::FrameGeometry g;
-            g.x = static_cast<int>(f->getRect().origin.x);
-            g.y = static_cast<int>(f->getRect().origin.y);
-            g.w = static_cast<int>(f->getRect().size.width);
-            g.h = static_cast<int>(f->getRect().size.height);
-            g.rotated = f->isRotated();
-            g.offsetX = f->getOffset().x;
-            g.offsetY = f->getOffset().y;
-            g.sourceW = p.w;
-            g.sourceH = p.h;
-            const qe::Texture2D* t = f->getTexture();
-            std::vector<uint8_t> cut =
-                assettest::cutFrame(t->getPixels(), t->getPixelsWide(), t->getPixelsHigh(), g);
+            std::vector<uint8_t> cut = cutOut(f);
             ASSERT_FALSE(cut.empty()) << p.name << " points outside its texture";
             EXPECT_TRUE(cut == p.rgba) << p.name << " differs from its source picture";
         }
@@ -257,19 +269,7 @@ TEST_F(EngineLoad, PackedFixtureFramesRoundTripInBothFormats) {
             qe::SpriteFrame* f = qe::SpriteFrameCache::getInstance()->getSpriteFrameByName(src.name);
             ASSERT_NE(f, nullptr) << src.name;
             rotated += f->isRotated();
-            assettest::FrameGeometry g;
-            g.x = static_cast<int>(f->getRect().origin.x);
-            g.y = static_cast<int>(f->getRect().origin.y);
-            g.w = static_cast<int>(f->getRect().size.width);
-            g.h = static_cast<int>(f->getRect().size.height);
-            g.rotated = f->isRotated();
-            g.offsetX = f->getOffset().x;
-            g.offsetY = f->getOffset().y;
-            g.sourceW = static_cast<int>(f->getOriginalSize().width);
-            g.sourceH = static_cast<int>(f->getOriginalSize().height);
-            const qe::Texture2D* t = f->getTexture();
-            auto cut = assettest::cutFrame(t->getPixels(), t->getPixelsWide(), t->getPixelsHigh(), g);
-            EXPECT_TRUE(cut == src.rgba) << src.name << (g.rotated ? " (rotated)" : "");
+            EXPECT_TRUE(cutOut(f) == src.rgba) << src.name << (f->isRotated() ? " (rotated)" : "");
         }
         EXPECT_GT(rotated, 0) << "nothing was turned, so the turned path went untested";
         qe::SpriteFrameCache::getInstance()->removeSpriteFrames();

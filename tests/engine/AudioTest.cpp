@@ -128,6 +128,11 @@ TEST_F(SilentAudio, RecordsEveryCallInOrderWithItsClock) {
     EXPECT_FLOAT_EQ(events[2].gain, 0.5f);
     // The record reads as UTF-8, names unescaped.
     EXPECT_NE(rec->toJson().find("\"file\": \"鸟叫.wav\""), std::string::npos);
+    // Late in a long run a time still tells its frame from the next.
+    now = 1234.0 + 34.0 / 60.0;
+    audio->playEffect("door.wav");
+    EXPECT_NE(rec->toJson().find("\"time\": 1234.567,"), std::string::npos) << rec->toJson();
+    EXPECT_NE(rec->toJson().find("\"time\": 0.5,"), std::string::npos);
 }
 
 TEST_F(SilentAudio, MusicStateFollowsPlayPauseStop) {
