@@ -9,17 +9,10 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "data/TempFolder.h"
 #include "engine/codec/Png.h"
 
 namespace {
-
-// A fresh folder under the system's temporary directory, or an empty string.
-std::string makeScratchFolder(const char* stem) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "XXXXXX")).string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
-}
 
 struct Result {
     int code = -1;
@@ -49,16 +42,16 @@ std::string slurp(const std::string& path) {
 class Headless : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = makeScratchFolder("qm-e2e-");
+        dir = folder_.path();
         ASSERT_FALSE(dir.empty());
         assets = dir + "/assets";
         writable = dir + "/writable";
-        std::system(("mkdir -p '" + assets + "'").c_str());
+        std::filesystem::create_directories(assets);
         // A stand-in database: the launch copies bytes and never opens it in these runs.
         std::ofstream(assets + "/quillmoth.sqlite3", std::ios::binary) << std::string("stand-in\0db", 11);
     }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
     std::string base() const { return "--headless --assets '" + assets + "' --writable '" + writable + "' "; }
+    TempFolder folder_{"qm-e2e-"};
     std::string dir, assets, writable;
 };
 
