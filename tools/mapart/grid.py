@@ -31,6 +31,29 @@ class Grid:
     def text(self):
         return "\n".join("".join(r) for r in self.rows)
 
+    def roughen(self, inside, outside, seed, amount=0.35):
+        """Bites and bulges along the edge between two grounds, so clearings are not boxes.
+
+        Only cells whose whole neighbourhood is those two grounds change, so paths, walls and
+        anything else keep their shape."""
+        import random
+        rng = random.Random(seed)
+        changes = []
+        for y in range(1, self.h - 1):
+            for x in range(1, self.w - 1):
+                ch = self.rows[y][x]
+                if ch not in (inside, outside):
+                    continue
+                around = [self.rows[y + dy][x + dx] for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
+                if any(a not in (inside, outside) for a in around):
+                    continue
+                other = outside if ch == inside else inside
+                if other in around and rng.random() < amount:
+                    changes.append((x, y, other))
+        for x, y, ch in changes:
+            self.rows[y][x] = ch
+        return self
+
     def overlay(self, x, y, block):
         """Pastes a block of text; spaces in it leave what is there."""
         for j, line in enumerate(block.strip("\n").split("\n")):

@@ -38,10 +38,10 @@ def cellar():
         "#": {"kind": "top", "sheet": "house"},
         "|": {"kind": "face", "style": "face_cellar", "variants": 2, "stains": 0.15, "sheet": "cellar"},
         "!": {"kind": "face", "style": "face_brick", "variants": 2, "stains": 0.15, "sheet": "cellar"},
-        ".": floor(["flag_0", "flag_1", "flag_2", "flag_3", "flag_wet"], "cellar"),
+        ".": floor(["flag_0", "flag_1", "flag_2", "flag_3"] * 3 + ["flag_wet"], "cellar"),
         ",": floor(["earth_0", "earth_1"], "cellar"),
         ":": floor(DARK),
-        "~": floor(["void"], "house", solid=True),
+        "~": {"kind": "auto", "prefix": "pit_%d", "joins": ["~"], "sheet": "cellar", "solid": True},
     }
 
 

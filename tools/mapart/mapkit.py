@@ -170,6 +170,7 @@ class MapBuilder:
         for x, y, items in self.mark_cells:
             for item in items:
                 self._mark(x, y, item)
+        self._shade_walls()
         if not self.want_building:
             # no layer over the characters here: what would stand over them stands among them
             for y in range(self.h):
@@ -232,6 +233,22 @@ class MapBuilder:
             self.solid[y][x] = bool(k.get("solid", False))
             return
         raise SystemExit("%s: unknown ground kind %s" % (self.file, kind))
+
+    def _shade_walls(self):
+        """Inside, the floor darkens where it meets a wall's face or a side wall."""
+        if "house" not in self.sheets:
+            return
+        for y in range(self.h):
+            for x in range(self.w):
+                k = self.kind(x, y)
+                if k["kind"] != "floor" or k.get("sheet", "house") not in ("house", "cellar") or k.get("solid"):
+                    continue
+                if self.layers[MESH][y][x]:
+                    continue
+                above, left, right = self.kind(x, y - 1)["kind"], self.kind(x - 1, y)["kind"], self.kind(x + 1, y)["kind"]
+                side = "top" if above == "face" else ("left" if left == "top" else ("right" if right == "top" else None))
+                if side:
+                    self.put(MESH, x, y, "house", "shade_" + side)
 
     def _top_mask(self, x, y):
         def open_(dx, dy):

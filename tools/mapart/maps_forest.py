@@ -33,6 +33,7 @@ def forest_edge(sheets, number, changed=False):
     g.fill(12, 18, 10, 6, "f").fill(15, 9, 4, 10, "q").fill(5, 8, 24, 4, "f").fill(5, 3, 4, 6, "q")
     g.fill(5, 0, 4, 3, "q").fill(20, 12, 8, 4, "f")
     g.fill(15, 22, 4, 2, "q")
+    g.roughen("f", "C", number)
     L = Layout(g)
     for x in (15, 16, 17, 18):
         L.at(x, 23, edge("map14.tmx", "d19", ground="q"))
@@ -65,6 +66,7 @@ def crossroads(sheets, number, changed=False):
     g.fill(11, 0, 3, 8, "q").fill(15, 16, 3, 8, "q").fill(15, 8, 3, 8, "q")
     if changed:
         g.fill(21, 0, 3, 8, "q")
+    g.roughen("f", "C", number)
     L = Layout(g)
     for y in (11, 12, 13):
         L.at(0, y, edge("map21.tmx", "d20", ground="q"))
@@ -98,6 +100,7 @@ def west_wood(sheets, number, changed=False):
     """21 / 24: the west wood and its moth tree; you come in from the east."""
     g = Grid(32, 20, "C")
     g.fill(24, 8, 8, 4, "q").fill(6, 4, 20, 12, "f")
+    g.roughen("f", "C", number)
     L = Layout(g)
     for y in (8, 9, 10, 11):
         L.at(31, y, edge("map20.tmx", "d21", ground="q"))
@@ -126,6 +129,7 @@ def north_wood(sheets, number, changed=False):
     """22 / 35: the north wood and its moth tree; you come in from the south."""
     g = Grid(30, 24, "C")
     g.fill(13, 16, 4, 8, "q").fill(5, 3, 20, 14, "f")
+    g.roughen("f", "C", number)
     L = Layout(g)
     for x in (13, 14, 15, 16):
         L.at(x, 23, edge("map20.tmx", "d22", ground="q"))
@@ -152,6 +156,7 @@ def east_wood(sheets, number, changed=False):
     """23 / 25: the east wood and its moth tree; you come in from the west."""
     g = Grid(32, 22, "C")
     g.fill(0, 9, 8, 4, "q").fill(7, 3, 20, 16, "f")
+    g.roughen("f", "C", number)
     L = Layout(g)
     for y in (9, 10, 11, 12):
         L.at(0, y, edge("map20.tmx", "d23", ground="q"))

@@ -203,8 +203,8 @@ def cellar_hole(sheets):
     L.at(5, 2, [Ground("|"), Exit("map04.tmx", "d07", 1)])
     L.at(8, 3, obj("SavePoint", ground="."))
     # the crossing: a pit the width of one tile, two tiles long, where a board can lie
-    L.at(14, 8, [Ground("."), Temp("muban"), Tile("decal_hole", FLOOR, sheet="house")])
-    L.at(14, 9, [Ground("."), Obj("map7_dong"), Temp("muban"), Tile("decal_hole", FLOOR, sheet="house")])
+    L.at(14, 8, [Ground("~"), Temp("muban"), Tile("board_over_pit", FLOOR, sheet="house")])
+    L.at(14, 9, [Ground("~"), Obj("map7_dong"), Temp("muban"), Tile("board_over_pit", FLOOR, sheet="house")])
     L.at(6, 6, obj("mouse", solid=False))
     L.at(11, 4, obj("map07_note1", Prop("crate")))
     L.at(22, 5, obj("map7_moxing"))

@@ -82,7 +82,8 @@ def moth_lake(sheets):
 
 
 def dawn_yard(sheets):
-    """39: the front yard at dawn; the father waits a little north-east of where I stand."""
+    """39: the front yard at dawn; the father waits a little north-east of where I stand, on the
+    path to the front door he will walk up to."""
     g = front_yard_grid()
     L = Layout(g)
     L.at(14, 5, [Ground("h"), Prop("door_wood", dy=-1, sheet="house")])
@@ -92,9 +93,9 @@ def dawn_yard(sheets):
     L.at(21, 9, prop("swing"))
     L.at(6, 14, prop("bush_berry"))
     L.at(24, 14, prop("tree_dead", dy=-2))
-    L.at(15, 12, obj("father", ground="p", solid=False))
+    L.at(14, 11, obj("father", ground="p", solid=False))
     for x, y, t in ((10, 8, "flowers_lilac"), (3, 15, "tall_grass_0"), (26, 15, "flowers_bone"),
                     (11, 15, "flowers_candle"), (18, 15, "flowers_blood")):
         L.at(x, y, tile(t))
-    L.entry("a", 13, 14, entry("a", "up", ground="g"))
+    L.entry("a", 13, 12, entry("a", "up", ground="g"))
     return MapBuilder(sheets, 39, L.text(), outdoor("garden"), L.marks, bgm="bgm2.mp3", building=False)

@@ -1,6 +1,6 @@
 """The cellar under the house: flagstones, damp stone walls, barrels and racks."""
 
-from common import wall_face
+from common import blend_autotile, wall_face
 from furniture import box, flame, glow, shadow_below
 from pixel import Canvas, rng_for, step
 from sheet import T, Sheet
@@ -221,4 +221,13 @@ def build():
     s.tile("chains", chains())
     s.tile("drain", drain())
     s.tile("candles", candle_floor())
+    # the pit in the cellar floor: black, with broken stone along the sides that open onto floor
+    for mask in range(16):
+        def pit_inside(cv):
+            cv.rect(0, 0, T, T, "void")
+            cv.dither(0, 0, T, T, None, "ink", 1)
+
+        def pit_rim(cv):
+            cv.paste(flagstones(mask % 4), 0, 0)
+        s.tile("pit_%d" % mask, blend_autotile(pit_inside, pit_rim, mask, "pit", edge="slate", depth=3))
     return s

@@ -2,15 +2,56 @@
 
 import furniture as F
 from common import carpet, planks, wall_face, wall_top
-from pixel import Canvas, rng_for
+from pixel import Canvas, rng_for, step
 from sheet import T, Sheet
 
 WALL_STYLES = ["lilac", "moss", "rose", "plaster", "panel"]
 
 
 def floor_wood(key, base="wood"):
+    """Floorboards a tile long, every other row offset by half, so that tiles join into one floor."""
+    c = Canvas(T, T, base)
+    rng = rng_for("boards", base, key)
+    dark = step(base, -1, "wood")
+    lit = step(base, 1, "wood")
+    for row in range(4):
+        y = row * 8
+        seam = 0 if row % 2 == 0 else 16
+        # each board a little different: most plain, some in shadow, a few worn, never a patchwork
+        tone = base
+        c.rect(0, y, T, 7, base)
+        v = rng.random()
+        if v < 0.18:
+            c.dither(0, y + 1, T, 6, None, dark, 1)
+        elif v < 0.28 and base != "dkwood":
+            c.dither(0, y + 1, T, 6, None, lit, 1)
+        c.hline(0, y + 7, T, "ink" if base == "dkwood" else dark)
+        c.hline(0, y, T, step(tone, 1, "wood") if rng.random() < 0.5 else tone)
+        c.vline(seam, y, 7, "ink" if base == "dkwood" else dark)
+        c.set((seam + 1) % T, y + 3, "fog" if rng.random() < 0.4 else dark)  # a nail by the joint
+        for _ in range(2):
+            gx, gy = rng.randrange(T), y + rng.randrange(2, 6)
+            for k in range(rng.randrange(5, 13)):
+                px = (gx + k) % T
+                if px != seam:
+                    c.set(px, gy, step(tone, -1, "wood"))
+        if rng.random() < 0.2:
+            kx = rng.randrange(4, 28)
+            c.set(kx, y + 3, "ink")
+            c.set(kx + 1, y + 3, step(tone, -1, "wood"))
+            c.set(kx, y + 4, step(tone, -1, "wood"))
+    return c
+
+
+def wall_shade(side):
+    """The dusk that gathers on the floor against a wall."""
     c = Canvas(T, T)
-    planks(c, 0, 0, T, T, base, ("floor", base, key))
+    for j in range(T):
+        for i in range(T):
+            d = {"top": j, "left": i, "right": T - 1 - i}[side]
+            level = 3 if d < 2 else (2 if d < 5 else (1 if d < 8 else 0))
+            if level and F.BAYER4_T[j % 4][i % 4] < level * 4:
+                c.set(i, j, "ink")
     return c
 
 
@@ -56,6 +97,19 @@ def threshold(side):
             th = (F.BAYER4_T[j % 4][i % 4] + 0.5) / 16.0
             if t * 1.4 - 0.2 > th:
                 c.set(i, j, "void" if t > 0.75 else "ink")
+    return c
+
+
+def board_over_pit():
+    """Under the pit's picture: the board laid over the crossing, seen once the pit is covered."""
+    c = Canvas(T, T, "void")
+    c.rect(6, 0, 20, T, "oak")
+    c.vline(6, 0, T, "ltoak")
+    c.vline(25, 0, T, "dkwood")
+    c.vline(15, 0, T, "wood")
+    for y in (4, 27):
+        c.set(9, y, "fog")
+        c.set(22, y, "fog")
     return c
 
 
@@ -223,6 +277,9 @@ def build():
     for side in ("down", "left", "right"):
         s.tile("exit_" + side, threshold(side))
     s.tile("height_marks", height_marks())
+    s.tile("board_over_pit", board_over_pit())
+    for side in ("top", "left", "right"):
+        s.tile("shade_" + side, wall_shade(side))
     s.tile("phone", phone())
     s.tile("switch", light_switch())
     s.tile("tool_wall", tool_wall())

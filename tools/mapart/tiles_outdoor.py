@@ -10,10 +10,15 @@ from sheet import T, Sheet
 
 def grass(c, key, tone="garden", x=0, y=0, w=T, h=T):
     rng = rng_for("grass", tone, key)
-    base, blade, tip = {"garden": ("mossdk", "moss", "grass"), "forest": ("ink", "mossdk", "moss"),
+    base, blade, tip = {"garden": ("mossdk", "moss", "grass"), "forest": ("mossdk", "moss", "moss"),
                         "dead": ("dirt", "mossdk", "mud")}[tone]
     c.rect(x, y, w, h, base)
-    c.speckle(x, y, w, h, step(base, 1, "green") if tone != "dead" else "dkwood", 0.18, rng)
+    if tone == "forest":
+        # the forest floor: the same moss, half of it lost in the dark
+        c.dither(x, y, w, h, None, "ink", 1)
+        c.speckle(x, y, w, h, "ink", 0.1, rng)
+    else:
+        c.speckle(x, y, w, h, step(base, 1, "green") if tone != "dead" else "dkwood", 0.18, rng)
     for _ in range(w * h // 24):
         i, j = x + rng.randrange(w), y + rng.randrange(h)
         c.set(i, j, blade)
@@ -488,7 +493,7 @@ def canopy(mask, key):
     for j in range(T):
         for i in range(T):
             v = rng.random()
-            c.set(i, j, "ink" if v < 0.55 else ("mossdk" if v < 0.9 else "moss"))
+            c.set(i, j, "void" if v < 0.25 else ("ink" if v < 0.75 else "mossdk"))
     for _ in range(14):
         cx, cy = rng.randrange(T), rng.randrange(T)
         for (a, b) in ((0, 0), (1, 0), (0, 1), (-1, 0)):
@@ -530,8 +535,8 @@ def build():
         s.tile("path_%d" % mask, blend_autotile(lambda c: dirt(c, "p"), lambda c: grass(c, "p"), mask,
                                                 "path", edge="dkwood"))
     for mask in range(16):
-        s.tile("fpath_%d" % mask, blend_autotile(lambda c: dirt(c, "f"), lambda c: grass(c, "f", "forest"),
-                                                 mask, "fpath", edge="ink"))
+        s.tile("fpath_%d" % mask, blend_autotile(lambda c: (dirt(c, "f"), c.dither(0, 0, T, T, None, "dkwood", 2)),
+                                                 lambda c: grass(c, "f", "forest"), mask, "fpath", edge="ink"))
     for mask in range(16):
         s.tile("pond_%d" % mask, blend_autotile(lambda c: water(c, "w"), lambda c: grass(c, "w"), mask,
                                                 "pond", edge="dirt", depth=4))
