@@ -150,8 +150,8 @@ int DBUtil::beginTransaction() {
     openDBWithName(schema::kDatabaseName);
     std::string error;
     // A savepoint after a loss would quietly start a new transaction outside the lost one.
-    int rc = execUnlessLost(levels_.empty() ? "begin transaction" : "savepoint " + savepointName(levels_.size()),
-                            error);
+    int rc = execUnlessLost(
+        levels_.empty() ? "begin transaction" : "savepoint " + savepointName(levels_.size()), error);
     if (rc != SQLITE_OK) QE_LOG(kTag, "开始事务记录失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
     levels_.push_back({rc == SQLITE_OK});
     return rc;

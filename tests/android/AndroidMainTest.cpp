@@ -48,7 +48,6 @@ private:
     bool launches_;
 };
 
-
 int runMain(const std::string& assets, const std::string& writable) {
     std::string a = assets, w = writable;
     char program[] = "quillmoth";

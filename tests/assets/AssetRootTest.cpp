@@ -4,8 +4,8 @@
 
 #include "BuildSettings.h"
 #include "engine/codec/Ccz.h"
-#include "engine/codec/Png.h"
 #include "engine/codec/Plist.h"
+#include "engine/codec/Png.h"
 #include "engine/codec/Pvr.h"
 #include "engine/texture/Image.h"
 #include "tools/atlaspack/AtlasReader.h"
@@ -318,7 +318,8 @@ TEST(AssetRoot, MenuMapAndFogPointAtPicturesThatExist) {
     std::string fogText = readFile(kRoot + "/images/fog2.plist");
     qe::Value fog;
     std::string error;
-    ASSERT_TRUE(qe::codec::plistParse(reinterpret_cast<const uint8_t*>(fogText.data()), fogText.size(), fog, error))
+    ASSERT_TRUE(
+        qe::codec::plistParse(reinterpret_cast<const uint8_t*>(fogText.data()), fogText.size(), fog, error))
         << error;
     std::string texture = fog.asValueMap().get("textureFileName").asString();
     EXPECT_TRUE(exists(kRoot + "/images/" + texture)) << texture;

@@ -51,7 +51,8 @@ void expectRoundTrip(const std::vector<SourceFrame>& frames, const PackOptions& 
     std::string error;
     ASSERT_TRUE(atlaspack::packAtlas(frames, options, atlas, error)) << error;
     atlaspack::AtlasLayout plist;
-    ASSERT_TRUE(atlaspack::readPlist(atlaspack::writePlist(atlas, "t.pvr.ccz", format), plist, error)) << error;
+    ASSERT_TRUE(atlaspack::readPlist(atlaspack::writePlist(atlas, "t.pvr.ccz", format), plist, error))
+        << error;
     EXPECT_EQ(plist.format, format);
     EXPECT_EQ(plist.texture, "t.pvr.ccz");
     EXPECT_EQ(plist.width, atlas.width);

@@ -37,7 +37,8 @@ std::string rekeyed(const std::string& packed) {
     qe::codec::CczKey other{{QM_ATLAS_KEY0 ^ 0x10u, QM_ATLAS_KEY1, QM_ATLAS_KEY2, QM_ATLAS_KEY3}};
     std::vector<uint8_t> raw;
     std::string error;
-    if (!qe::codec::cczDecode(reinterpret_cast<const uint8_t*>(packed.data()), packed.size(), &build, raw, error))
+    if (!qe::codec::cczDecode(reinterpret_cast<const uint8_t*>(packed.data()), packed.size(), &build, raw,
+                              error))
         return std::string();
     std::vector<uint8_t> locked = qe::codec::cczEncode(raw, &other);
     return std::string(locked.begin(), locked.end());

@@ -25,9 +25,7 @@ protected:
             if (tag == "settings") lines.push_back(m);
         });
     }
-    void TearDown() override {
-        qe::setLogSink(nullptr);
-    }
+    void TearDown() override { qe::setLogSink(nullptr); }
     void write(const std::string& text) {
         std::ofstream out(path, std::ios::binary);
         out << text;

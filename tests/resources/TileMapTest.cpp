@@ -107,7 +107,6 @@ TEST_F(TileMapTest, LayersBecomeChildrenInFileOrder) {
     map->reorderChild(map->getLayer("top"), 6);
     EXPECT_EQ(map->getChildren().back(), map->getLayer("top"));
     EXPECT_EQ(map->getChildByTag(77), player);
-
 }
 
 TEST_F(TileMapTest, MissingLayersAreLoggedOnlyWhereTheMapMustHaveThem) {

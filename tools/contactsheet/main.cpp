@@ -194,7 +194,8 @@ int main(int argc, char** argv) {
         size_t start = 0;
         for (int i = 0; i < 4 && start <= keyText.size(); ++i) {
             size_t comma = keyText.find(',', start);
-            key[i] = static_cast<uint32_t>(std::strtoul(keyText.substr(start, comma - start).c_str(), nullptr, 0));
+            key[i] =
+                static_cast<uint32_t>(std::strtoul(keyText.substr(start, comma - start).c_str(), nullptr, 0));
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
