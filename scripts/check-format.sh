@@ -1,6 +1,6 @@
 #!/bin/sh
 # Checks that the C++ of the given folders is laid out as .clang-format says, and names every
-# file that is not. Folders after --skip are left out (their owners are still at work in them).
+# file that is not. Folders after --skip are left out (they are still being written).
 #
 #   scripts/check-format.sh [--clang-format PROGRAM] FOLDER... [--skip FOLDER...]
 #
