@@ -33,12 +33,6 @@ namespace {
 const std::string kRoot = QM_TEST_ASSET_ROOT;
 const std::string kSources = std::string(QM_SOURCE_ROOT) + "/assets-src";
 
-struct Picture {
-    std::string name;
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-};
-
 // A frame as the engine holds it, in the packer's terms: the trimmed box comes from the
 // engine's own reckoning, the one its sprites draw with.
 atlaspack::PackedFrame asPacked(const qe::SpriteFrame* f) {
@@ -60,30 +54,6 @@ atlaspack::PackedFrame asPacked(const qe::SpriteFrame* f) {
 std::vector<uint8_t> cutOut(const qe::SpriteFrame* f) {
     const qe::Texture2D* t = f->getTexture();
     return atlaspack::cutFrame(t->getPixels(), t->getPixelsWide(), t->getPixelsHigh(), asPacked(f));
-}
-
-std::vector<Picture> sourcePictures(const std::string& dir) {
-    std::vector<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string n = e->d_name;
-            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0) names.push_back(n);
-        }
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    std::vector<Picture> out;
-    for (const std::string& n : names) {
-        std::ifstream in(dir + "/" + n, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Picture p;
-        p.name = n;
-        std::string error;
-        if (qe::codec::pngDecode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), p.w, p.h,
-                                 p.rgba, error))
-            out.push_back(std::move(p));
-    }
-    return out;
 }
 
 class EngineLoad : public ::testing::Test {
@@ -124,14 +94,15 @@ TEST_F(EngineLoad, EveryAtlasGivesBackItsSourcePictures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plist);
         ASSERT_TRUE(frames->addSpriteFramesWithFile(c.plist));
-        auto pictures = sourcePictures(c.sourceDir);
-        ASSERT_FALSE(pictures.empty());
-        for (const Picture& p : pictures) {
+        std::vector<atlaspack::SourceFrame> pictures;
+        std::string error;
+        ASSERT_TRUE(atlaspack::loadFramesFromDir(c.sourceDir, pictures, error)) << error;
+        for (const atlaspack::SourceFrame& p : pictures) {
             qe::SpriteFrame* f = frames->getSpriteFrameByName(p.name);
             ASSERT_NE(f, nullptr) << p.name;
             ASSERT_NE(f->getTexture(), nullptr) << p.name;
-            EXPECT_EQ(f->getOriginalSize().width, p.w) << p.name;
-            EXPECT_EQ(f->getOriginalSize().height, p.h) << p.name;
+            EXPECT_EQ(f->getOriginalSize().width, p.width) << p.name;
+            EXPECT_EQ(f->getOriginalSize().height, p.height) << p.name;
             std::vector<uint8_t> cut = cutOut(f);
             ASSERT_FALSE(cut.empty()) << p.name << " points outside its texture";
             EXPECT_TRUE(cut == p.rgba) << p.name << " differs from its source picture";
