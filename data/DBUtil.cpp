@@ -140,18 +140,18 @@ int DBUtil::exec(const std::string& sql, RowCallback callback, void* context, st
     return rc;
 }
 
+int DBUtil::execUnlessLost(const std::string& sql, std::string& error) {
+    if (!lost_) return exec(sql, nullptr, nullptr, error);
+    error = kLostText;
+    return SQLITE_ABORT;
+}
+
 int DBUtil::beginTransaction() {
     openDBWithName(schema::kDatabaseName);
     std::string error;
-    int rc;
-    if (lost_) {
-        // A savepoint here would quietly start a new transaction outside the one that was lost.
-        rc = SQLITE_ABORT;
-        error = kLostText;
-    } else {
-        rc = exec(levels_.empty() ? "begin transaction" : "savepoint " + savepointName(levels_.size()),
-                  nullptr, nullptr, error);
-    }
+    // A savepoint after a loss would quietly start a new transaction outside the lost one.
+    int rc = execUnlessLost(
+        levels_.empty() ? "begin transaction" : "savepoint " + savepointName(levels_.size()), error);
     if (rc != SQLITE_OK) QE_LOG(kTag, "开始事务记录失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
     levels_.push_back({rc == SQLITE_OK});
     return rc;
@@ -216,13 +216,7 @@ int DBUtil::runWrite(const std::string& sql, const char* failureFormat) {
     openDBWithName(schema::kDatabaseName);
     beginTransaction();
     std::string error;
-    int rc;
-    if (lost_) {
-        rc = SQLITE_ABORT;
-        error = kLostText;
-    } else {
-        rc = exec(sql, nullptr, nullptr, error);
-    }
+    int rc = execUnlessLost(sql, error);
     if (rc != SQLITE_OK) QE_LOG(kTag, failureFormat, rc, error.c_str());
     int done = comitTransaction(rc);
     closeDB();
@@ -293,8 +287,8 @@ void DBUtil::deleteTable(const std::string& sql, const std::string& name) {
     beginTransaction();
     int rc = SQLITE_OK;
     if (isExistTableByName(name)) {
-        std::string error = kLostText;
-        rc = lost_ ? SQLITE_ABORT : exec(sql, nullptr, nullptr, error);
+        std::string error;
+        rc = execUnlessLost(sql, error);
         if (rc != SQLITE_OK) QE_LOG(kTag, "删除表失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
     }
     comitTransaction(rc);

@@ -83,6 +83,8 @@ private:
     using RowCallback = int (*)(void*, int, char**, char**);
     // Runs one statement through the hook; on failure fills `error` with SQLite's text.
     int exec(const std::string& sql, RowCallback callback, void* context, std::string& error);
+    // The same for a statement inside the open transaction: nothing runs once it was lost.
+    int execUnlessLost(const std::string& sql, std::string& error);
     int runWrite(const std::string& sql, const char* failureFormat);
     // lost_: SQLite dropped the open transaction after a failure (it does so for I/O errors, a full
     // disk and the like); the levels still open must then run nothing more.

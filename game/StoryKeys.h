@@ -64,6 +64,7 @@ enum Need : unsigned {
     kEndsWithLight = 1u << 18,       // ends with an action code holding "light"
     kEndsWithChangeMap39 = 1u << 19, // ends with an action code holding "change_map39"
     kCodeOpens = 1u << 20,           // the code opens this line itself, not as the next of another
+    kClearedByCode = 1u << 21,       // a flag the code clears again (so it can lock an exit)
 };
 
 struct StoryKey {

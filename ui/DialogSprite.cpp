@@ -1,5 +1,6 @@
 #include "ui/DialogSprite.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/Dao.h"
@@ -89,14 +90,18 @@ bool DialogSprite::init() {
     addChild(boxSprite);
     const float w = boxSprite->getContentSize().width;
     const float h = boxSprite->getContentSize().height;
+    // Without its picture the box has no size; the labels then fit their text instead of
+    // getting a box of negative size.
+    const float textWidth = std::max(0.0f, w - 60.0f);
+    const float textHeight = std::max(0.0f, h - 50.0f);
 
-    qe::Label* nameLabel = qe::Label::createWithSystemFont("", "", 28.0f, qe::Size(w - 60.0f, 50.0f),
+    qe::Label* nameLabel = qe::Label::createWithSystemFont("", "", 28.0f, qe::Size(textWidth, 50.0f),
                                                            qe::TextHAlignment::LEFT, qe::TextVAlignment::TOP);
     nameLabel->setTextColor(qe::Color4B(230, 0, 0, 255));
     nameLabel->setPosition(w / 2.0f + 10.0f, 100.0f);
     boxSprite->addChild(nameLabel, 0, nameLabelTag);
 
-    qe::Label* textLabel = qe::Label::createWithSystemFont("font", "", 17.0f, qe::Size(w - 60.0f, h - 50.0f),
+    qe::Label* textLabel = qe::Label::createWithSystemFont("font", "", 17.0f, qe::Size(textWidth, textHeight),
                                                            qe::TextHAlignment::LEFT, qe::TextVAlignment::TOP);
     textLabel->setPosition(w / 2.0f + 10.0f, 60.0f);
     boxSprite->addChild(textLabel, 0, textLabelTag);

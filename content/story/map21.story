@@ -15,6 +15,11 @@ condition: map14_tangyao
 
 @dialog map21_shu_3
 content: 我伸手按在树皮上——\n四周的黑暗，慢慢地合拢了。
+nemid: map21_shu_4
+
+# The dark closes in with the box already gone, so the other side's first words can be heard.
+@dialog map21_shu_4
+content: 0
 state: change_map24
 
 @npc map21_guih_1

@@ -14,6 +14,11 @@ condition: map14_tangyao
 
 @dialog map22_shu_3
 content: 手掌贴上树皮的那一刻，\n我听见有很多翅膀在扇。
+nemid: map22_shu_4
+
+# The dark closes in with the box already gone, so the other side's first words can be heard.
+@dialog map22_shu_4
+content: 0
 state: change_map35
 
 @npc map22_guih_1

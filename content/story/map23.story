@@ -14,6 +14,11 @@ condition: map14_tangyao
 
 @dialog map23_shu_3
 content: 我把额头抵在树上。\n黑暗像一床被子，轻轻地盖了下来。
+nemid: map23_shu_4
+
+# The dark closes in with the box already gone, so the other side's first words can be heard.
+@dialog map23_shu_4
+content: 0
 state: change_map25
 
 @npc map23_guih_1

@@ -1,5 +1,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 
+#include "engine/base/JsonWriter.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <sys/stat.h>
@@ -7,42 +9,21 @@
 namespace qe {
 namespace {
 
-void appendJsonString(std::string& out, const std::string& text) {
-    out.push_back('"');
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out.push_back(static_cast<char>(c)); // UTF-8 passes through unescaped
-            }
-        }
-    }
-    out.push_back('"');
-}
-
 void appendNumber(std::string& out, double value) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.4g", value);
     out += buf;
+}
+
+// To the millisecond however long the run, so that every frame keeps its own time.
+void appendTime(std::string& out, double seconds) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", seconds);
+    std::string text = buf;
+    while (!text.empty() && text.back() == '0')
+        text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    out += text;
 }
 
 bool exists(const std::string& path) {
@@ -125,12 +106,12 @@ std::string SilentAudioBackend::toJson() const {
         const AudioEvent& e = events_[i];
         out += i ? ",\n  {" : "\n  {";
         out += "\"what\": ";
-        appendJsonString(out, e.what);
+        out += JsonWriter::quote(e.what);
         out += ", \"time\": ";
-        appendNumber(out, e.time);
+        appendTime(out, e.time);
         if (!e.file.empty()) {
             out += ", \"file\": ";
-            appendJsonString(out, e.file);
+            out += JsonWriter::quote(e.file);
             if (!e.found) out += ", \"found\": false";
         }
         if (e.what == "playMusic" || e.what == "playEffect")

@@ -126,7 +126,8 @@ public:
     void clear() {
         std::vector<T> old;
         old.swap(data_);
-        for (T o : old) o->release();
+        for (T o : old)
+            o->release();
     }
     // Plain access for stable sorting by owners (the retain counts are unchanged).
     std::vector<T>& raw() { return data_; }
@@ -134,7 +135,8 @@ public:
 
 private:
     void retainAll() {
-        for (T o : data_) o->retain();
+        for (T o : data_)
+            o->retain();
     }
     std::vector<T> data_;
 };
@@ -148,7 +150,8 @@ public:
 
     Map() = default;
     Map(const Map& o) : data_(o.data_) {
-        for (auto& kv : data_) kv.second->retain();
+        for (auto& kv : data_)
+            kv.second->retain();
     }
     Map& operator=(const Map& o) {
         if (this != &o) {
@@ -171,7 +174,8 @@ public:
     bool contains(const K& key) const { return data_.count(key) != 0; }
     std::vector<K> keys() const {
         std::vector<K> out;
-        for (auto& kv : data_) out.push_back(kv.first);
+        for (auto& kv : data_)
+            out.push_back(kv.first);
         return out;
     }
     void insert(const K& key, V object) {
@@ -197,7 +201,8 @@ public:
     void clear() {
         std::map<K, V> old;
         old.swap(data_);
-        for (auto& kv : old) kv.second->release();
+        for (auto& kv : old)
+            kv.second->release();
     }
 
 private:

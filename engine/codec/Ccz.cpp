@@ -15,12 +15,15 @@ void put16(std::vector<uint8_t>& v, uint16_t x) {
     v.push_back(static_cast<uint8_t>(x >> 8));
 }
 void put32(std::vector<uint8_t>& v, uint32_t x) {
-    for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        v.push_back(static_cast<uint8_t>(x >> (8 * i)));
 }
-uint16_t get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t get16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 uint32_t get32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
 void xteaEncipher(uint32_t v[2], const uint32_t key[4]) {
@@ -61,7 +64,8 @@ void cczCrypt(uint8_t* data, size_t length, const CczKey& key, uint32_t nonce) {
 std::vector<uint8_t> cczEncode(const std::vector<uint8_t>& raw, const CczKey* key) {
     uLongf bound = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> packed(bound);
-    if (compress2(packed.data(), &bound, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+    if (compress2(packed.data(), &bound, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) !=
+        Z_OK)
         return {};
     packed.resize(bound);
     uint32_t crc = static_cast<uint32_t>(crc32(0L, raw.data(), static_cast<uInt>(raw.size())));
@@ -113,7 +117,8 @@ bool cczDecode(const uint8_t* data, size_t length, const CczKey* key, std::vecto
     uLongf rawSize = rawLength;
     int rc = uncompress(raw.data(), &rawSize, payload.data(), static_cast<uLong>(payload.size()));
     if (rc != Z_OK || rawSize != rawLength) {
-        error = (flags & kFlagEncrypted) ? "cannot inflate (wrong key or corrupt data)" : "cannot inflate (corrupt data)";
+        error = (flags & kFlagEncrypted) ? "cannot inflate (wrong key or corrupt data)"
+                                         : "cannot inflate (corrupt data)";
         return false;
     }
     if (static_cast<uint32_t>(crc32(0L, raw.data(), static_cast<uInt>(raw.size()))) != crc) {

@@ -14,6 +14,60 @@ bool isSpace(char32_t c) {
     return c == U' ' || c == 0x3000 /* ideographic space */;
 }
 
+// Punctuation that may not begin a line: a full stop alone at the start of a line reads as a
+// mistake in Chinese text.
+bool isNoLineStart(char32_t c) {
+    switch (c) {
+    case 0xFF0C:
+    case 0x3002:
+    case 0x3001:
+    case 0xFF1F:
+    case 0xFF01:
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0xFF09:
+    case 0x300D:
+    case 0x300F:
+    case 0x300B:
+    case 0x3009:
+    case 0x3011:
+    case 0x3015:
+    case 0xFF0E:
+    case 0x2026:
+    case 0x201D:
+    case 0x2019:
+    case U',':
+    case U'.':
+    case U'!':
+    case U'?':
+    case U';':
+    case U':':
+    case U')':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Opening brackets that may not end a line.
+bool isNoLineEnd(char32_t c) {
+    switch (c) {
+    case 0xFF08:
+    case 0x300C:
+    case 0x300E:
+    case 0x300A:
+    case 0x3008:
+    case 0x3010:
+    case 0x3014:
+    case 0x201C:
+    case 0x2018:
+    case U'(':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A run of glyphs laid out together: one word, one CJK character or a run of spaces.
 struct Segment {
     size_t begin = 0, end = 0;
@@ -69,6 +123,17 @@ private:
             } else if (isBreakAnywhere(text[i])) {
                 ++i;
             } else {
+                while (i < end && !isSpace(text[i]) && !isBreakAnywhere(text[i]))
+                    ++i;
+            }
+            // A closing mark stays with the character before it, an opening one with the
+            // character after it: they go to the next line together.
+            while (!s.spaces && i < end && !isSpace(text[i]) &&
+                   (isNoLineStart(text[i]) || isNoLineEnd(text[i - 1]))) {
+                if (isBreakAnywhere(text[i])) {
+                    ++i;
+                    continue;
+                }
                 while (i < end && !isSpace(text[i]) && !isBreakAnywhere(text[i]))
                     ++i;
             }

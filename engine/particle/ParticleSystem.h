@@ -2,7 +2,9 @@
 // continuously from the moment it enters the scene until it is stopped or removed with
 // clean-up.
 //
-// Particles live in the emitter's own space, so moving the emitter moves them all. The
+// Particles live in the emitter's own space, so moving the emitter moves them all. The emitter
+// is wherever its node is, (0, 0) until placed: a file's sourcePositionx/y only says where it
+// sat in the designer's canvas, which means nothing on our screens, so it is not read. The
 // random numbers come from a generator of the system's own, seeded from a process-wide seed
 // and a count of systems made, so a run on a fixed clock looks the same every time.
 // Particles are drawn unrotated; the files' spin values are read but not shown.

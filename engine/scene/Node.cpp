@@ -92,13 +92,7 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
     child->parent_ = this;
     child->tag_ = tag;
     child->name_ = name;
-    child->localZOrder_ = localZOrder;
-    child->orderOfArrival_ = ++gArrival;
-    // The newest arrival goes after every child of its z: no full sort needed.
-    const auto& raw = children_.raw();
-    auto at = std::upper_bound(raw.begin(), raw.end(), localZOrder,
-                               [](int z, const Node* n) { return z < n->localZOrder_; });
-    children_.insert(static_cast<size_t>(at - raw.begin()), child);
+    placeInDrawOrder(child, localZOrder);
     if (running_) {
         child->onEnter();
         if (enterTransitionFinished_ && child->parent_ == this && child->running_)
@@ -181,13 +175,18 @@ void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->parent_ != this) return;
     child->retain();
     children_.eraseObject(child);
+    placeInDrawOrder(child, localZOrder);
+    child->release();
+}
+
+void Node::placeInDrawOrder(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = ++gArrival;
+    // The newest arrival goes after every child of its z: no full sort needed.
     const auto& raw = children_.raw();
     auto at = std::upper_bound(raw.begin(), raw.end(), localZOrder,
                                [](int z, const Node* n) { return z < n->localZOrder_; });
     children_.insert(static_cast<size_t>(at - raw.begin()), child);
-    child->release();
 }
 
 void Node::setLocalZOrder(int localZOrder) {

@@ -213,6 +213,8 @@ protected:
 
 private:
     void insertChild(Node* child, int localZOrder, int tag, const std::string& name);
+    // Puts an adopted child after every child of its z, as the newest arrival.
+    void placeInDrawOrder(Node* child, int localZOrder);
     void detachChild(Node* child, size_t index, bool cleanup);
 };
 

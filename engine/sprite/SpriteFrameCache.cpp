@@ -132,30 +132,20 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         // Not next to the atlas: maybe somewhere on the search paths.
         texture = TextureCache::getInstance()->addImage(textureName);
     }
-    if (!texture) {
-        QE_LOG("frames", "atlas %s: cannot load its texture %s", plist.c_str(), textureName.c_str());
-        return false;
-    }
+    if (!texture) return false; // the texture cache has named the file and the fault
     return addFrames(plist, dict, texture);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
-    if (!texture) {
-        QE_LOG("frames", "atlas %s: no texture given, no frames added", plist.c_str());
-        return false;
-    }
+    // The load that gave none has said why; a second line would tell the same fault twice.
+    if (!texture) return false;
     ValueMap dict;
     if (!codec::plistReadDictFile(plist, dict)) return false;
     return addFrames(plist, dict, texture);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
-    Texture2D* texture = TextureCache::getInstance()->addImage(textureFile);
-    if (!texture) {
-        QE_LOG("frames", "atlas %s: cannot load its texture %s", plist.c_str(), textureFile.c_str());
-        return false;
-    }
-    return addSpriteFramesWithFile(plist, texture);
+    return addSpriteFramesWithFile(plist, TextureCache::getInstance()->addImage(textureFile));
 }
 
 bool SpriteFrameCache::addFrames(const std::string& plist, const ValueMap& dict, Texture2D* texture) {

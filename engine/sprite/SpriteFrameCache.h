@@ -27,7 +27,8 @@ public:
     // Frames of an atlas whose texture is named in its metadata, next to the plist. False
     // (with one log line) when the plist or its texture cannot be read; nothing is added.
     bool addSpriteFramesWithFile(const std::string& plist);
-    // The same on a texture the caller has loaded already; none adds nothing.
+    // The same on a texture the caller has loaded already; none adds nothing, quietly, since
+    // the load that gave none has logged why.
     bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
     // The same with the texture named by the caller (looked up like any asset).
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);

@@ -36,22 +36,32 @@ bool TileMap::initWithInfo(TileMapInfo&& info, const std::string& file) {
     return true;
 }
 
-TileLayer* TileMap::getLayer(const std::string& name) const {
+TileLayer* TileMap::findLayer(const std::string& name) const {
     // Searched among the children, so a layer the game has removed is not handed out.
     for (Node* child : getChildren()) {
         auto* layer = dynamic_cast<TileLayer*>(child);
         if (layer && layer->getLayerName() == name) return layer;
     }
-    QE_LOG("tilemap", "map %s has no tile layer '%s'", fileName_.c_str(), name.c_str());
+    return nullptr;
+}
+
+TileLayer* TileMap::getLayer(const std::string& name) const {
+    TileLayer* layer = findLayer(name);
+    if (!layer) QE_LOG("tilemap", "map %s has no tile layer '%s'", fileName_.c_str(), name.c_str());
+    return layer;
+}
+
+ObjectGroup* TileMap::findObjectGroup(const std::string& name) {
+    for (ObjectGroup& group : objectGroups_) {
+        if (group.getGroupName() == name) return &group;
+    }
     return nullptr;
 }
 
 ObjectGroup* TileMap::getObjectGroup(const std::string& name) {
-    for (ObjectGroup& group : objectGroups_) {
-        if (group.getGroupName() == name) return &group;
-    }
-    QE_LOG("tilemap", "map %s has no object group '%s'", fileName_.c_str(), name.c_str());
-    return nullptr;
+    ObjectGroup* group = findObjectGroup(name);
+    if (!group) QE_LOG("tilemap", "map %s has no object group '%s'", fileName_.c_str(), name.c_str());
+    return group;
 }
 
 void TileMap::dumpFields(JsonWriter& writer) const {

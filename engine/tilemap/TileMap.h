@@ -18,10 +18,14 @@ public:
     // None (with one log line) when the file is missing or cannot be used.
     static TileMap* create(const std::string& file);
 
-    // The tile layer with that name, or none (logged).
+    // The tile layer with that name, or none. For a layer the map must have: a missing one is
+    // a broken map and gets one log line naming the map and the layer.
     TileLayer* getLayer(const std::string& name) const;
-    // The object group with that name, or none (logged).
+    // The same, quietly: for a layer only some maps have, whose absence is no fault.
+    TileLayer* findLayer(const std::string& name) const;
+    // The object group with that name, or none; logged and quiet like the layers.
     ObjectGroup* getObjectGroup(const std::string& name);
+    ObjectGroup* findObjectGroup(const std::string& name);
     const std::vector<ObjectGroup>& getObjectGroups() const { return objectGroups_; }
 
     // The properties of a tile (values as text), or none for gid 0 and tiles without any.

@@ -85,8 +85,8 @@ bool writeScreenshot(const std::string& path) {
     return true;
 }
 
-bool writeDump(const std::string& path) {
-    std::string json = Director::getInstance()->dumpSceneJson() + "\n";
+// JSON to a file, or to stdout for "-"; a file that cannot be written is logged under `tag`.
+bool writeJson(const std::string& path, const std::string& json, const char* tag) {
     if (path == "-") {
         std::fwrite(json.data(), 1, json.size(), stdout);
         std::fflush(stdout);
@@ -95,29 +95,21 @@ bool writeDump(const std::string& path) {
     std::ofstream out(path, std::ios::binary);
     out << json;
     if (!out) {
-        QE_LOG("dump", "cannot write %s", path.c_str());
+        QE_LOG(tag, "cannot write %s", path.c_str());
         return false;
     }
     return true;
+}
+
+bool writeDump(const std::string& path) {
+    return writeJson(path, Director::getInstance()->dumpSceneJson() + "\n", "dump");
 }
 
 // The silent backend's record; a real device keeps none, which the file then says as [].
 bool writeAudioLog(const std::string& path) {
     SilentAudioBackend* silent = AudioEngine::getInstance()->getSilentBackend();
     if (!silent) QE_LOG("audio", "sound went to the device; the audio log stays empty");
-    std::string json = (silent ? silent->toJson() : std::string("[]")) + "\n";
-    if (path == "-") {
-        std::fwrite(json.data(), 1, json.size(), stdout);
-        std::fflush(stdout);
-        return true;
-    }
-    std::ofstream out(path, std::ios::binary);
-    out << json;
-    if (!out) {
-        QE_LOG("audio", "cannot write %s", path.c_str());
-        return false;
-    }
-    return true;
+    return writeJson(path, (silent ? silent->toJson() : std::string("[]")) + "\n", "audio");
 }
 
 // What happens after a frame was drawn: the options' and the script's screenshots and dumps.

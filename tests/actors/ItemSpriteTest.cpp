@@ -33,6 +33,7 @@ protected:
         flag.clear();
     }
     void TearDown() override {
+        table.clear();
         ItemSprite::setPlayerFinder(nullptr);
         stage::StageTest::TearDown();
     }
@@ -43,6 +44,7 @@ protected:
         EXPECT_NE(item, nullptr);
         item->setItemSpriteDelegate(&names);
         scene->addChild(item);
+        table.pushBack(item);
         return item;
     }
     static std::string shownFrame(ItemSprite* item) {
@@ -51,6 +53,8 @@ protected:
     }
     qe::Node* player = nullptr;
     Names names;
+    // Holds every object, as the scene's object table does, also once it has left the map.
+    qe::Vector<ItemSprite*> table;
 };
 
 TEST_F(ItemSpriteTest, CutsTheSheetIntoRowsAndStandsThePictureOnItsBottomMiddle) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/JavaVm.h"
+#include "data/TempFolder.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -47,19 +48,6 @@ private:
     bool launches_;
 };
 
-// A fresh folder under the system's temporary folder, removed again with this object.
-struct TempFolder {
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm-android-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
-};
-
 int runMain(const std::string& assets, const std::string& writable) {
     std::string a = assets, w = writable;
     char program[] = "quillmoth";
@@ -75,20 +63,20 @@ TEST(AndroidMain, LaunchesOverItsOwnViewAndRunsPacedFramesUntilTheGameEnds) {
     qmtest::inFreshProcess([] {
         // SDL's dummy video stands in for the activity's surface.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        TempFolder folder;
-        ASSERT_FALSE(folder.path.empty());
-        std::string writable = folder.path + "/files/";
+        TempFolder folder("qm-android-");
+        ASSERT_FALSE(folder.path().empty());
+        std::string writable = folder.path() + "/files/";
 
         ProbeApplication app(true);
         Uint64 start = SDL_GetPerformanceCounter();
-        EXPECT_EQ(runMain(folder.path + "/files/assets", writable), 0);
+        EXPECT_EQ(runMain(folder.path() + "/files/assets", writable), 0);
         double seconds =
             static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
 
         EXPECT_TRUE(app.viewWasAndroid);
         EXPECT_GT(app.frame.width, 0.0f);
         EXPECT_GT(app.frame.height, 0.0f);
-        EXPECT_EQ(app.assetRoot, folder.path + "/files/assets/");
+        EXPECT_EQ(app.assetRoot, folder.path() + "/files/assets/");
         EXPECT_EQ(app.writablePath, writable);
         EXPECT_EQ(app.frames, 3);
         // Three frames at 1/60 s each cannot come sooner than the pacing lets them.
@@ -97,16 +85,16 @@ TEST(AndroidMain, LaunchesOverItsOwnViewAndRunsPacedFramesUntilTheGameEnds) {
         EXPECT_EQ(qe::Director::getInstance()->getOpenGLView(), nullptr);
 
         // Launch runs once per process.
-        EXPECT_EQ(runMain(folder.path + "/files/assets", writable), 1);
+        EXPECT_EQ(runMain(folder.path() + "/files/assets", writable), 1);
     });
 }
 
 TEST(AndroidMain, AFailedLaunchEndsWithoutALoop) {
     qmtest::inFreshProcess([] {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        TempFolder folder;
+        TempFolder folder("qm-android-");
         ProbeApplication app(false);
-        EXPECT_EQ(runMain(folder.path + "/assets", folder.path + "/"), 1);
+        EXPECT_EQ(runMain(folder.path() + "/assets", folder.path() + "/"), 1);
         EXPECT_TRUE(app.viewWasAndroid);
         EXPECT_EQ(app.frames, 0);
     });
@@ -115,9 +103,9 @@ TEST(AndroidMain, AFailedLaunchEndsWithoutALoop) {
 TEST(AndroidMain, WithoutAnApplicationNothingStarts) {
     qmtest::inFreshProcess([] {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        TempFolder folder;
+        TempFolder folder("qm-android-");
         ASSERT_EQ(qe::Application::getInstance(), nullptr);
-        EXPECT_EQ(runMain(folder.path + "/assets", folder.path + "/"), 1);
+        EXPECT_EQ(runMain(folder.path() + "/assets", folder.path() + "/"), 1);
         EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     });
 }

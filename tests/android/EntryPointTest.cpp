@@ -11,6 +11,7 @@
 #include "ads/JavaVm.h"
 #include "ads/MOGOAd.h"
 #include "app/GameApplication.h"
+#include "data/TempFolder.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Jni.h"
@@ -64,9 +65,9 @@ TEST(AndroidEntryPoint, TheWholeAndroidPathLaunchesTheGameOnItsOwnView) {
     qmtest::inFreshProcess([] {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm-android-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        const std::string writable = pattern + "/";
+        TempFolder folder("qm-android-");
+        ASSERT_FALSE(folder.path().empty());
+        const std::string writable = folder.path() + "/";
 
         JNIEnv* env = qmtest::startJavaVm(QM_TEST_JAVA_COUNTING, /*handToEngine=*/false);
         ASSERT_NE(env, nullptr);
@@ -109,7 +110,5 @@ TEST(AndroidEntryPoint, TheWholeAndroidPathLaunchesTheGameOnItsOwnView) {
         EXPECT_FLOAT_EQ(qe::UserDefault::getInstance()->getFloatForKey("music_volum"), 0.4f);
 
         watcher->release();
-        std::error_code ignored;
-        std::filesystem::remove_all(pattern, ignored);
     });
 }

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/GameApplication.h"
 #include "app/SettingKeys.h"
+#include "data/TempFolder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/director/Director.h"
@@ -17,19 +17,6 @@
 #include "engine/storage/UserDefault.h"
 
 namespace {
-
-// A fresh folder under the system's temporary directory, or an empty string.
-std::string makeScratchFolder(const char* stem) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "XXXXXX")).string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
-}
-
-std::string makeTempDir() {
-    std::string dir = makeScratchFolder("qm-app-");
-    return dir.empty() ? dir : dir + "/";
-}
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -44,10 +31,10 @@ std::string readFile(const std::string& path) {
 class Launch : public ::testing::Test {
 protected:
     void SetUp() override {
-        assets = makeTempDir();
-        writable = makeTempDir();
-        ASSERT_FALSE(assets.empty());
-        ASSERT_FALSE(writable.empty());
+        ASSERT_FALSE(assetsFolder_.path().empty());
+        ASSERT_FALSE(writableFolder_.path().empty());
+        assets = assetsFolder_.path() + "/";
+        writable = writableFolder_.path() + "/";
         auto* files = qe::FileUtils::getInstance();
         files->setAssetRoot(assets);
         files->setWritablePath(writable);
@@ -60,7 +47,6 @@ protected:
         qe::AudioEngine::end();
         qe::Director::getInstance()->reset();
         qe::Director::getInstance()->setOpenGLView(nullptr);
-        std::system(("rm -rf '" + assets + "' '" + writable + "'").c_str());
     }
     // One launch in a "process": a fresh view of the given frame size, a fresh read of the store.
     void launch(float w, float h) {
@@ -72,6 +58,7 @@ protected:
         GameApplication app;
         EXPECT_TRUE(app.applicationDidFinishLaunching());
     }
+    TempFolder assetsFolder_{"qm-app-"}, writableFolder_{"qm-app-"};
     std::string assets, writable;
 };
 

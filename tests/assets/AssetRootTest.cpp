@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
-#include "FramePlist.h"
 #include "engine/codec/Ccz.h"
+#include "engine/codec/Plist.h"
 #include "engine/codec/Png.h"
 #include "engine/codec/Pvr.h"
+#include "engine/texture/Image.h"
+#include "tools/atlaspack/AtlasReader.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -59,20 +61,15 @@ struct Image {
     const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
 };
 
-// A texture by file name: PNG, or .pvr.ccz opened with `key`.
-bool loadTexture(const std::string& path, const qe::codec::CczKey* key, Image& img, std::string& error) {
-    std::string bytes = readFile(path);
-    auto data = reinterpret_cast<const uint8_t*>(bytes.data());
-    if (bytes.empty()) {
-        error = "missing " + path;
-        return false;
-    }
-    if (qe::codec::isCcz(data, bytes.size())) {
-        std::vector<uint8_t> raw;
-        if (!qe::codec::cczDecode(data, bytes.size(), key, raw, error)) return false;
-        return qe::codec::pvrDecode(raw.data(), raw.size(), img.w, img.h, img.rgba, error);
-    }
-    return qe::codec::pngDecode(data, bytes.size(), img.w, img.h, img.rgba, error);
+// A texture by file name through the engine's decoder: PNG, or .pvr.ccz opened with the build key.
+bool loadTexture(const std::string& path, Image& img, std::string& error) {
+    qe::Image::setCczKey(QM_ATLAS_KEY0, QM_ATLAS_KEY1, QM_ATLAS_KEY2, QM_ATLAS_KEY3);
+    qe::Image decoded;
+    if (!decoded.initWithPath(path, error)) return false;
+    img.w = decoded.getWidth();
+    img.h = decoded.getHeight();
+    img.rgba = std::move(decoded.getPixels());
+    return true;
 }
 
 std::vector<std::string> sheet(const std::string& prefix, int rows, int cols) {
@@ -121,25 +118,26 @@ std::vector<AtlasCase> itemAtlases() {
 
 void checkAtlas(const AtlasCase& c) {
     SCOPED_TRACE(c.plist);
-    assettest::FramePlist plist;
-    ASSERT_TRUE(assettest::parseFramePlist(readFile(kRoot + "/images/" + c.plist), plist))
-        << "unreadable plist";
+    atlaspack::AtlasLayout plist;
+    std::string error;
+    ASSERT_TRUE(atlaspack::readPlist(readFile(kRoot + "/images/" + c.plist), plist, error)) << error;
     EXPECT_EQ(plist.texture, c.texture);
     Image tex;
-    std::string error;
-    qe::codec::CczKey key = buildKey();
-    ASSERT_TRUE(loadTexture(kRoot + "/images/" + plist.texture, &key, tex, error)) << error;
+    ASSERT_TRUE(loadTexture(kRoot + "/images/" + plist.texture, tex, error)) << error;
     EXPECT_EQ(tex.w, plist.width);
     EXPECT_EQ(tex.h, plist.height);
+    std::set<std::string> names;
+    for (const atlaspack::PackedFrame& f : plist.frames)
+        names.insert(f.name);
     for (const std::string& name : c.frames)
-        EXPECT_TRUE(plist.frames.count(name)) << "no frame " << name;
-    for (const auto& entry : plist.frames) {
-        std::vector<uint8_t> px = assettest::cutFrame(tex.rgba, tex.w, tex.h, entry.second);
-        ASSERT_FALSE(px.empty()) << entry.first << " lies outside its texture";
+        EXPECT_TRUE(names.count(name)) << "no frame " << name;
+    for (const atlaspack::PackedFrame& f : plist.frames) {
+        std::vector<uint8_t> px = atlaspack::cutFrame(tex.rgba, tex.w, tex.h, f);
+        ASSERT_FALSE(px.empty()) << f.name << " lies outside its texture";
         bool visible = false;
         for (size_t i = 3; i < px.size() && !visible; i += 4)
             visible = px[i] != 0;
-        EXPECT_TRUE(visible) << entry.first << " is empty";
+        EXPECT_TRUE(visible) << f.name << " is empty";
     }
 }
 
@@ -210,7 +208,7 @@ TEST(AssetRoot, LoosePicturesLoad) {
     for (const char* f : files) {
         Image img;
         std::string error;
-        EXPECT_TRUE(loadTexture(kRoot + "/images/" + f, nullptr, img, error)) << f << ": " << error;
+        EXPECT_TRUE(loadTexture(kRoot + "/images/" + f, img, error)) << f << ": " << error;
     }
 }
 
@@ -220,7 +218,7 @@ TEST(AssetRoot, ItemPicturesLoadAtMenuSize) {
     for (const std::string& f : pictures) {
         Image img;
         std::string error;
-        ASSERT_TRUE(loadTexture(kRoot + "/daojus/" + f, nullptr, img, error)) << f << ": " << error;
+        ASSERT_TRUE(loadTexture(kRoot + "/daojus/" + f, img, error)) << f << ": " << error;
         // a table cell is 60 high and the icon sits 7 up from its bottom
         EXPECT_LE(img.h, 53) << f;
         EXPECT_LE(img.w, 60) << f;
@@ -248,8 +246,8 @@ TEST(AssetRoot, EveryItemOfTheStoryHasAPicture) {
 TEST(AssetRoot, SightShadowCoversTheScreenAroundAClearMiddle) {
     Image s, full;
     std::string error;
-    ASSERT_TRUE(loadTexture(kRoot + "/images/sight_shadow.png", nullptr, s, error)) << error;
-    ASSERT_TRUE(loadTexture(kRoot + "/images/sight_shadow_full.png", nullptr, full, error)) << error;
+    ASSERT_TRUE(loadTexture(kRoot + "/images/sight_shadow.png", s, error)) << error;
+    ASSERT_TRUE(loadTexture(kRoot + "/images/sight_shadow_full.png", full, error)) << error;
     // Drawn at scale 12 around the player, who may stand in a corner of a 16:9 screen
     // (380 x 16/9 = 676 units wide): the picture must reach a screen away in every direction.
     EXPECT_GE(s.w * 12 / 2, 676);
@@ -268,7 +266,7 @@ TEST(AssetRoot, SightShadowCoversTheScreenAroundAClearMiddle) {
 TEST(AssetRoot, NumberPadKeysSitUnderTheKeyPositions) {
     Image pad;
     std::string error;
-    ASSERT_TRUE(loadTexture(kRoot + "/images/inputsprite_bg.png", nullptr, pad, error)) << error;
+    ASSERT_TRUE(loadTexture(kRoot + "/images/inputsprite_bg.png", pad, error)) << error;
     ASSERT_EQ(pad.w, 236);
     ASSERT_EQ(pad.h, 300);
     // The key menu is at (-5, 190) inside the pad, y up; key k at x 49 (k % 4 + 1),
@@ -317,10 +315,13 @@ TEST(AssetRoot, MenuMapAndFogPointAtPicturesThatExist) {
     int cells = 1 + static_cast<int>(std::count(csv.begin(), csv.end(), ','));
     EXPECT_EQ(cells, map.attribute("width").as_int() * map.attribute("height").as_int());
 
-    pugi::xml_document fog;
-    ASSERT_TRUE(fog.load_file((kRoot + "/images/fog2.plist").c_str()));
-    std::string texture =
-        assettest::valueOf(fog.child("plist").child("dict"), "textureFileName").text().get();
+    std::string fogText = readFile(kRoot + "/images/fog2.plist");
+    qe::Value fog;
+    std::string error;
+    ASSERT_TRUE(
+        qe::codec::plistParse(reinterpret_cast<const uint8_t*>(fogText.data()), fogText.size(), fog, error))
+        << error;
+    std::string texture = fog.asValueMap().get("textureFileName").asString();
     EXPECT_TRUE(exists(kRoot + "/images/" + texture)) << texture;
 }
 

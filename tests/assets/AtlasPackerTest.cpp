@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FramePlist.h"
 #include "tools/atlaspack/AtlasPacker.h"
+#include "tools/atlaspack/AtlasReader.h"
 
 #include <algorithm>
 #include <random>
@@ -50,8 +50,9 @@ void expectRoundTrip(const std::vector<SourceFrame>& frames, const PackOptions& 
     Atlas atlas;
     std::string error;
     ASSERT_TRUE(atlaspack::packAtlas(frames, options, atlas, error)) << error;
-    assettest::FramePlist plist;
-    ASSERT_TRUE(assettest::parseFramePlist(atlaspack::writePlist(atlas, "t.pvr.ccz", format), plist));
+    atlaspack::AtlasLayout plist;
+    ASSERT_TRUE(atlaspack::readPlist(atlaspack::writePlist(atlas, "t.pvr.ccz", format), plist, error))
+        << error;
     EXPECT_EQ(plist.format, format);
     EXPECT_EQ(plist.texture, "t.pvr.ccz");
     EXPECT_EQ(plist.width, atlas.width);
@@ -59,14 +60,15 @@ void expectRoundTrip(const std::vector<SourceFrame>& frames, const PackOptions& 
     ASSERT_EQ(plist.frames.size(), frames.size());
     int rotated = 0;
     for (const SourceFrame& f : frames) {
-        ASSERT_TRUE(plist.frames.count(f.name)) << f.name;
-        const assettest::FrameGeometry& g = plist.frames[f.name];
-        rotated += g.rotated;
-        EXPECT_EQ(g.sourceW, f.width) << f.name;
-        EXPECT_EQ(g.sourceH, f.height) << f.name;
-        std::vector<uint8_t> cut = assettest::cutFrame(atlas.rgba, atlas.width, atlas.height, g);
+        auto g = std::find_if(plist.frames.begin(), plist.frames.end(),
+                              [&](const atlaspack::PackedFrame& p) { return p.name == f.name; });
+        ASSERT_NE(g, plist.frames.end()) << f.name;
+        rotated += g->rotated;
+        EXPECT_EQ(g->sourceWidth, f.width) << f.name;
+        EXPECT_EQ(g->sourceHeight, f.height) << f.name;
+        std::vector<uint8_t> cut = atlaspack::cutFrame(atlas.rgba, atlas.width, atlas.height, *g);
         ASSERT_FALSE(cut.empty()) << f.name << " points outside the texture";
-        EXPECT_TRUE(cut == f.rgba) << f.name << (g.rotated ? " (rotated)" : "");
+        EXPECT_TRUE(cut == f.rgba) << f.name << (g->rotated ? " (rotated)" : "");
     }
     if (rotatedCount) *rotatedCount = rotated;
 }

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
-#include "FramePlist.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/codec/Png.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -16,12 +16,15 @@
 #include "engine/texture/TextureCache.h"
 #include "engine/tilemap/TileMap.h"
 #include "tools/atlaspack/AtlasPacker.h"
+#include "tools/atlaspack/AtlasReader.h"
 
+#include <SDL.h>
 #include <sys/stat.h>
 
 #include <dirent.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -30,34 +33,27 @@ namespace {
 const std::string kRoot = QM_TEST_ASSET_ROOT;
 const std::string kSources = std::string(QM_SOURCE_ROOT) + "/assets-src";
 
-struct Picture {
-    std::string name;
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-};
+// A frame as the engine holds it, in the packer's terms: the trimmed box comes from the
+// engine's own reckoning, the one its sprites draw with.
+atlaspack::PackedFrame asPacked(const qe::SpriteFrame* f) {
+    const qe::Rect trimmed = f->getTrimmedRect(); // y up inside the source
+    atlaspack::PackedFrame g;
+    g.x = static_cast<int>(f->getRect().origin.x);
+    g.y = static_cast<int>(f->getRect().origin.y);
+    g.width = static_cast<int>(f->getRect().size.width);
+    g.height = static_cast<int>(f->getRect().size.height);
+    g.rotated = f->isRotated();
+    g.sourceWidth = static_cast<int>(f->getOriginalSize().width);
+    g.sourceHeight = static_cast<int>(f->getOriginalSize().height);
+    g.trimX = static_cast<int>(std::lround(trimmed.origin.x));
+    g.trimY = static_cast<int>(std::lround(g.sourceHeight - trimmed.origin.y - trimmed.size.height));
+    return g;
+}
 
-std::vector<Picture> sourcePictures(const std::string& dir) {
-    std::vector<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string n = e->d_name;
-            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0) names.push_back(n);
-        }
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    std::vector<Picture> out;
-    for (const std::string& n : names) {
-        std::ifstream in(dir + "/" + n, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Picture p;
-        p.name = n;
-        std::string error;
-        if (qe::codec::pngDecode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), p.w, p.h,
-                                 p.rgba, error))
-            out.push_back(std::move(p));
-    }
-    return out;
+// The frame's source picture as the engine would draw it from its texture.
+std::vector<uint8_t> cutOut(const qe::SpriteFrame* f) {
+    const qe::Texture2D* t = f->getTexture();
+    return atlaspack::cutFrame(t->getPixels(), t->getPixelsWide(), t->getPixelsHigh(), asPacked(f));
 }
 
 class EngineLoad : public ::testing::Test {
@@ -98,27 +94,16 @@ TEST_F(EngineLoad, EveryAtlasGivesBackItsSourcePictures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plist);
         ASSERT_TRUE(frames->addSpriteFramesWithFile(c.plist));
-        auto pictures = sourcePictures(c.sourceDir);
-        ASSERT_FALSE(pictures.empty());
-        for (const Picture& p : pictures) {
+        std::vector<atlaspack::SourceFrame> pictures;
+        std::string error;
+        ASSERT_TRUE(atlaspack::loadFramesFromDir(c.sourceDir, pictures, error)) << error;
+        for (const atlaspack::SourceFrame& p : pictures) {
             qe::SpriteFrame* f = frames->getSpriteFrameByName(p.name);
             ASSERT_NE(f, nullptr) << p.name;
             ASSERT_NE(f->getTexture(), nullptr) << p.name;
-            EXPECT_EQ(f->getOriginalSize().width, p.w) << p.name;
-            EXPECT_EQ(f->getOriginalSize().height, p.h) << p.name;
-            assettest::FrameGeometry g;
-            g.x = static_cast<int>(f->getRect().origin.x);
-            g.y = static_cast<int>(f->getRect().origin.y);
-            g.w = static_cast<int>(f->getRect().size.width);
-            g.h = static_cast<int>(f->getRect().size.height);
-            g.rotated = f->isRotated();
-            g.offsetX = f->getOffset().x;
-            g.offsetY = f->getOffset().y;
-            g.sourceW = p.w;
-            g.sourceH = p.h;
-            const qe::Texture2D* t = f->getTexture();
-            std::vector<uint8_t> cut =
-                assettest::cutFrame(t->getPixels(), t->getPixelsWide(), t->getPixelsHigh(), g);
+            EXPECT_EQ(f->getOriginalSize().width, p.width) << p.name;
+            EXPECT_EQ(f->getOriginalSize().height, p.height) << p.name;
+            std::vector<uint8_t> cut = cutOut(f);
             ASSERT_FALSE(cut.empty()) << p.name << " points outside its texture";
             EXPECT_TRUE(cut == p.rgba) << p.name << " differs from its source picture";
         }
@@ -170,10 +155,43 @@ TEST_F(EngineLoad, MenuPanelAndFogLoadThroughTheEngine) {
     EXPECT_TRUE(fog->isLoaded());
     EXPECT_NE(fog->getTexture(), nullptr);
     EXPECT_LT(fog->getDuration(), 0.0f) << "the fog never stops by itself";
-    // it must reach the whole screen from wherever the emitter sits, centre or corner
-    for (int i = 0; i < 60 * 20; ++i)
-        fog->update(1.0f / 60);
-    EXPECT_GT(fog->getParticleCount(), 40u);
+}
+
+TEST_F(EngineLoad, FogAddedWithNoPositionVeilsTheWholeScreen) {
+    // The game adds the fog to its scene as it comes, so the emitter sits in the lower-left
+    // corner. Once it has filled (a particle lives up to 14 s), no spot of a 16:9 screen
+    // (676 units wide) is left clear at any moment, whatever the seed.
+    // Drawn at a quarter of the size: holes are larger than a few units.
+    const int w = 169, h = 95;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        qe::Renderer renderer(sdl);
+        renderer.setViewport(qe::Size(w * 4, h * 4), w, h, 0.25f, qe::Vec2());
+        for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+            SCOPED_TRACE(seed);
+            qe::ParticleSystem::setDefaultSeed(seed);
+            qe::ParticleSystem* fog = qe::ParticleSystem::create("fog2.plist");
+            int thinnest = 255;
+            for (int second = 1; second <= 60; ++second) {
+                for (int i = 0; i < 60; ++i)
+                    fog->update(1.0f / 60);
+                if (second < 15 || second % 3) continue;
+                renderer.beginFrame();
+                renderer.clear(qe::Color4B(0, 0, 0, 0));
+                fog->visit(renderer, qe::Affine::IDENTITY, 255, qe::Color3B::WHITE);
+                for (int y = 2; y < h; y += 5)
+                    for (int x = 2; x < w; x += 5) {
+                        auto row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+                        thinnest = std::min(thinnest, int(row[x * 4 + 3]));
+                    }
+            }
+            EXPECT_GE(thinnest, 8) << "a clear hole in the fog";
+        }
+    }
+    qe::Texture2D::releaseHandlesFor(sdl);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
 }
 
 TEST_F(EngineLoad, PackedFixtureFramesRoundTripInBothFormats) {
@@ -222,19 +240,7 @@ TEST_F(EngineLoad, PackedFixtureFramesRoundTripInBothFormats) {
             qe::SpriteFrame* f = qe::SpriteFrameCache::getInstance()->getSpriteFrameByName(src.name);
             ASSERT_NE(f, nullptr) << src.name;
             rotated += f->isRotated();
-            assettest::FrameGeometry g;
-            g.x = static_cast<int>(f->getRect().origin.x);
-            g.y = static_cast<int>(f->getRect().origin.y);
-            g.w = static_cast<int>(f->getRect().size.width);
-            g.h = static_cast<int>(f->getRect().size.height);
-            g.rotated = f->isRotated();
-            g.offsetX = f->getOffset().x;
-            g.offsetY = f->getOffset().y;
-            g.sourceW = static_cast<int>(f->getOriginalSize().width);
-            g.sourceH = static_cast<int>(f->getOriginalSize().height);
-            const qe::Texture2D* t = f->getTexture();
-            auto cut = assettest::cutFrame(t->getPixels(), t->getPixelsWide(), t->getPixelsHigh(), g);
-            EXPECT_TRUE(cut == src.rgba) << src.name << (g.rotated ? " (rotated)" : "");
+            EXPECT_TRUE(cutOut(f) == src.rgba) << src.name << (f->isRotated() ? " (rotated)" : "");
         }
         EXPECT_GT(rotated, 0) << "nothing was turned, so the turned path went untested";
         qe::SpriteFrameCache::getInstance()->removeSpriteFrames();

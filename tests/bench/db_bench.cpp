@@ -57,9 +57,8 @@ private:
     bool ok_ = false;
 };
 
-void BM_FlagQueryWarm(benchmark::State& state) {
-    BenchDatabase db;
-    if (!db.ok()) return state.SkipWithError("no database");
+// The per-frame test of the movement code: one flag that is set, one that is not.
+void testFlags(benchmark::State& state) {
     int found = 0;
     for (auto _ : state) {
         found += Dao::getItemStatusByMid("map12_flag_11");
@@ -67,6 +66,12 @@ void BM_FlagQueryWarm(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(found);
     state.SetItemsProcessed(state.iterations() * 2);
+}
+
+void BM_FlagQueryWarm(benchmark::State& state) {
+    BenchDatabase db;
+    if (!db.ok()) return state.SkipWithError("no database");
+    testFlags(state);
 }
 BENCHMARK(BM_FlagQueryWarm);
 
@@ -76,13 +81,7 @@ void BM_FlagQueryAfterRestore(benchmark::State& state) {
     if (!db.ok()) return state.SkipWithError("no database");
     SaveData data(1, "t", "map01.tmx", 0, 0, 1, "");
     if (!Dao::saveGame(&data) || Dao::resumeFilesByID(1)) return state.SkipWithError("save or load failed");
-    int found = 0;
-    for (auto _ : state) {
-        found += Dao::getItemStatusByMid("map12_flag_11");
-        found += Dao::getItemStatusByMid("never_set_flag");
-    }
-    benchmark::DoNotOptimize(found);
-    state.SetItemsProcessed(state.iterations() * 2);
+    testFlags(state);
 }
 BENCHMARK(BM_FlagQueryAfterRestore);
 

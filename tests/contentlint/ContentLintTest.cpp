@@ -200,3 +200,20 @@ TEST(ContentLint, RouteTableNamesOnlyKeysThatExist) {
     }
     EXPECT_GT(named, 20);
 }
+
+// A barrier nobody opens, a lock nobody clears, a lock nobody sets.
+TEST(ContentLint, FindsMapFlagsTheStoryCannotMove) {
+    story::StorySource source;
+    source.addFolder(kStory);
+    contentlint::Inputs in = inputs();
+    std::vector<contentlint::Finding> mapFindings;
+    in.maps = contentlint::readMapObjects(std::string(QM_ROOM_FIXTURES) + "/maps", mapFindings);
+    ASSERT_TRUE(mapFindings.empty()) << joined(mapFindings);
+    std::string all = joined(contentlint::lint(source, in));
+    for (const char* expected : {"map01.tmx:5: the barrier 'nobody_sets_this' never opens",
+                                 "map01.tmx:11: the exit locked by 'dreame' stays locked for good",
+                                 "map01.tmx:19: the exit locked by 'map01_lock' is never locked",
+                                 "map01.tmx:19: a locked exit says nothing"}) {
+        EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+    }
+}

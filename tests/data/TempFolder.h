@@ -1,4 +1,5 @@
-// A fresh folder under the system's temporary directory, removed with everything in it.
+// A fresh folder under the system's temporary directory, removed with everything in it. The
+// tests of every room make their scratch folders with it.
 #pragma once
 
 #include <filesystem>
@@ -9,8 +10,8 @@
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm_data_XXXXXX").string();
+    explicit TempFolder(const std::string& stem = "qm_data_") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (stem + "XXXXXX")).string();
         std::vector<char> buf(pattern.begin(), pattern.end());
         buf.push_back('\0');
         if (::mkdtemp(buf.data())) path_ = buf.data();

@@ -9,17 +9,10 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "data/TempFolder.h"
 #include "engine/codec/Png.h"
 
 namespace {
-
-// A fresh folder under the system's temporary directory, or an empty string.
-std::string makeScratchFolder(const char* stem) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "XXXXXX")).string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
-}
 
 struct Result {
     int code = -1;
@@ -49,16 +42,16 @@ std::string slurp(const std::string& path) {
 class Headless : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = makeScratchFolder("qm-e2e-");
+        dir = folder_.path();
         ASSERT_FALSE(dir.empty());
         assets = dir + "/assets";
         writable = dir + "/writable";
-        std::system(("mkdir -p '" + assets + "'").c_str());
+        std::filesystem::create_directories(assets);
         // A stand-in database: the launch copies bytes and never opens it in these runs.
         std::ofstream(assets + "/quillmoth.sqlite3", std::ios::binary) << std::string("stand-in\0db", 11);
     }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
     std::string base() const { return "--headless --assets '" + assets + "' --writable '" + writable + "' "; }
+    TempFolder folder_{"qm-e2e-"};
     std::string dir, assets, writable;
 };
 
@@ -72,13 +65,26 @@ bool pngSize(const std::string& path, int& w, int& h) {
 
 } // namespace
 
-TEST_F(Headless, RunsFramesAndWritesAScreenshotOfTheDesignSize) {
-    Result r = run(base() + "--frames 120 --screenshot '" + dir + "/out.png'");
-    EXPECT_EQ(r.code, 0);
-    int w = 0, h = 0;
-    ASSERT_TRUE(pngSize(dir + "/out.png", w, h));
-    EXPECT_EQ(w, 665);
-    EXPECT_EQ(h, 380);
+TEST_F(Headless, RunsFramesAndWritesAScreenshotOfTheFrameSize) {
+    struct Case {
+        const char* name;
+        const char* options;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"the design size by default", "--frames 120", 665, 380},
+        {"the size asked for", "--frames 3 --size 1920x1080", 1920, 1080},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string shot = dir + "/shot.png";
+        std::remove(shot.c_str());
+        EXPECT_EQ(run(base() + c.options + " --screenshot '" + shot + "'").code, 0);
+        int w = 0, h = 0;
+        ASSERT_TRUE(pngSize(shot, w, h));
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, c.height);
+    }
 }
 
 TEST_F(Headless, NoDrawRunsStillTakeTheirScreenshots) {
@@ -88,15 +94,6 @@ TEST_F(Headless, NoDrawRunsStillTakeTheirScreenshots) {
     EXPECT_EQ(skipped.code, 0);
     EXPECT_EQ(slurp(dir + "/drawn.png"), slurp(dir + "/skipped.png")) << "the same picture either way";
     EXPECT_FALSE(slurp(dir + "/skipped.png").empty());
-}
-
-TEST_F(Headless, SizeOptionSetsTheFrame) {
-    Result r = run(base() + "--frames 3 --size 1920x1080 --screenshot '" + dir + "/big.png'");
-    EXPECT_EQ(r.code, 0);
-    int w = 0, h = 0;
-    ASSERT_TRUE(pngSize(dir + "/big.png", w, h));
-    EXPECT_EQ(w, 1920);
-    EXPECT_EQ(h, 1080);
 }
 
 TEST_F(Headless, DumpScenePrintsTheTree) {

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "data/TempFolder.h"
 #include "engine/codec/Png.h"
 
 namespace {
@@ -120,12 +121,7 @@ struct Played {
 // lives as long as the object, so that later runs are later launches of the same install.
 class Install {
 public:
-    Install() {
-        char name[] = "/tmp/qm-screens-XXXXXX";
-        dir_ = mkdtemp(name);
-        writable_ = dir_ + "/writable/";
-    }
-    ~Install() { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    Install() : folder_("qm-screens-"), dir_(folder_.path()), writable_(dir_ + "/writable/") {}
     Install(const Install&) = delete;
     Install& operator=(const Install&) = delete;
 
@@ -167,6 +163,7 @@ public:
 
 private:
     std::string dumpPath(long frame) const { return dir_ + "/dump" + std::to_string(frame) + ".json"; }
+    TempFolder folder_;
     std::string dir_, writable_;
 };
 

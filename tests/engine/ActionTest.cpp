@@ -32,6 +32,17 @@ private:
     std::vector<int>* shown_ = nullptr;
 };
 
+// A call-back step that writes down its name and the frame it ran in.
+class ActionTest : public EngineTest {
+protected:
+    CallFunc* mark(const char* what) {
+        return CallFunc::create([this, what] {
+            log.push_back(std::string(what) + "@" + std::to_string(director()->getTotalFrames()));
+        });
+    }
+    std::vector<std::string> log;
+};
+
 } // namespace
 
 TEST_F(EngineTest, IntervalActionsReachTheirEndExactly) {
@@ -102,16 +113,10 @@ TEST_F(EngineTest, TwoMovesAtOnceAddUp) {
     EXPECT_NEAR(n->getPositionY(), 20.0f, 1e-4);
 }
 
-TEST_F(EngineTest, SequenceRunsInstantStepsInTheFrameThePreviousEnds) {
+TEST_F(ActionTest, SequenceRunsInstantStepsInTheFrameThePreviousEnds) {
     Scene* scene = runScene();
     Node* n = Node::create();
     scene->addChild(n);
-    std::vector<std::string> log;
-    auto mark = [&](const char* what) {
-        return CallFunc::create([&, what] {
-            log.push_back(std::string(what) + "@" + std::to_string(director()->getTotalFrames()));
-        });
-    };
     n->runAction(Sequence::create({mark("start"), MoveBy::create(0.5f, Vec2(10, 0)), mark("a"), mark("b"),
                                    ScaleTo::create(0.0f, 2.0f), mark("c"), MoveBy::create(0.5f, Vec2(10, 0)),
                                    mark("end")}));
@@ -150,16 +155,10 @@ TEST_F(EngineTest, RepeatRestartsItsActionEachPass) {
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
 
-TEST_F(EngineTest, RepeatForeverRunsCallbacksExactlyAtEachBoundary) {
+TEST_F(ActionTest, RepeatForeverRunsCallbacksExactlyAtEachBoundary) {
     Scene* scene = runScene();
     Node* n = Node::create();
     scene->addChild(n);
-    std::vector<std::string> log;
-    auto mark = [&](const char* what) {
-        return CallFunc::create([&, what] {
-            log.push_back(std::string(what) + "@" + std::to_string(director()->getTotalFrames()));
-        });
-    };
     // A patrol: move 1, turn to A, move 2, turn to B, again.
     n->runAction(RepeatForever::create(Sequence::create(
         {MoveBy::create(0.5f, Vec2(30, 0)), mark("A"), MoveBy::create(0.5f, Vec2(-30, 0)), mark("B")})));

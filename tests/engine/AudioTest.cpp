@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "data/TempFolder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -49,9 +51,9 @@ protected:
         files_ = qe::FileUtils::getInstance();
         oldRoot_ = files_->getAssetRoot();
         oldSearch_ = files_->getSearchPaths();
-        root_ = ::testing::TempDir() + "qm_audio_" + std::to_string(::getpid()) + "/";
+        root_ = folder_.path() + "/";
         std::string sounds = root_ + "sounds/";
-        std::system(("mkdir -p '" + sounds + "'").c_str());
+        std::filesystem::create_directories(sounds);
         writeToneWav(sounds + "door.wav");
         writeToneWav(sounds + "鸟叫.wav");
         writeToneWav(sounds + "bgm.wav", 22050, 2.0f);
@@ -66,12 +68,12 @@ protected:
         qe::setLogSink({});
         files_->setAssetRoot(oldRoot_);
         files_->setSearchPaths(oldSearch_);
-        std::system(("rm -rf '" + root_ + "'").c_str());
     }
 
     qe::FileUtils* files_ = nullptr;
     std::string oldRoot_;
     std::vector<std::string> oldSearch_;
+    TempFolder folder_{"qm_audio_"};
     std::string root_;
     std::vector<std::string> logged_;
 };
@@ -128,6 +130,11 @@ TEST_F(SilentAudio, RecordsEveryCallInOrderWithItsClock) {
     EXPECT_FLOAT_EQ(events[2].gain, 0.5f);
     // The record reads as UTF-8, names unescaped.
     EXPECT_NE(rec->toJson().find("\"file\": \"鸟叫.wav\""), std::string::npos);
+    // Late in a long run a time still tells its frame from the next.
+    now = 1234.0 + 34.0 / 60.0;
+    audio->playEffect("door.wav");
+    EXPECT_NE(rec->toJson().find("\"time\": 1234.567,"), std::string::npos) << rec->toJson();
+    EXPECT_NE(rec->toJson().find("\"time\": 0.5,"), std::string::npos);
 }
 
 TEST_F(SilentAudio, MusicStateFollowsPlayPauseStop) {

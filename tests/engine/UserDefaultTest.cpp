@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/TempFolder.h"
 #include "engine/base/Log.h"
 #include "engine/storage/UserDefault.h"
 
@@ -13,18 +14,10 @@ using qe::UserDefault;
 
 namespace {
 
-// A fresh folder under the system's temporary directory, or an empty string.
-std::string makeScratchFolder(const char* stem) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "XXXXXX")).string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
-}
-
 class SettingsStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = makeScratchFolder("qm-settings-");
+        dir = folder_.path();
         ASSERT_FALSE(dir.empty());
         path = dir + "/settings.txt";
         UserDefault::getInstance()->setFilePath(path);
@@ -32,14 +25,12 @@ protected:
             if (tag == "settings") lines.push_back(m);
         });
     }
-    void TearDown() override {
-        qe::setLogSink(nullptr);
-        std::system(("rm -rf '" + dir + "'").c_str());
-    }
+    void TearDown() override { qe::setLogSink(nullptr); }
     void write(const std::string& text) {
         std::ofstream out(path, std::ios::binary);
         out << text;
     }
+    TempFolder folder_{"qm-settings-"};
     std::string dir, path;
     std::vector<std::string> lines;
 };

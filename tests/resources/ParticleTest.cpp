@@ -82,6 +82,26 @@ TEST_F(ParticleTest, SameSeedSamePictureOtherSeedOtherPicture) {
     EXPECT_NE(first, other);
 }
 
+TEST_F(ParticleTest, AnUnplacedEmitterSitsAtItsNodeNotAtTheDesignersCanvasPosition) {
+    // The file says (160, 240); the game adds its fog with no position and means the corner.
+    ParticleSystem* ps = ParticleSystem::create("smoke.plist");
+    scene_->addChild(ps);
+    frames(60);
+    EXPECT_EQ(ps->getPosition(), qe::Vec2(0, 0));
+    qe_test::Canvas canvas(200, 300);
+    canvas.draw(scene_);
+    int lit = 0, far = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.at(x, y).r) { // additive: the colour shows, the alpha stays
+                ++lit;
+                // spread 10 + drift, rising at most 35 in a life
+                if (x > 40 || y > 60) ++far;
+            }
+    EXPECT_GT(lit, 0) << "nothing drawn by the corner";
+    EXPECT_EQ(far, 0) << "particles away from the emitter's node";
+}
+
 TEST_F(ParticleTest, EmbeddedTextureWhenTheFileIsMissing) {
     ParticleSystem* ps = ParticleSystem::create("smoke_embedded.plist");
     ASSERT_NE(ps->getTexture(), nullptr);

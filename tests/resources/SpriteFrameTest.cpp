@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "Support.h"
 #include "engine/sprite/Animation.h"
 #include "engine/sprite/Sprite.h"
@@ -118,20 +120,30 @@ TEST_F(SpriteFrameTest, RegistersOnAGivenTextureOrNotAtAll) {
         EXPECT_EQ(log.lines.size(), 1u) << log.all();
         EXPECT_TRUE(log.contains("bad frame(s) skipped"));
     }
+    // One fault, one line; none for a texture that is not there, whose load has said why.
+    static std::string lostTexture = testing::TempDir() + "lost_texture.plist";
+    {
+        std::string text = qe::FileUtils::getInstance()->getStringFromFile("atlas2.plist");
+        size_t at = text.find("atlas.png");
+        ASSERT_NE(at, std::string::npos);
+        std::ofstream(lostTexture) << text.replace(at, 9, "lost.png");
+    }
     struct Case {
         const char* name;
         bool (*add)();
-        const char* logPart;
+        const char* logPart; // the one line, or none
     };
     const Case cases[] = {
         {"no texture",
          [] { return SpriteFrameCache::getInstance()->addSpriteFramesWithFile("atlas2.plist", nullptr); },
-         "no texture given"},
+         nullptr},
         {"missing texture file",
          [] { return SpriteFrameCache::getInstance()->addSpriteFramesWithFile("atlas2.plist", "gone.png"); },
          "gone.png"},
         {"missing plist",
          [] { return SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gone.plist"); }, "gone.plist"},
+        {"plist whose texture is missing",
+         [] { return SpriteFrameCache::getInstance()->addSpriteFramesWithFile(lostTexture); }, "lost.png"},
         {"plist that is no atlas",
          [] { return SpriteFrameCache::getInstance()->addSpriteFramesWithFile("smoke.plist", "atlas.png"); },
          "no frames dict"},
@@ -141,7 +153,10 @@ TEST_F(SpriteFrameTest, RegistersOnAGivenTextureOrNotAtAll) {
         qe_test::LogCapture log;
         EXPECT_FALSE(c.add()) << c.name;
         EXPECT_EQ(frames()->getSpriteFrameCount(), 0u) << c.name;
-        EXPECT_TRUE(log.contains(c.logPart)) << c.name << "\n" << log.all();
+        EXPECT_EQ(log.lines.size(), c.logPart ? 1u : 0u) << c.name << "\n" << log.all();
+        if (c.logPart) {
+            EXPECT_TRUE(log.contains(c.logPart)) << c.name << "\n" << log.all();
+        }
     }
     // Looking up what is not there is quiet.
     qe_test::LogCapture log;

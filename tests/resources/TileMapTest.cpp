@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -106,12 +107,43 @@ TEST_F(TileMapTest, LayersBecomeChildrenInFileOrder) {
     map->reorderChild(map->getLayer("top"), 6);
     EXPECT_EQ(map->getChildren().back(), map->getLayer("top"));
     EXPECT_EQ(map->getChildByTag(77), player);
+}
 
-    qe_test::LogCapture log;
-    EXPECT_EQ(map->getLayer("building"), nullptr);
-    EXPECT_EQ(map->getObjectGroup("items"), nullptr);
-    EXPECT_EQ(log.lines.size(), 2u) << log.all();
-    EXPECT_TRUE(log.contains("no tile layer 'building'"));
+TEST_F(TileMapTest, MissingLayersAreLoggedOnlyWhereTheMapMustHaveThem) {
+    TileMap* map = TileMap::create("world.tmx");
+    ASSERT_NE(map, nullptr);
+    struct Case {
+        const char* name;
+        std::function<const void*()> lookup;
+        bool found;
+        const char* line; // the one log line, or none
+    };
+    const Case cases[] = {
+        {"required layer present", [&] { return map->getLayer("floor"); }, true, nullptr},
+        {"optional layer present", [&] { return map->findLayer("floor"); }, true, nullptr},
+        {"required layer missing", [&] { return map->getLayer("building"); }, false,
+         "map world.tmx has no tile layer 'building'"},
+        {"optional layer missing", [&] { return map->findLayer("building"); }, false, nullptr},
+        {"required group present", [&] { return map->getObjectGroup("objects"); }, true, nullptr},
+        {"optional group present", [&] { return map->findObjectGroup("objects"); }, true, nullptr},
+        {"required group missing", [&] { return map->getObjectGroup("items"); }, false,
+         "map world.tmx has no object group 'items'"},
+        {"optional group missing", [&] { return map->findObjectGroup("items"); }, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qe_test::LogCapture log;
+        EXPECT_EQ(c.lookup() != nullptr, c.found);
+        if (c.line) {
+            ASSERT_EQ(log.lines.size(), 1u) << log.all();
+            EXPECT_TRUE(log.contains(c.line)) << log.all();
+        } else {
+            EXPECT_TRUE(log.lines.empty()) << log.all();
+        }
+    }
+    // a layer taken off the map is not handed out any more
+    map->removeChild(map->findLayer("top"));
+    EXPECT_EQ(map->findLayer("top"), nullptr);
 }
 
 TEST_F(TileMapTest, GidsPropertiesAndFlipsByTile) {

@@ -109,6 +109,30 @@ TEST_F(InputLayerTest, ModeZeroHoldsTheKitStickAndAnyOtherModeTheRocker) {
     }
 }
 
+TEST_F(InputLayerTest, ControlsAreBuiltWhenTheirLayerJoinsTheRunningScene) {
+    // The game scene's order: the controls go into the interface layer first, and that layer
+    // joins the scene afterwards.
+    qe::UserDefault::getInstance()->setIntegerForKey(settings::kControllerState, 0);
+    qe::Layer* uiLayer = qe::Layer::create();
+    uiLayer->retain(); // kept by the game scene until it adds it
+    InputLayer* layer = InputLayer::create();
+    layer->setDelegate(&reports);
+    uiLayer->addChild(layer);
+    EXPECT_EQ(layer->actionButton, nullptr);
+    frames(1);
+    EXPECT_EQ(reports.frames, 0);
+    scene->addChild(uiLayer);
+    uiLayer->release();
+    EXPECT_NE(layer->actionButton, nullptr);
+    EXPECT_NE(layer->joystick, nullptr);
+    frames(2);
+    EXPECT_EQ(reports.frames, 2);
+    // Off the stage the reports stop.
+    uiLayer->removeFromParent();
+    frames(2);
+    EXPECT_EQ(reports.frames, 2);
+}
+
 TEST_F(InputLayerTest, EveryFrameReportsTheDirectionEvenHiddenAndPressesBecomeOneHitPerFrame) {
     InputLayer* layer = build(1);
     frames(3);

@@ -53,8 +53,14 @@ protected:
         for (int i = 0; i < buttons; ++i)
             p->addButton("button_bg_normal.png", "button_bg_normal.png", i == 0 ? "确定" : "取消", i);
         answers.popup = p;
+        kept.pushBack(p); // the tests look at a popup after it has closed
         return p;
     }
+    void TearDown() override {
+        kept.clear();
+        ui_test::UiTest::TearDown();
+    }
+    qe::Vector<PopupLayer*> kept;
     qe::Node* below = nullptr;
     qe::Layer* holder = nullptr;
     int reachedBelow = 0;

@@ -5,14 +5,13 @@
 //
 // Small frames are drawn larger (x2, x3) and screen-sized pictures smaller, on a checkerboard
 // that shows their transparency.
-#include "engine/codec/Ccz.h"
 #include "engine/codec/Png.h"
-#include "engine/codec/Pvr.h"
+#include "engine/texture/Image.h"
+#include "tools/atlaspack/AtlasReader.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <dirent.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -56,97 +55,52 @@ std::vector<std::string> listDir(const std::string& dir, const std::string& suff
     return out;
 }
 
-bool decodeTexture(const std::string& path, const qe::codec::CczKey& key, Picture& p) {
-    std::string bytes = readFile(path);
-    auto data = reinterpret_cast<const uint8_t*>(bytes.data());
+bool decodeTexture(const std::string& path, Picture& p) {
+    qe::Image image;
     std::string error;
-    bool ok = false;
-    if (qe::codec::isCcz(data, bytes.size())) {
-        std::vector<uint8_t> raw;
-        ok = qe::codec::cczDecode(data, bytes.size(), &key, raw, error) &&
-             qe::codec::pvrDecode(raw.data(), raw.size(), p.w, p.h, p.rgba, error);
-    } else {
-        ok = qe::codec::pngDecode(data, bytes.size(), p.w, p.h, p.rgba, error);
+    if (!image.initWithPath(path, error)) {
+        std::fprintf(stderr, "contactsheet: %s: %s\n", path.c_str(), error.c_str());
+        return false;
     }
-    if (!ok) std::fprintf(stderr, "contactsheet: %s: %s\n", path.c_str(), error.c_str());
-    return ok;
-}
-
-std::vector<double> numbers(const std::string& s) {
-    std::vector<double> out;
-    const char* p = s.c_str();
-    while (*p) {
-        if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '.') {
-            char* end = nullptr;
-            out.push_back(std::strtod(p, &end));
-            p = end;
-        } else {
-            ++p;
-        }
-    }
-    return out;
-}
-
-pugi::xml_node valueOf(pugi::xml_node dict, const char* name) {
-    for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key"))
-        if (std::string(k.text().get()) == name) return k.next_sibling();
-    return {};
+    p.w = image.getWidth();
+    p.h = image.getHeight();
+    p.rgba = std::move(image.getPixels());
+    return true;
 }
 
 // The frames of one atlas, each rebuilt untrimmed and upright.
-bool atlasSection(const std::string& dir, const std::string& plist, const qe::codec::CczKey& key,
-                  Section& out) {
-    pugi::xml_document doc;
-    if (!doc.load_file((dir + "/" + plist).c_str())) return false;
-    pugi::xml_node root = doc.child("plist").child("dict");
-    pugi::xml_node frames = valueOf(root, "frames");
-    pugi::xml_node meta = valueOf(root, "metadata");
-    if (!frames || !meta) return false; // a particle system, not an atlas
-    bool v3 = valueOf(meta, "format").text().as_int() == 3;
+bool atlasSection(const std::string& dir, const std::string& plist, Section& out) {
+    atlaspack::AtlasLayout layout;
+    std::string error;
+    if (!atlaspack::readPlist(readFile(dir + "/" + plist), layout, error)) return false; // an emitter, say
     Picture tex;
-    if (!decodeTexture(dir + "/" + valueOf(meta, "textureFileName").text().get(), key, tex)) return false;
+    if (!decodeTexture(dir + "/" + layout.texture, tex)) return false;
     out.title = plist + "  (" + std::to_string(tex.w) + " x " + std::to_string(tex.h) + ")";
-    for (pugi::xml_node k = frames.child("key"); k; k = k.next_sibling("key")) {
-        pugi::xml_node d = k.next_sibling("dict");
-        auto r = numbers(valueOf(d, v3 ? "textureRect" : "frame").text().get());
-        auto o = numbers(valueOf(d, v3 ? "spriteOffset" : "offset").text().get());
-        auto s = numbers(valueOf(d, v3 ? "spriteSourceSize" : "sourceSize").text().get());
-        if (r.size() != 4 || o.size() != 2 || s.size() != 2) continue;
-        bool rotated = std::string(valueOf(d, v3 ? "textureRotated" : "rotated").name()) == "true";
+    for (const atlaspack::PackedFrame& f : layout.frames) {
         Picture p;
-        p.name = k.text().get();
-        p.w = static_cast<int>(s[0]);
-        p.h = static_cast<int>(s[1]);
-        p.rgba.assign(static_cast<size_t>(p.w) * p.h * 4, 0);
-        int fw = static_cast<int>(r[2]), fh = static_cast<int>(r[3]);
-        int tx0 = static_cast<int>(p.w / 2.0 + o[0] - fw / 2.0),
-            ty0 = static_cast<int>(p.h / 2.0 - o[1] - fh / 2.0);
-        for (int y = 0; y < fh; ++y) {
-            for (int x = 0; x < fw; ++x) {
-                int sx = rotated ? static_cast<int>(r[0]) + (fh - 1 - y) : static_cast<int>(r[0]) + x;
-                int sy = rotated ? static_cast<int>(r[1]) + x : static_cast<int>(r[1]) + y;
-                int dx = tx0 + x, dy = ty0 + y;
-                if (sx < 0 || sy < 0 || sx >= tex.w || sy >= tex.h || dx < 0 || dy < 0 || dx >= p.w ||
-                    dy >= p.h)
-                    continue;
-                std::copy_n(&tex.rgba[(static_cast<size_t>(sy) * tex.w + sx) * 4], 4,
-                            &p.rgba[(static_cast<size_t>(dy) * p.w + dx) * 4]);
-            }
+        p.name = f.name;
+        p.w = f.sourceWidth;
+        p.h = f.sourceHeight;
+        p.rgba = atlaspack::cutFrame(tex.rgba, tex.w, tex.h, f);
+        if (p.rgba.empty()) {
+            std::fprintf(stderr, "contactsheet: %s: frame %s lies outside its texture\n", plist.c_str(),
+                         f.name.c_str());
+            continue;
         }
         out.pictures.push_back(std::move(p));
     }
     return true;
 }
 
-void looseSection(const std::string& dir, const std::string& title, const qe::codec::CczKey& key,
-                  const std::vector<std::string>& skip, std::vector<Section>& out) {
+void looseSection(const std::string& dir, const std::string& title, const std::vector<std::string>& skip,
+                  std::vector<Section>& out) {
     Section s;
     s.title = title;
     for (const std::string& n : listDir(dir, ".png")) {
         if (std::find(skip.begin(), skip.end(), n) != skip.end()) continue;
         Picture p;
         p.name = n;
-        if (decodeTexture(dir + "/" + n, key, p)) s.pictures.push_back(std::move(p));
+        if (decodeTexture(dir + "/" + n, p)) s.pictures.push_back(std::move(p));
     }
     if (!s.pictures.empty()) out.push_back(std::move(s));
 }
@@ -235,32 +189,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: contactsheet --root DIR --key K0,K1,K2,K3 --font FILE --out FILE.png\n");
         return 2;
     }
-    qe::codec::CczKey key;
+    uint32_t key[4] = {0, 0, 0, 0};
     {
         size_t start = 0;
         for (int i = 0; i < 4 && start <= keyText.size(); ++i) {
             size_t comma = keyText.find(',', start);
-            key.words[i] =
+            key[i] =
                 static_cast<uint32_t>(std::strtoul(keyText.substr(start, comma - start).c_str(), nullptr, 0));
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
     }
+    qe::Image::setCczKey(key[0], key[1], key[2], key[3]);
 
     std::vector<Section> sections;
     std::string images = root + "/images";
     std::vector<std::string> packedTextures;
     for (const std::string& plist : listDir(images, ".plist")) {
         Section s;
-        if (atlasSection(images, plist, key, s)) {
+        if (atlasSection(images, plist, s)) {
             sections.push_back(std::move(s));
             std::string base = plist.substr(0, plist.size() - 6);
             packedTextures.push_back(base + ".png");
         }
     }
-    looseSection(images, "images/", key, packedTextures, sections);
-    looseSection(root + "/maps", "maps/", key, {}, sections);
-    looseSection(root + "/daojus", "daojus/", key, {}, sections);
+    looseSection(images, "images/", packedTextures, sections);
+    looseSection(root + "/maps", "maps/", {}, sections);
+    looseSection(root + "/daojus", "daojus/", {}, sections);
 
     TTF_Init();
     TTF_Font* title = fontPath.empty() ? nullptr : TTF_OpenFont(fontPath.c_str(), 22);

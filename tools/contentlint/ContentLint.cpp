@@ -1,6 +1,7 @@
 #include "tools/contentlint/ContentLint.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
@@ -71,12 +72,35 @@ MapObjects readMapObjects(const std::string& folder, std::vector<Finding>& findi
     for (const std::string& file : files) {
         pugi::xml_document doc;
         std::string path = folder + "/" + file;
-        pugi::xml_parse_result parsed = doc.load_file(path.c_str());
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
         if (!parsed) {
             findings.push_back({path, 1, std::string("cannot read the map: ") + parsed.description()});
             continue;
         }
         std::set<std::string>& names = maps.namesByMap[file];
+        for (pugi::xml_node tileset : doc.child("map").children("tileset")) {
+            for (pugi::xml_node tile : tileset.children("tile")) {
+                MapObjects::FlagTile flagTile;
+                bool barrier = false;
+                for (pugi::xml_node property : tile.child("properties").children("property")) {
+                    std::string name = property.attribute("name").as_string();
+                    std::string value = property.attribute("value").as_string();
+                    if (name == "Condition") flagTile.condition = value;
+                    if (name == "Text") flagTile.text = value;
+                    if (name == "Exit" && value == "true") flagTile.exit = true;
+                    if (name == "TempHole" && value == "true") barrier = true;
+                }
+                if (flagTile.condition.empty() || !(flagTile.exit || barrier)) continue;
+                flagTile.file = path;
+                std::ptrdiff_t offset = tile.offset_debug();
+                flagTile.line =
+                    1 + static_cast<int>(std::count(
+                            text.begin(), text.begin() + std::max<std::ptrdiff_t>(offset, 0), '\n'));
+                maps.flagTiles.push_back(flagTile);
+            }
+        }
         for (pugi::xml_node group : doc.child("map").children("objectgroup")) {
             if (std::strcmp(group.attribute("name").as_string(), "objects") != 0) continue;
             for (pugi::xml_node object : group.children("object")) {
@@ -248,6 +272,7 @@ public:
         walkEverything();
         checkReach();
         checkNotes();
+        checkFlagTiles();
         std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
             return a.file != b.file ? a.file < b.file : a.line < b.line;
         });
@@ -850,6 +875,55 @@ private:
                        std::to_string(sk::kNotesTheLampWantsOver) + " and the game promises at least " +
                        std::to_string(sk::kNotesInTheGameAtLeast));
         }
+    }
+
+    // The barriers and locked exits of the maps hold story flags: a barrier must be able to open, a
+    // lock must be able to close and to open again.
+    void checkFlagTiles() {
+        for (const MapObjects::FlagTile& tile : in_.maps.flagTiles) {
+            const std::string& k = tile.condition;
+            if (!tile.exit) {
+                bool fixedByCode =
+                    k == sk::kBodySizhi || k == sk::kBodyQugan || k == "body_head" || k == "body_head_note";
+                if (!fixedByCode && !canBeSet(k)) {
+                    report(tile.file, tile.line,
+                           "the barrier '" + k + "' never opens: nothing sets that flag");
+                }
+                continue;
+            }
+            if (!anyStateSets(k)) {
+                report(tile.file, tile.line,
+                       "the exit locked by '" + k + "' is never locked: no line sets that flag");
+            } else if (!canBeCleared(k)) {
+                report(tile.file, tile.line,
+                       "the exit locked by '" + k + "' stays locked for good: nothing clears it");
+            }
+            if (tile.text.empty()) {
+                report(tile.file, tile.line, "a locked exit says nothing: give it a \"Text\"");
+            } else if (textFont_) {
+                Block shown;
+                shown.file = tile.file;
+                shown.line = tile.line;
+                checkFits(shown, tile.text);
+            }
+        }
+    }
+
+    bool canBeSet(const std::string& flag) const {
+        if (anyStateSets(flag) || sk::findStoryKey(flag.c_str(), sk::Kind::Flag)) return true;
+        // an item whose taking sets the flag of its name
+        const Block* row = npc(flag);
+        return isItem(flag) && row && row->number("isremove_on_get") > 0;
+    }
+
+    bool canBeCleared(const std::string& flag) const {
+        const sk::StoryKey* key = sk::findStoryKey(flag.c_str(), sk::Kind::Flag);
+        if (key && (key->needs & sk::kClearedByCode)) return true;
+        for (const auto& entry : dialogs_) {
+            const Block& b = *entry.second;
+            if (b.text("thingid") == flag && b.text("state") == sk::kDeleteKey) return true;
+        }
+        return false;
     }
 
     const story::StorySource& source_;

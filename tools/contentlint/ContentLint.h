@@ -49,12 +49,22 @@ BoxMetrics boxMetricsFor(int pictureWidth, int pictureHeight);
 // group. Empty when no map is known yet; the checks that need maps are then skipped.
 struct MapObjects {
     std::map<std::string, std::set<std::string>> namesByMap; // "map05.tmx" -> object names
+    // A meta tile that holds a story flag: a barrier ("TempHole") or a locked exit.
+    struct FlagTile {
+        std::string file;
+        int line = 0;
+        bool exit = false; // else a barrier
+        std::string condition;
+        std::string text; // what a locked exit says
+    };
+    std::vector<FlagTile> flagTiles;
     bool empty() const { return namesByMap.empty(); }
     bool has(const std::string& name) const;
     bool mapHas(const std::string& map, const std::string& name) const;
 };
 
-// Reads the object names of every "mapNN.tmx" in the folder. Unreadable maps become findings.
+// Reads the object names and the flag tiles of every "mapNN.tmx" in the folder. Unreadable maps
+// become findings.
 MapObjects readMapObjects(const std::string& folder, std::vector<Finding>& findings);
 
 struct Inputs {

@@ -1,0 +1,100 @@
+// A player of the story data for the route tests: the conversation rules of the game world
+// (starting a talk at an object, its next lines, item gains and losses, state commands, the
+// choices, the locks, the map redirects and the endings), applied to the story sources instead of
+// the database, without any picture or sound. Walking is left to the caller: a route says which
+// map it enters, which objects it examines and what the ambient objects did on the way.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/contentlint/ContentLint.h"
+#include "tools/story/StorySource.h"
+
+class StoryPlay {
+public:
+    explicit StoryPlay(const story::StorySource& source);
+
+    // How the run has ended so far: -1 still playing, 0 to 2 deaths, 3 to 7 the endings, 8 the true
+    // end.
+    int ending() const { return ending_; }
+    static constexpr int kTrueEnd = 8;
+
+    // Arrives on a map through an exit naming `target` (a map file or "end_1", "end_2",
+    // "dream_judge"), with its redirects, endings and opening monologue, talked through.
+    void enter(const std::string& target);
+    const std::string& map() const { return map_; }
+
+    // Presses the action button in front of an object and talks through to its end or its first
+    // question. False when the object says nothing.
+    bool examine(const std::string& object);
+    // Picks an option of the question on screen, then talks through.
+    void choose(int option);
+    // Uses an item from the menu on the object in front, then talks through.
+    void use(const std::string& item, const std::string& object);
+    // Types a code on the pad the last line opened, then talks through.
+    void enterCode(const std::string& code);
+    // What an ambient object does when I come near (birds, the television, the sister...).
+    void approach(const std::string& object);
+    // Walks onto a "TempHole" barrier: whether it lets me pass (the board may break under me).
+    bool cross(const std::string& condition);
+
+    bool flag(const std::string& key) const;
+    int count(const std::string& item) const;
+    bool boxOpen() const { return boxVisible_; }
+    // The question on screen, or empty.
+    const std::string& question() const { return question_; }
+    // Every line shown so far, in order.
+    const std::vector<std::string>& shown() const { return shown_; }
+    // The lines a test should not expect to see, with why (a line that was refused, an item missing).
+    const std::vector<std::string>& problems() const { return problems_; }
+
+    // A dialog record as the game holds it: the code rewrites some fields before showing it.
+    struct Rec {
+        std::string mid, content, nemid, thingid, condition, state;
+    };
+
+private:
+    const story::Block* line(const std::string& mid) const;
+    const story::Block* npc(const std::string& key) const;
+    bool present(const std::string& object) const;
+    void setFlag(const std::string& key) { ++flags_[key]; }
+    void clearFlag(const std::string& key) { flags_.erase(key); }
+    void enterMap(const std::string& name);
+    void start(const std::string& target, bool fromButton);
+    void press();
+    void talkThrough();
+    bool showLine(const Rec& record);
+    void runState(const std::string& state);
+    void giveOrTake(const std::string& item, const std::string& statusKey, const std::string& verb,
+                    const std::string& stateKey);
+    void removeObject(const std::string& object);
+    void reloadObjects();
+    void playAnim(const std::string& object);
+    void continueWith(const std::string& mid);
+    void gameOver(int kind);
+    std::string runChain(const std::string& first);
+
+    std::map<std::string, const story::Block*> dialogs_, options_, npcs_;
+    std::map<std::string, std::string> uses_; // "object item" -> next line
+    std::set<std::string> items_;
+    std::map<std::string, int> flags_, counts_;
+    contentlint::MapObjects maps_;
+    std::set<std::string> created_;  // sprites made when the map was entered
+    std::set<std::string> removed_;  // ... and taken off since
+    std::set<std::string> revealed_; // hidden ones the story has shown
+    std::string map_;
+    std::string target_;     // the object last examined
+    std::string next_ = "0"; // the line the next press shows
+    std::string question_;
+    std::string switchPending_; // a map the shrinking shadow is taking me to
+    bool lightPending_ = false;
+    bool boxVisible_ = false;
+    int lock_ = 0;
+    int bears_[4] = {1, 1, 1, 1};
+    int ending_ = -1;
+    std::vector<std::string> shown_;
+    std::vector<std::string> problems_;
+};
