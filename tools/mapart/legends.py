@@ -68,7 +68,8 @@ def outdoor(ground="garden", rain=False):
         "#": {"kind": "top", "sheet": "house"},
         "g": floor(GRASS, "outdoor", extra=GRASS_RAIN if rain else GRASS_MORE, share=0.3 if rain else 0.22),
         "f": floor(FOREST, "outdoor", extra=FOREST_MORE, share=0.3),
-        "z": floor(["grass_dead", "grass_dead", "dirt_0"], "outdoor"),
+        "z": {"kind": "auto", "prefix": "grassdead_%d", "against": "g", "sheet": "outdoor",
+              "full": ["grass_dead", "grass_dead", "grass_dead", "dirt_0"]},
         "p": {"kind": "auto", "prefix": "path_%d", "joins": ["p"], "sheet": "outdoor"},
         "q": {"kind": "auto", "prefix": "fpath_%d", "joins": ["q"], "sheet": "outdoor"},
         "w": {"kind": "auto", "prefix": "pond_%d", "joins": ["w"], "sheet": "outdoor", "solid": True,
@@ -83,7 +84,8 @@ def outdoor(ground="garden", rain=False):
         "v": floor(["roof_eave"], "outdoor", solid=True),
         ".": floor(["dirt_0", "dirt_1"], "outdoor"),
         "b": {"kind": "face", "style": "face_brick", "variants": 2, "stains": 0.2, "sheet": "cellar"},
-        "i": floor(["ice"], "outdoor"),
+        "i": {"kind": "auto", "prefix": "iceshore_%d", "joins": ["i"], "sheet": "outdoor",
+              "full": ["ice_plain_0", "ice_plain_1"]},
     }
 
 

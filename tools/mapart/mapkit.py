@@ -227,7 +227,12 @@ class MapBuilder:
             same = k.get("joins", [self.ground_char(x, y)])
             mask = 0
             for bit, (dx, dy) in ((1, (0, -1)), (2, (1, 0)), (4, (0, 1)), (8, (-1, 0))):
-                if self.ground_char(x + dx, y + dy) not in same and not (
+                other = self.ground_char(x + dx, y + dy)
+                if k.get("against") is not None:
+                    # an edge only where this ground meets one of these
+                    if other in k["against"]:
+                        mask |= bit
+                elif other not in same and not (
                         k.get("edge_open_outside") is False and not (0 <= x + dx < self.w and 0 <= y + dy < self.h)):
                     mask |= bit
             if k.get("under"):

@@ -289,4 +289,6 @@ def build():
     s.tile("meat_hook", meat_hook())
     s.tile("toy_box", F.toy_box())
     decor_house.add(s)
+    import decor_village
+    decor_village.add_house(s)
     return s

@@ -578,6 +578,8 @@ def build():
     build_extras(s)
     import decor_outdoor
     decor_outdoor.add(s)
+    import decor_village
+    decor_village.add_outdoor(s)
     return s
 
 
