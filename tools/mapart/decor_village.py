@@ -466,10 +466,30 @@ def add_outdoor(s):
     s.tile("reeds", reeds())
     for k in range(2):
         s.tile("ice_plain_%d" % k, ice_plain(k))
+    g0 = Canvas(T, T)
+    grass(g0, 0)
+    s.block("mothlight_3", mothlight(g0, 3, 3), solid=["..."] * 3)
+    s.block("mothlight_2", mothlight(g0, 2, 2), solid=[".."] * 2)
     for mask in range(16):
         s.tile("iceshore_%d" % mask, blend_autotile(lambda c: c.paste(ice_plain(mask % 2), 0, 0),
                                                     lambda c: grass(c, ("is", mask % 3), "forest"), mask, "iceshore",
                                                     edge="bone", depth=5))
+
+
+MOTHLIT = {"ink": "mossdk", "mossdk": "moss", "moss": "grass", "grass": "lichen", "lichen": "pale", "dirt": "mud",
+           "dkwood": "dirt", "mud": "paper", "shadow": "slate", "slate": "moon"}
+
+
+def mothlight(grass_tile, w, h):
+    """The pale light white moths give off, lying on the grass under them."""
+    from decor_house import lit_overlay
+    W, H = w * T, h * T
+
+    def inside(i, j):
+        d = ((i - W / 2) / (W / 2 - 1)) ** 2 + ((j - H / 2) / (H / 2 - 1)) ** 2
+        return max(0.0, min(1.0, (1 - d) * 1.4))
+
+    return lit_overlay(grass_tile, w, h, inside, MOTHLIT)
 
 
 def add_house(s):

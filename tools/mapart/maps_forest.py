@@ -3,6 +3,7 @@
 from grid import Grid, Layout
 from legends import outdoor
 from mapkit import Exit, Ground, MapBuilder, Obj, Prop, Solid, Tile
+from dressing import scatter
 from marks import edge, entry, obj, prop, tile
 
 CHASE = "bgm_chase.mp3"
@@ -15,7 +16,52 @@ def _legend(changed):
     if changed:
         # the other side: the same ground, but grass where there was bare dark
         legend["f"] = dict(legend["g"])
+        legend["_crowns"] = {"kinds": ["blossom", "oak", "blossom", "pine"], "every": 4, "seed": 2}
+    else:
+        legend["_crowns"] = {"kinds": ["oak", "pine", "dead", "pine"], "every": 4, "seed": 1}
     return legend
+
+
+FLOOR_DARK = ("fern_0", "leaf_pile", "moss_stone_0", "nettles", "fern_1", "decal_roots", "mushrooms", "decal_stones",
+              "moss_stone_1", "decal_bones", "tall_grass_1", "leaf_pile", "fern_0")
+FLOOR_LIT = ("fern_lit", "flowers_bone", "moths_resting", "mushrooms_glow", "flowers_lilac", "fern_0", "moss_stone_0",
+             "moths_resting", "tall_grass_0", "decal_feathers", "flowers_bone", "moths_cocoons")
+PATH_DARK = ("roots_path_0", "decal_stones", "footprints_child", "roots_path_1", "decal_leaves", "puddle_rain_0")
+PATH_LIT = ("roots_path_0", "moths_resting", "footprints_pale", "decal_feathers", "roots_path_1", "flowers_bone")
+LOST = ("lost_lantern", "lost_cloth", "lost_shoe", "lost_ribbon")
+
+
+def _dress(L, number, changed, avoid=(), floor=14, path=5, lost=1, air=0):
+    """The undergrowth, the roots across the paths, what the searchers dropped, the moths."""
+    avoid = list(avoid)
+    placed = scatter(L, list(FLOOR_LIT if changed else FLOOR_DARK), floor, number * 3 + 1, chars="f",
+                     avoid=avoid, spacing=2, keep_off_walls=False, sheet="outdoor")
+    placed += scatter(L, list(PATH_LIT if changed else PATH_DARK), path, number * 3 + 2, chars="q",
+                      avoid=avoid + placed, spacing=3, keep_off_walls=False, sheet="outdoor")
+    if lost and not changed:
+        placed += scatter(L, [LOST[number % len(LOST)]], lost, number * 3 + 3, chars="f", avoid=avoid + placed,
+                          keep_off_walls=False, sheet="outdoor")
+    if changed:
+        # pools of the moths' light on the grass
+        import random
+        rng = random.Random(number)
+        cells = [(x, y) for y in range(1, L.grid.h - 3) for x in range(1, L.grid.w - 3)]
+        rng.shuffle(cells)
+        pools = 0
+        for (x, y) in cells:
+            size = 3 if pools % 2 == 0 else 2
+            block = [(x + i, y + j) for j in range(size) for i in range(size)]
+            if all(L.grid.rows[b][a] == "f" for a, b in block) and all(
+                    abs(x - a) > 3 or abs(y - b) > 3 for a, b in avoid):
+                L.at(x, y, prop("mothlight_%d" % size, ground="f", sheet="outdoor"))
+                avoid.append((x, y))
+                pools += 1
+                if pools >= 4:
+                    break
+    if air:
+        # moths in the air over the lit side, drawn over the player
+        scatter(L, ["moths_flying", "moths_motes"], air, number * 3 + 4, chars="fq", avoid=avoid + placed,
+                keep_off_walls=False, layer="building", sheet="outdoor")
 
 
 def _scatter(L, spots, kinds):
@@ -25,6 +71,17 @@ def _scatter(L, spots, kinds):
 
 DARK_BITS = ("decal_roots", "mushrooms", "decal_leaves", "tall_grass_0", "decal_stones", "tall_grass_1")
 LIT_BITS = ("flowers_bone", "tall_grass_0", "flowers_lilac", "mushrooms_glow", "tall_grass_1", "decal_feathers")
+
+
+def _moth_tree_ground(L, x, y, changed):
+    """Round the foot of a moth tree: fallen cocoons on the dark side, resting moths on the other."""
+    bits = ("moths_resting", "flowers_bone", "moths_resting") if changed else ("moths_cocoons", "decal_bones",
+                                                                              "moths_cocoons")
+    for k, (dx, dy) in enumerate(((-2, 1), (1, 1), (-1, 2))):
+        cx, cy = x + dx, y + dy
+        ch = L.grid.rows[cy][cx]
+        if ch == "f":
+            L.at(cx, cy, tile(bits[k], ground="f", sheet="outdoor"))
 
 
 def forest_edge(sheets, number, changed=False):
@@ -54,8 +111,15 @@ def forest_edge(sheets, number, changed=False):
     L.entry("b", 6, 2, entry("d20", "down", ground="q"))
     if not changed:
         L.entry("c", 18, 21, entry("a", "up", ground="f"))
+    patrol = [(16, y) for y in range(9, 16)] + [(x, 9) for x in range(9, 16)]
+    _dress(L, number, changed, avoid=[(17, 21), (6, 2), (18, 21)] + patrol, floor=24 if changed else 20, path=9,
+           air=5 if changed else 0)
     legend = _legend(changed)
-    return MapBuilder(sheets, number, L.text(), legend, L.marks, bgm=DREAM if changed else FOREST)
+    m = MapBuilder(sheets, number, L.text(), legend, L.marks, bgm=DREAM if changed else FOREST)
+    if not changed:
+        # the two faceless ones walk 200 down and 200 right from where they stand
+        m.keep_free.append(("the patrols", patrol))
+    return m
 
 
 def crossroads(sheets, number, changed=False):
@@ -93,6 +157,8 @@ def crossroads(sheets, number, changed=False):
         L.entry("e", 22, 1, entry("d33", "down", ground="q"))
     else:
         L.entry("e", 12, 15, entry("a", "left", ground="f"))
+    _dress(L, number, changed, avoid=[(1, 12), (12, 1), (32, 12), (16, 22), (22, 1), (12, 15), (18, 10)], floor=20,
+           path=12, air=6 if changed else 0)
     return MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else FOREST)
 
 
@@ -119,10 +185,18 @@ def west_wood(sheets, number, changed=False):
     for x, y in ((6, 14), (22, 14), (24, 6), (13, 6)):
         L.at(x, y, prop("pine", dy=-2, ground="f"))
     _scatter(L, [(11, 11), (19, 9), (8, 12), (22, 10), (14, 14), (25, 13)], LIT_BITS if changed else DARK_BITS)
+    _moth_tree_ground(L, 9, 8, changed)
     L.entry("a", 30, 9, entry("d20", "left", ground="q"))
     if changed:
         L.entry("b", 11, 8, entry("b", "right", ground="f"))
-    return MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else CHASE)
+        ways = [(16, y) for y in range(5, 8)] + [(x, 11) for x in range(17, 21)] + [(20, 3), (20, 5)]
+    else:
+        ways = [(15, y) for y in range(5, 12)]
+    _dress(L, number, changed, avoid=[(30, 9), (11, 8), (9, 9), (20, 5)] + ways, floor=26 if changed else 18, path=4,
+           air=6 if changed else 0)
+    m = MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else CHASE)
+    m.keep_free.append(("the moths' flight" if changed else "the patrol", ways))
+    return m
 
 
 def north_wood(sheets, number, changed=False):
@@ -146,10 +220,18 @@ def north_wood(sheets, number, changed=False):
     for x, y in ((5, 6), (22, 15), (6, 16), (20, 4)):
         L.at(x, y, prop("pine", dy=-2, ground="f"))
     _scatter(L, [(9, 12), (18, 13), (11, 5), (23, 9), (16, 14), (8, 4)], LIT_BITS if changed else DARK_BITS)
+    _moth_tree_ground(L, 15, 8, changed)
     L.entry("a", 14, 22, entry("d20", "up", ground="q"))
     if changed:
         L.entry("b", 15, 9, entry("b", "down", ground="f"))
-    return MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else CHASE)
+        ways = [(9, y) for y in range(7, 10)] + [(x, 11) for x in range(12, 16)]
+    else:
+        ways = [(x, 10) for x in range(16, 23)]
+    _dress(L, number, changed, avoid=[(14, 22), (15, 9), (21, 7)] + ways, floor=28 if changed else 20, path=5,
+           air=6 if changed else 0)
+    m = MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else CHASE)
+    m.keep_free.append(("the moths' flight" if changed else "the patrol", ways))
+    return m
 
 
 def east_wood(sheets, number, changed=False):
@@ -170,7 +252,16 @@ def east_wood(sheets, number, changed=False):
     for x, y in ((8, 16), (24, 16), (25, 5), (11, 7)):
         L.at(x, y, prop("pine", dy=-2, ground="f"))
     _scatter(L, [(12, 12), (18, 6), (9, 13), (20, 14), (15, 8), (23, 13)], LIT_BITS if changed else DARK_BITS)
+    _moth_tree_ground(L, 22, 11, changed)
     L.entry("a", 1, 10, entry("d20", "right", ground="q"))
     if changed:
         L.entry("b", 20, 11, entry("b", "left", ground="f"))
-    return MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else CHASE)
+        ways = []
+    else:
+        ways = [(14, y) for y in range(10, 17)]
+    _dress(L, number, changed, avoid=[(1, 10), (20, 11), (16, 16), (10, 6)] + ways, floor=28 if changed else 20, path=4,
+           air=6 if changed else 0)
+    m = MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else CHASE)
+    if ways:
+        m.keep_free.append(("the patrol", ways))
+    return m

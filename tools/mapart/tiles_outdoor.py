@@ -650,19 +650,44 @@ def apple_tree():
 
 
 def moth_tree(blossom):
-    """The moth trees: white cocoons in the dark; on the other side, white flowers."""
+    """The moth trees: a dead tree hung all over with white cocoons in the dark; on the other side,
+    the same tree in white flower, giving off a little light of its own."""
     c = tree("dead")
     rng = rng_for("moths", blossom)
-    for _ in range(26 if blossom else 18):
-        x, y = rng.randrange(12, 84), rng.randrange(4, 50)
-        if c.get(x, y) or c.get(x, y + 3):
-            if blossom:
-                for a, b in ((0, 0), (1, 0), (0, 1), (-1, 0), (0, -1)):
-                    c.set(x + a, y + b, "bone")
-                c.set(x, y, "candle")
-            else:
-                c.ellipse(x, y + 2, 2, 3.5, "pale", outline="fog")
-                c.set(x, y, "bone")
+    # more and thicker branches than an ordinary dead tree, twisting
+    for (x0, y0, x1, y1) in ((47, 46, 14, 30), (49, 44, 84, 24), (46, 36, 28, 4), (50, 34, 66, 2),
+                             (30, 30, 20, 14), (70, 24, 90, 40), (40, 20, 52, 8)):
+        c.line(x0, y0, x1, y1, "dkwood")
+        c.line(x0 + 1, y0 + 1, x1 + 1, y1 + 1, "ink")
+        c.line(x0, y0 - 1, x1, y1 - 1, "dirt")
+    spots = []
+    for _ in range(400):
+        x, y = rng.randrange(6, 90), rng.randrange(2, 56)
+        if c.get(x, y) in ("dirt", "dkwood", "mud") and all(abs(x - a) + abs(y - b) > 4 for a, b in spots):
+            spots.append((x, y))
+        if len(spots) >= (34 if blossom else 30):
+            break
+    for (x, y) in spots:
+        if blossom:
+            for a, b in ((0, 0), (1, 0), (0, 1), (-1, 0), (0, -1), (1, 1), (-1, -1)):
+                c.set(x + a, y + b, "bone")
+            c.set(x, y, "candle")
+            c.set(x + 1, y - 1, "glow")
+        else:
+            c.ellipse(x, y + 3, 2, 3.5, "pale", outline="fog")
+            c.set(x, y + 1, "bone")
+            c.vline(x, y, 1, "fog")  # the thread it hangs by
+    if blossom:
+        # the light of the flowers on the ground under the tree
+        for j in range(72, 96):
+            for i in range(10, 86):
+                d = ((i - 48) / 38) ** 2 + ((j - 88) / 9) ** 2
+                if d < 1 and (i + j) % 4 == 0 and not c.get(i, j):
+                    c.set(i, j, "pale" if d < 0.4 else "moon")
+    else:
+        for k in range(6):  # cocoons fallen at its foot
+            x = 34 + k * 6 + rng.randrange(-2, 3)
+            c.ellipse(x, 90, 2, 1.5, "pale", outline="fog")
     return c
 
 
