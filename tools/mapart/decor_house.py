@@ -1285,7 +1285,7 @@ def add(s):
     s.tile("sconce_out", sconce_out())
     s.block("coats", coats(), solid=["#", "#"])
     s.tile("mirror_small", mirror_small())
-    s.block("altar", altar(), solid=["##", "##"])
+    s.block("family_altar", altar(), solid=["##", "##"])
     s.block("tea_table", tea_table(), solid=["##"])
     s.block("sideboard", sideboard(), solid=["##", "##"])
     s.block("cartons", cartons(), layers=["building", "mesh"], solid=[".", "#"])

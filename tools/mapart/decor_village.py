@@ -500,3 +500,102 @@ def add_house(s):
     s.tile("window_papercut", window_papercut())
     s.tile("rag_doll", rag_doll())
     s.tile("strings_hanging", strings_hanging())
+
+
+# ---------------------------------------------------------------------------------------------
+# The bears' clearing and the moth lake (outdoor sheet)
+# ---------------------------------------------------------------------------------------------
+def sun_stone(rising):
+    """A flat stone at the edge of the clearing with a sun cut into it: rising in the east, setting
+    in the west, as on the altar."""
+    c = Canvas(T, T)
+    c.poly([(4, 24), (6, 10), (14, 6), (25, 8), (28, 22), (22, 28), (9, 28)], "slate")
+    c.poly([(6, 10), (14, 6), (25, 8), (22, 14), (9, 15)], "dusk")
+    c.line(6, 10, 14, 6, "fog")
+    c.line(14, 6, 25, 8, "fog")
+    c.hline(8, 19, 16, "ink")  # the horizon
+    c.ellipse(16, 19, 5, 4 if rising else 3, None, outline="ink")
+    c.rect(10, 20, 13, 5, "slate")
+    c.hline(8, 19, 16, "ink")
+    for k in range(5):
+        a = math.pi * (0.1 + 0.2 * k)
+        c.line(int(16 + math.cos(a) * 7), int(19 - math.sin(a) * 6), int(16 + math.cos(a) * 10),
+               int(19 - math.sin(a) * 9), "ink")
+    if rising:
+        c.line(24, 16, 27, 12, "ink")  # an arrow up: it climbs
+        c.line(27, 12, 25, 12, "ink")
+    else:
+        c.line(5, 12, 8, 16, "ink")
+        c.line(8, 16, 8, 14, "ink")
+    for (a, b) in ((4, 24), (9, 28), (22, 28), (28, 22)):
+        c.set(a, b, "ink")
+    c.dither(9, 25, 14, 3, None, "mossdk", 1)
+    shadow_below(c, 6, 29, 20)
+    return c
+
+
+def standing_stone(key):
+    c = Canvas(T, 2 * T)
+    rng = rng_for("standing", key)
+    pts = [(9, 60), (8, 20), (12, 6 + rng.randrange(0, 6)), (20, 4 + rng.randrange(0, 6)), (24, 18), (23, 60)]
+    c.poly(pts, "slate")
+    c.poly([(8, 20), (12, 8), (16, 8), (15, 60), (9, 60)], "dusk")
+    c.line(8, 20, 12, 8, "fog")
+    for p, q in zip(pts, pts[1:] + pts[:1]):
+        c.line(p[0], p[1], q[0], q[1], "ink")
+    for _ in range(3):  # lichen, and a mark scratched into it
+        x, y = rng.randrange(10, 22), rng.randrange(14, 56)
+        c.rect(x, y, 3, 2, "lichen" if rng.random() < 0.5 else "moss")
+    c.line(14, 30, 17, 36, "ink")
+    c.line(17, 30, 14, 36, "ink")
+    c.ellipse(16, 61, 9, 2, "ink")
+    return c
+
+
+def fairy_ring():
+    c = Canvas(T, T)
+    for k in range(10):
+        a = k / 10 * 2 * math.pi
+        x, y = int(16 + math.cos(a) * 11), int(17 + math.sin(a) * 8)
+        c.vline(x, y, 3, "bone")
+        c.ellipse(x + 0.5, y, 2, 1.2, "pale" if k % 3 else "fog", outline="ink")
+    return c
+
+
+def moon_on_water():
+    """The moon lying on the black water, broken by the ripples (2 x 1, over water tiles)."""
+    c = Canvas(2 * T, T)
+    for j in range(T):
+        for i in range(2 * T):
+            d = ((i - 32) / 14) ** 2 + ((j - 16) / 7) ** 2
+            if d < 1 and (j % 3 != 1 or d < 0.3):
+                c.set(i, j, "bone" if d < 0.35 else ("pale" if d < 0.7 else "moon"))
+    for j in range(4, 30, 3):
+        w = 20 - abs(j - 16)
+        if w > 0:
+            c.hline(32 - w, j, w // 2, "moon")
+            c.hline(32 + w // 2, j, w // 3, "slate")
+    return c
+
+
+def lily_pads():
+    c = Canvas(T, T)
+    rng = rng_for("lily")
+    for _ in range(3):
+        x, y = rng.randrange(6, 26), rng.randrange(6, 26)
+        pts = c.ellipse(x, y, 4, 2.5, "mossdk", outline="ink")
+        c.line(x, y, x + 4, y - 1, "ink")
+        c.set(x - 2, y - 1, "moss")
+    c.set(12, 10, "bone")  # one white flower, a moth asleep on it
+    c.set(13, 10, "pale")
+    return c
+
+
+def add_lake(s):
+    s.tile("sun_stone_rise", sun_stone(True))
+    s.tile("sun_stone_set", sun_stone(False))
+    for k in range(2):
+        s.block("standing_stone_%d" % k, standing_stone(k), layers=["building", "mesh"], solid=[".", "#"])
+    s.tile("fairy_ring", fairy_ring())
+    s.block("moon_on_water", moon_on_water(), solid=["##"])
+    s.tile("lily_pads", lily_pads())

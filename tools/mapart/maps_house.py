@@ -87,7 +87,7 @@ def living_room(sheets):
     L.at(12, 3, prop("moon_wood_wide"))
     L.at(17, 1, tile("sconce", ground="|"))
     # the family altar, the candle of the save point before it
-    L.at(21, 3, [Prop("altar", dy=-1)])
+    L.at(21, 3, [Prop("family_altar", dy=-1)])
     L.at(21, 4, obj("SavePoint", ground="."))
     L.at(22, 4, [Ground("."), Solid(True)])
     L.at(20, 4, prop("candlelight_wood_wide"))

@@ -4,13 +4,20 @@ from grid import Grid, Layout
 from legends import WOOD, house, outdoor
 from maps_house import front_yard_grid
 from mapkit import Exit, Ground, MapBuilder, Obj, Prop, Solid, Temp, Tile
+from dressing import scatter, strew
 from marks import barrier, door, edge, entry, obj, prop, tile, way
 
 
 def bears_clearing(sheets):
-    """33: four stone bears round an altar; the sun rises on the east side."""
+    """33: four stone bears round an altar; the sun rises on the east side. A ring trodden round
+    the altar, standing stones, the suns cut in stone at the east and west edges."""
     g = Grid(30, 22, "C")
     g.fill(5, 5, 20, 14, "f").fill(13, 18, 4, 4, "q").fill(14, 0, 2, 5, "q")
+    for y in range(6, 18):
+        for x in range(7, 23):
+            d = ((x - 14.5) / 6.2) ** 2 + ((y - 11.5) / 4.6) ** 2
+            if 0.55 < d < 1.0:
+                g.put(x, y, "q")
     L = Layout(g)
     for x in (13, 14, 15, 16):
         L.at(x, 21, edge("map36.tmx", "d33", ground="q"))
@@ -28,17 +35,30 @@ def bears_clearing(sheets):
     L.at(22, 17, obj("map33_note1", Prop("rock_0"), ground="f"))
     for x, y in ((6, 8), (23, 7), (6, 17)):
         L.at(x, y, prop("pine", dy=-2, ground="f"))
-    for x, y, t in ((8, 12, "flowers_bone"), (21, 12, "mushrooms"), (12, 17, "tall_grass_0"), (17, 6, "decal_stones")):
-        L.at(x, y, tile(t, ground="f"))
+    # the suns at the edges, as on the altar: rising to the east, setting to the west
+    L.at(24, 12, tile("sun_stone_rise", solid=True, ground="f"))
+    L.at(5, 12, tile("sun_stone_set", solid=True, ground="f"))
+    for k, (x, y) in enumerate(((8, 6), (21, 6), (8, 17), (22, 15), (12, 6), (17, 17))):
+        L.at(x, y, prop("standing_stone_%d" % (k % 2), dy=-1, ground="f"))
+    for x, y, t in ((8, 12, "flowers_bone"), (21, 12, "mushrooms"), (12, 17, "tall_grass_0"), (17, 6, "decal_stones"),
+                    (7, 10, "fairy_ring"), (20, 10, "fern_0"), (6, 14, "moss_stone_0"), (23, 10, "nettles"),
+                    (11, 13, "flowers_bone"), (18, 13, "flowers_bone"), (16, 16, "decal_feathers"),
+                    (9, 14, "leaf_pile"), (24, 16, "fern_1"), (5, 6, "fern_0"), (13, 9, "moss_stone_1")):
+        L.at(x, y, tile(t, ground=g.rows[y][x]))
+    L.at(14, 2, tile("roots_path_0", ground="q"))
+    L.at(15, 19, tile("roots_path_1", ground="q"))
     L.entry("a", 14, 19, entry("d36", "up", ground="q"))
     L.entry("b", 14, 2, entry("d34", "down", ground="q"))
-    m = MapBuilder(sheets, 33, L.text(), outdoor("forest"), L.marks, bgm="bgm_forest.mp3")
+    legend = outdoor("forest")
+    legend["_crowns"] = {"kinds": ["oak", "pine", "pine", "dead"], "every": 4, "seed": 33}
+    m = MapBuilder(sheets, 33, L.text(), legend, L.marks, bgm="bgm_forest.mp3")
     m.reach.update({"map33_shitai", "map33_bear_1", "map33_bear_2", "map33_bear_3", "map33_bear_4"})
     return m
 
 
 def moth_hut(sheets):
-    """34: the hut where the father died: his bed, his lamp, his notebook, the mirror."""
+    """34: the hut where the father died: his bed, his lamp, his notebook, the mirror; his pages on
+    every wall, and the moths that came to the lamp lying dead under the window."""
     g = Grid(26, 14).room(0, 0, 26, 14)
     L = Layout(g)
     L.at(13, 13, way("map33.tmx", "d34", "down"))
@@ -51,12 +71,29 @@ def moth_hut(sheets):
     L.at(21, 8, prop("bed"))
     L.at(20, 10, obj("map34_note1", ground="."))
     L.at(6, 10, obj("SavePoint", ground="."))
+    L.at(5, 10, prop("candlelight_wood_wide"))
     L.at(15, 1, prop("window_wide", ground="|"))
-    L.at(8, 1, tile("sconce", ground="|"))
+    L.at(15, 3, prop("moon_wood_wide"))
+    L.at(8, 1, tile("sconce_out", ground="|"))
     L.at(1, 11, prop("crate"))
     L.at(16, 11, prop("barrel", sheet="cellar"))
     L.at(5, 5, tile("decal_papers"))
     L.at(24, 1, tile("cobweb_ne", ground="|"))
+    # his pages and her photographs pinned up and joined by thread; her drawing of a moth
+    L.at(4, 1, prop("notes_wall", ground="|", sheet="cellar"))
+    L.at(9, 2, tile("drawing_child", ground="|"))
+    L.at(12, 1, tile("painting_moth", ground="|"))
+    L.at(18, 2, tile("wall_shelf_books", ground="|"))
+    L.at(23, 2, tile("coats", ground="|") if False else tile("photo_crooked", ground="|"))
+    L.at(7, 2, tile("wall_scratches", ground="|"))
+    L.at(17, 5, prop("mattress", sheet="cellar"))
+    L.at(3, 5, tile("stool", solid=True))
+    L.at(23, 11, tile("shoe_rack", solid=True))
+    strew(L, ((15, 4, "books_floor"), (8, 8, "photos_floor"), (13, 9, "bits_plate"), (3, 8, "stain_old"),
+              (18, 12, "candle_floor_out"), (9, 11, "lamp_fallen"), (22, 6, "frame_fallen")))
+    for x, y in ((16, 4), (17, 4), (14, 8), (19, 6), (11, 9)):
+        L.at(x, y, tile("moths_resting", sheet="outdoor"))
+    scatter(L, ["dust_0", "dust_1", "dust_2"], 6, 34, chars=".", avoid=[(7, 10), (13, 12), (2, 3)])
     L.entry("a", 7, 10, entry("a", "left"))
     L.entry("b", 13, 12, entry("d33", "up"))
     L.entry("c", 2, 3, entry("d26", "down"))
@@ -68,17 +105,38 @@ def moth_hut(sheets):
 def moth_lake(sheets):
     """38: the lake of moths. She stands at the water's edge."""
     g = Grid(28, 24, "C")
-    g.fill(4, 2, 20, 8, "w").fill(6, 10, 16, 13, "f").fill(12, 22, 4, 2, "f")
+    g.fill(6, 10, 16, 13, "f").fill(12, 22, 4, 2, "f")
+    for y in range(1, 10):
+        for x in range(2, 26):
+            if ((x - 13.5) / 11.5) ** 2 + ((y - 5.0) / 5.0) ** 2 < 1:
+                g.put(x, y, "w")
+    g.roughen("f", "C", 38)
     L = Layout(g)
     L.at(14, 11, obj("map38_sister", ground="f", solid=False))
     L.at(14, 12, obj("map38_light", ground="f", solid=False))
     for x, y in ((7, 14), (19, 14), (7, 21), (19, 21)):
         L.at(x, y, prop("tree_blossom", dy=-2, ground="f"))
+    # the moon on the water, lilies, reeds at the edge; the moths' path up from the south
+    L.at(12, 4, prop("moon_on_water", ground="w"))
+    for x, y in ((6, 6), (20, 7), (9, 8), (18, 3)):
+        L.at(x, y, [Ground("w"), Tile("lily_pads")])
     for x, y, t in ((11, 13, "flowers_bone"), (17, 16, "mushrooms_glow"), (10, 18, "flowers_lilac"),
-                    (18, 11, "decal_feathers")):
-        L.at(x, y, tile(t, ground="f"))
+                    (18, 11, "decal_feathers"), (8, 11, "reeds"), (20, 11, "reeds"), (11, 11, "reeds"),
+                    (16, 11, "moths_resting"), (9, 16, "moths_resting"), (19, 18, "flowers_bone"),
+                    (12, 16, "moths_cocoons"), (16, 19, "fern_lit"), (8, 19, "mushrooms_glow")):
+        L.at(x, y, tile(t, ground=g.rows[y][x]))
+    for y in range(13, 22, 2):
+        L.at(14 if y % 4 == 1 else 13, y, tile("decal_feathers", ground="f"))
+    for x, y in ((9, 3), (17, 5), (13, 7), (21, 4), (6, 4)):
+        L.at(x, y, [Ground("w"), Tile("moths_motes", "building")])
+    L.at(13, 14, prop("mothlight_2", ground="f"))
     L.entry("a", 14, 21, entry("d27", "up", ground="f"))
-    return MapBuilder(sheets, 38, L.text(), outdoor("forest"), L.marks, bgm="bgm_sad.mp3")
+    legend = outdoor("forest")
+    legend["_crowns"] = {"kinds": ["blossom", "pine", "blossom"], "every": 4, "seed": 38}
+    m = MapBuilder(sheets, 38, L.text(), legend, L.marks, bgm="bgm_sad.mp3")
+    # the scene walks me 150 up towards her, straight
+    m.keep_free.append(("the walk to her", [(14, y) for y in range(11, 22)]))
+    return m
 
 
 def dawn_yard(sheets):

@@ -196,7 +196,7 @@ def doll_hall(sheets):
     L.at(8, 8, prop("workbench", sheet="cellar"))
     L.at(9, 8, obj("map16_note1"))
     L.at(3, 10, obj("SavePoint", ground="."))
-    L.at(2, 11, prop("candlelight_parquet_wide"))
+    L.at(2, 10, prop("candlelight_parquet_wide"))
     L.at(2, 3, prop("bookshelf", dy=-2))
     L.at(25, 3, prop("clock_tall", dy=-2))
     L.at(19, 8, prop("carpet_violet"))

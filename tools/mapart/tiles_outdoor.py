@@ -580,6 +580,7 @@ def build():
     decor_outdoor.add(s)
     import decor_village
     decor_village.add_outdoor(s)
+    decor_village.add_lake(s)
     return s
 
 
