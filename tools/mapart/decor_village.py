@@ -599,3 +599,23 @@ def add_lake(s):
     s.tile("fairy_ring", fairy_ring())
     s.block("moon_on_water", moon_on_water(), solid=["##"])
     s.tile("lily_pads", lily_pads())
+
+
+def mist(key):
+    """Mist lying low on the grass before dawn: bands of fog that run on from tile to tile (lay
+    the same one in a row), dithered clear at their edges."""
+    c = Canvas(T, T)
+    bands = {0: [(10, 2.0, 0.0), (23, 1.5, 2.0)], 1: [(16, 2.5, 1.0)], 2: [(7, 1.5, 3.0), (19, 2.0, 0.5)]}[key]
+    for (cy, amp, ph) in bands:
+        for i in range(T):
+            y0 = cy + amp * math.sin(i / T * 2 * math.pi + ph)
+            for j in range(T):
+                d = abs(j - y0) / 4.5
+                if d < 1 and BAYER4_T[j % 4][i % 4] < int((1 - d) * 7):
+                    c.set(i, j, "fog" if d < 0.35 and (i + j) % 3 else "dusk")
+    return c
+
+
+def add_dawn(s):
+    for k in range(3):
+        s.tile("mist_%d" % k, mist(k))

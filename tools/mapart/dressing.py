@@ -3,8 +3,7 @@ run lays them the same way, and only on plain ground that nothing else uses."""
 
 import random
 
-from mapkit import MESH
-from marks import tile
+from mapkit import MESH, Ground, Loose
 
 WALLISH = "#|!"
 
@@ -46,13 +45,14 @@ def scatter(L, names, count, seed, chars=".", region=None, avoid=(), spacing=2, 
         if any(abs(x - a) < spacing and abs(y - b) < spacing for a, b in placed):
             continue
         ground = L.grid.rows[y][x]
-        L.at(x, y, tile(names[len(placed) % len(names)], layer, ground=ground, sheet=sheet))
+        L.at(x, y, [Loose(names[len(placed) % len(names)], layer, sheet=sheet), Ground(ground)])
         placed.append((x, y))
     return placed
 
 
 def put(L, x, y, name, solid=None, layer=MESH, sheet=None):
     """One tile on the ground that is there (marks elsewhere default to the map's first floor)."""
+    from marks import tile
     ch = L.grid.rows[y][x]
     ground = ch if ch not in L.marks else None
     L.at(x, y, tile(name, layer, solid, ground=ground, sheet=sheet))

@@ -77,6 +77,11 @@ class Tile:
         self.name, self.layer, self.solid, self.sheet, self.dx, self.dy = name, layer, solid, sheet, dx, dy
 
 
+class Loose(Tile):
+    """A tile strewn about: where a piece of furniture or another mark already draws on its layer,
+    it is simply left out."""
+
+
 class Solid:
     """Makes the mark's own cell block (True) or let the player through (False)."""
 
@@ -128,6 +133,8 @@ class MapBuilder:
         self.reach = set()  # objects the authoring check insists on walking up to
         self.first = []  # objects written before all others in the group
         self.keep_free = []  # (why, cells) that scenes walk through and furniture must leave clear
+        self.claims = {}  # (layer, x, y) -> the mark that drew there
+        self.overlaps = []
         self.safe_ways = []  # (why, from, to, cells to keep away from)
         self._build()
 
@@ -365,6 +372,7 @@ class MapBuilder:
         elif isinstance(item, Prop) and not self._is_block(item.name):
             # a piece of furniture one tile big: stands on "mesh" and blocks the way
             sheet = item.sheet or self._sheet_of_tile(item.name)
+            self._claim(MESH, x + item.dx, y + item.dy, item.name)
             self.put(MESH, x + item.dx, y + item.dy, sheet, item.name)
             self.solid[y + item.dy][x + item.dx] = True
         elif isinstance(item, Prop):
@@ -373,16 +381,32 @@ class MapBuilder:
             x0, y0 = x + item.dx, y + item.dy
             for j in range(p.h):
                 for i in range(p.w):
+                    self._claim(p.layers[j], x0 + i, y0 + j, item.name)
                     self.put(p.layers[j], x0 + i, y0 + j, sheet, "%s@%d,%d" % (item.name, i, j))
                     if p.solid[j][i] == "#" and 0 <= x0 + i < self.w and 0 <= y0 + j < self.h:
                         self.solid[y0 + j][x0 + i] = True
         elif isinstance(item, Tile):
             sheet = item.sheet or self._sheet_of_tile(item.name)
+            loose = isinstance(item, Loose)
+            if loose and (item.layer, x + item.dx, y + item.dy) in self.claims:
+                return
+            self._claim(item.layer, x + item.dx, y + item.dy, item.name, loose)
             self.put(item.layer, x + item.dx, y + item.dy, sheet, item.name)
             if item.solid is not None:
                 self.solid[y + item.dy][x + item.dx] = item.solid
         else:
             raise SystemExit("%s: unknown mark item %r" % (self.file, item))
+
+    def _claim(self, layer, x, y, name, loose=False):
+        """Two marks drawing on the same cell of the same layer: the later one would hide part of
+        the other (a decal cutting a piece out of a table), which the authoring check reports.
+        A loose tile there before simply gives way."""
+        key = (layer, x, y)
+        if key in self.claims:
+            other, other_loose = self.claims[key]
+            if other != name and not other_loose:
+                self.overlaps.append("%s and %s both on %s at (%d,%d)" % (other, name, layer, x, y))
+        self.claims[key] = (name, loose)
 
     def _is_block(self, name):
         return any(name in self.sheets[s].props for s in TILESET_ORDER if s in self.sheets)
@@ -557,6 +581,7 @@ class MapBuilder:
                     problems.append("%s at (%d,%d) cannot be reached from entry %s" % (what, tx, ty, name))
         if len(set(names)) != len(names):
             problems.append("two entry points share a name")
+        problems.extend(self.overlaps)
         px, py = self.pad  # these are given in the layout's own cells
         for why, cells in self.keep_free:
             blocked = [(x, y) for (x, y) in cells if not self.walkable(x + px, y + py)]

@@ -272,7 +272,7 @@ def sun_room(sheets):
     L.at(18, 1, tile("window", ground="|"))
     L.at(18, 3, prop("moon_parquet"))
     L.at(13, 7, obj("map05_note1", Prop("chair_down")))
-    L.at(11, 6, prop("rug"))
+    L.at(10, 10, prop("rug"))
     L.at(8, 8, prop("wicker_chair", dy=-1))
     L.at(17, 8, prop("wicker_chair", dy=-1))
     L.at(14, 8, prop("easel", dy=-1))
@@ -288,7 +288,7 @@ def sun_room(sheets):
     L.at(1, 1, tile("cobweb_nw", ground="|"))
     L.at(15, 2, tile("wall_crack", ground="|"))
     strew(L, ((15, 4, "bits_leaves"), (21, 7, "bits_leaves"), (7, 9, "bits_leaves"), (12, 4, "decal_glass"),
-              (19, 9, "bits_plaster"), (10, 11, "books_floor"), (16, 11, "bits_leaves"), (6, 6, "decal_feathers"),
+              (19, 9, "bits_plaster"), (7, 11, "books_floor"), (16, 11, "bits_leaves"), (6, 6, "decal_feathers"),
               (20, 11, "frame_fallen")))
     scatter(L, ["dust_0", "dust_1", "dust_2"], 6, 5, chars=".", avoid=[(5, 10), (21, 3)])
     L.entry("a", 5, 10, entry("d04", "right"))

@@ -2,8 +2,8 @@
 
 from grid import Grid, Layout
 from legends import WOOD, house, outdoor
-from maps_house import front_yard_grid
-from mapkit import Exit, Ground, MapBuilder, Obj, Prop, Solid, Temp, Tile
+from maps_house import front_yard_dressing, front_yard_grid
+from mapkit import Exit, Ground, Loose, MapBuilder, Obj, Prop, Solid, Temp, Tile
 from dressing import scatter, strew
 from marks import barrier, door, edge, entry, obj, prop, tile, way
 
@@ -89,9 +89,9 @@ def moth_hut(sheets):
     L.at(17, 5, prop("mattress", sheet="cellar"))
     L.at(3, 5, tile("stool", solid=True))
     L.at(23, 11, tile("shoe_rack", solid=True))
-    strew(L, ((15, 4, "books_floor"), (8, 8, "photos_floor"), (13, 9, "bits_plate"), (3, 8, "stain_old"),
+    strew(L, ((14, 5, "books_floor"), (8, 8, "photos_floor"), (13, 9, "bits_plate"), (3, 8, "stain_old"),
               (18, 12, "candle_floor_out"), (9, 11, "lamp_fallen"), (22, 6, "frame_fallen")))
-    for x, y in ((16, 4), (17, 4), (14, 8), (19, 6), (11, 9)):
+    for x, y in ((17, 4), (18, 4), (14, 8), (19, 6), (11, 9)):
         L.at(x, y, tile("moths_resting", sheet="outdoor"))
     scatter(L, ["dust_0", "dust_1", "dust_2"], 6, 34, chars=".", avoid=[(7, 10), (13, 12), (2, 3)])
     L.entry("a", 7, 10, entry("a", "left"))
@@ -126,7 +126,7 @@ def moth_lake(sheets):
                     (12, 16, "moths_cocoons"), (16, 19, "fern_lit"), (8, 19, "mushrooms_glow")):
         L.at(x, y, tile(t, ground=g.rows[y][x]))
     for y in range(13, 22, 2):
-        L.at(14 if y % 4 == 1 else 13, y, tile("decal_feathers", ground="f"))
+        L.at(14 if y % 4 == 1 else 13, y, [Loose("decal_feathers"), Ground("f")])
     for x, y in ((9, 3), (17, 5), (13, 7), (21, 4), (6, 4)):
         L.at(x, y, [Ground("w"), Tile("moths_motes", "building")])
     L.at(13, 14, prop("mothlight_2", ground="f"))
@@ -140,20 +140,30 @@ def moth_lake(sheets):
 
 
 def dawn_yard(sheets):
-    """39: the front yard at dawn; the father waits a little north-east of where I stand, on the
-    path to the front door he will walk up to."""
+    """39: the front yard before dawn; the father waits a little north-east of where I stand, on the
+    path to the front door he will walk up to. Mist on the grass, the rain over."""
     g = front_yard_grid()
     L = Layout(g)
     L.at(14, 5, [Ground("h"), Prop("door_wood", dy=-1, sheet="house")])
-    for x in (5, 9, 20, 24):
-        L.at(x, 4, tile("house_window_dark", ground="h"))
-    L.at(4, 9, prop("tree", dy=-2))
+    for x in (14, 15):
+        L.at(x, 17, [Ground("p"), Tile("gate_open@%d,1" % (x - 14), sheet="outdoor")])
     L.at(21, 9, prop("swing"))
-    L.at(6, 14, prop("bush_berry"))
     L.at(24, 14, prop("tree_dead", dy=-2))
+    front_yard_dressing(L, dawn=True)
     L.at(14, 11, obj("father", ground="p", solid=False))
-    for x, y, t in ((10, 8, "flowers_lilac"), (3, 15, "tall_grass_0"), (26, 15, "flowers_bone"),
-                    (11, 15, "flowers_candle"), (18, 15, "flowers_blood")):
-        L.at(x, y, tile(t))
+    for x, y, t in ((10, 8, "flowers_lilac"), (26, 15, "flowers_bone"), (9, 16, "flowers_candle"),
+                    (18, 15, "flowers_blood"), (17, 10, "puddle_rain_0"), (9, 12, "puddle_rain_1"),
+                    (20, 12, "flowers_bone"), (23, 9, "decal_feathers")):
+        L.at(x, y, tile(t, ground="p" if (8 <= x <= 13 and 11 <= y <= 12) else "g"))
+    # mist lying on the grass in long banks, which the sun will burn off
+    for (x0, y, n, k) in ((1, 11, 6, 0), (17, 13, 8, 1), (5, 15, 7, 2), (21, 10, 6, 2), (8, 9, 4, 1), (23, 16, 5, 0),
+                          (16, 7, 5, 0)):
+        for x in range(x0, x0 + n):
+            if L.grid.rows[y][x] == "g":
+                L.at(x, y, [Loose("mist_%d" % k), Ground("g")])
     L.entry("a", 13, 12, entry("a", "up", ground="g"))
-    return MapBuilder(sheets, 39, L.text(), outdoor("garden"), L.marks, bgm="bgm2.mp3", building=False)
+    m = MapBuilder(sheets, 39, L.text(), outdoor("garden"), L.marks, bgm="bgm2.mp3", building=False)
+    # he walks 200 up to the door; I walk right 80, down 80, right 50, back, up and left again
+    m.keep_free.append(("the father's way to the door", [(14, y) for y in range(6, 12)]))
+    m.keep_free.append(("my last steps", [(x, y) for x in range(13, 17) for y in range(12, 16)]))
+    return m

@@ -581,6 +581,7 @@ def build():
     import decor_village
     decor_village.add_outdoor(s)
     decor_village.add_lake(s)
+    decor_village.add_dawn(s)
     return s
 
 
