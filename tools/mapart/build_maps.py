@@ -28,9 +28,12 @@ OUT = os.path.join(ROOT, "assets-src", "maps")
 
 def build_sheets():
     sheets = {}
-    for mod in (tiles_meta, tiles_house, tiles_cellar, tiles_outdoor, tiles_dream):
+    for mod in (tiles_meta, tiles_house, tiles_cellar, tiles_outdoor):
         s = mod.build()
         sheets[s.name] = s
+    # the dream borrows the house's floors and the garden's grass for its floating islands
+    s = tiles_dream.build(sheets)
+    sheets[s.name] = s
     return sheets
 
 

@@ -107,3 +107,17 @@ def dream():
         "|": {"kind": "face", "style": "curtain", "variants": 1, "sheet": "dream"},
         "!": {"kind": "face", "style": "face_lilac", "variants": 1, "sheet": "dream"},
     }
+
+
+def dream_house(wall="rose", floor_kind="parquet", floors=None, wall2=None):
+    """A room of the dream: the house's own walls and floor, but hanging in a starry dark. '*' is
+    the dark (no way on), '.' the floor, which breaks off into the dark wherever it meets it; 'K' a
+    curtain hung where a wall should be."""
+    legend = house(wall, wall2 or wall, main=floors or (PARQUET if floor_kind == "parquet" else WOOD))
+    legend["*"] = floor(["stars_0", "stars_1", "stars_2"], "dream", solid=True,
+                        extra=["stars_eyes_0", "stars_eyes_1", "stars_eyes_2"], share=0.05)
+    legend["."] = {"kind": "auto", "prefix": "island_%s_%%d" % floor_kind, "against": "*", "sheet": "dream",
+                   "full": floors or (PARQUET if floor_kind == "parquet" else WOOD), "full_sheet": "house",
+                   "shaded": True}
+    legend["K"] = {"kind": "face", "style": "curtain", "variants": 1, "sheet": "dream"}
+    return legend

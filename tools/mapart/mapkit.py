@@ -248,13 +248,15 @@ class MapBuilder:
                 self.put(FLOOR, x, y, k.get("sheet", "outdoor"), under)
             layer = k.get("layer", FLOOR)
             name = k["prefix"] % mask
+            sheet = k.get("sheet", "outdoor")
             if mask == 0 and k.get("full"):
                 names = k["full"]
                 name = names[self._variant(x, y, len(names))]
+                sheet = k.get("full_sheet", sheet)
             elif mask and k.get("edges"):
                 # where the roof of leaves ends: its rim of leaves, and to the south the first trunks
                 name = k["edges"] % (self._variant(x, y, 3), mask)
-            self.put(layer, x, y, k.get("sheet", "outdoor"), name)
+            self.put(layer, x, y, sheet, name)
             self.solid[y][x] = bool(k.get("solid", False))
             return
         raise SystemExit("%s: unknown ground kind %s" % (self.file, kind))
@@ -266,7 +268,8 @@ class MapBuilder:
         for y in range(self.h):
             for x in range(self.w):
                 k = self.kind(x, y)
-                if k["kind"] != "floor" or k.get("sheet", "house") not in ("house", "cellar") or k.get("solid"):
+                indoors = k["kind"] == "floor" and k.get("sheet", "house") in ("house", "cellar")
+                if not (indoors or k.get("shaded")) or k.get("solid"):
                     continue
                 if self.layers[MESH][y][x]:
                     continue

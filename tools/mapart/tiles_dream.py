@@ -304,8 +304,8 @@ def balloon():
     return c
 
 
-def build():
-    s = Sheet("dream", columns=16, rows=10)
+def build(others=None):
+    s = Sheet("dream", columns=16, rows=24)
     for k in range(3):
         c = Canvas(T, T)
         starry(c, k)
@@ -334,4 +334,7 @@ def build():
     s.tile("threads_0", threads(0))
     s.tile("threads_1", threads(1))
     s.tile("hands", hands())
+    if others:
+        import decor_dream
+        decor_dream.add(s, others["house"], others["outdoor"])
     return s
