@@ -619,3 +619,42 @@ def mist(key):
 def add_dawn(s):
     for k in range(3):
         s.tile("mist_%d" % k, mist(k))
+
+
+def path_variant(kind, key, forest):
+    """The middle of a path, not all the same: leaf litter, pebbles, a tuft, a rut of mud."""
+    from tiles_outdoor import dirt
+    c = Canvas(T, T)
+    dirt(c, ("pv", forest, key))
+    if forest:
+        c.dither(0, 0, T, T, None, "dkwood", 2)
+    rng = rng_for("pathvar", kind, key, forest)
+    if kind == "litter":
+        for _ in range(14):
+            x, y = rng.randrange(T), rng.randrange(T)
+            col = rng.choice(["rust", "mud", "dkwood", "dirt"])
+            c.set(x, y, col)
+            c.set(x + 1, y, step(col, -1))
+    elif kind == "pebbles":
+        for _ in range(6):
+            x, y = rng.randrange(2, 29), rng.randrange(2, 29)
+            c.rect(x, y, 2, 2, "slate")
+            c.set(x, y, "fog")
+            c.hline(x, y + 2, 2, "ink")
+    elif kind == "tuft":
+        for _ in range(2):
+            x, y = rng.randrange(6, 26), rng.randrange(10, 28)
+            for k in range(-2, 3):
+                c.line(x, y, x + k * 2, y - 4 + abs(k), "moss" if k % 2 else "mossdk")
+    elif kind == "mud":
+        pts = _blob(rng, 16, 17, 10, 6, 0.4)
+        for (i, j) in pts:
+            c.set(i, j, "dkwood" if (i + j) % 3 else "ink")
+        c.hline(12, 15, 4, "slate")
+    return c
+
+
+def add_paths(s):
+    for forest in (True, False):
+        for k, kind in enumerate(("litter", "pebbles", "tuft", "mud")):
+            s.tile("%s_var_%d" % ("fpath" if forest else "path", k), path_variant(kind, k, forest))

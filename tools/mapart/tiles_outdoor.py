@@ -582,6 +582,7 @@ def build():
     decor_village.add_outdoor(s)
     decor_village.add_lake(s)
     decor_village.add_dawn(s)
+    decor_village.add_paths(s)
     return s
 
 
