@@ -7,7 +7,7 @@ catches the light, and a white moth sits on the swing post. Tiles that come out 
 stored once.
 """
 
-from mapkit import MESH, Prop
+from mapkit import Prop
 from pixel import BAYER4, Canvas, rng_for
 from sheet import T, Sheet
 

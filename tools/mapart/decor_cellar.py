@@ -3,7 +3,7 @@
 import math
 
 from decor_house import _blob, candle_pool
-from furniture import BAYER4_T, box, flame, shadow_below
+from furniture import box, shadow_below
 from pixel import Canvas, rng_for, step
 from sheet import T
 

@@ -2,11 +2,9 @@
 off at the edges, eyes in the dark and in the wallpaper, light too warm to be true, the dusk sky,
 the path home over nothing. Appended after the first dream tiles so that no tile id moves."""
 
-import math
-
 from common import N, E, S, W
 from decor_house import _blob, lit_overlay
-from furniture import BAYER4_T, box, flame, glow, shadow_below
+from furniture import BAYER4_T, box
 from pixel import Canvas, rng_for, step
 from sheet import T
 from tiles_dream import eye, starry

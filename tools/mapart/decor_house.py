@@ -7,7 +7,7 @@ wall's face. Appended after the first set of house tiles so that no tile id move
 import math
 
 from common import carpet
-from furniture import BAYER4_T, box, flame, glow, knob, shadow_below
+from furniture import BAYER4_T, box, flame, knob, shadow_below
 from pixel import Canvas, rng_for, step
 from sheet import T
 

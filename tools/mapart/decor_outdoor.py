@@ -4,9 +4,9 @@ first outdoor tiles so that no tile id moves."""
 
 import math
 
-from common import N, E, S, W, blend_autotile
+from common import N, E, S, W
 from decor_house import _blob
-from furniture import BAYER4_T, box, flame, glow, shadow_below
+from furniture import BAYER4_T, flame, glow, shadow_below
 from pixel import Canvas, rng_for, step
 from sheet import T
 from tiles_outdoor import canopy, dirt, grass

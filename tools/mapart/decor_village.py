@@ -4,7 +4,7 @@ workshop, the frozen pond. Appended after the earlier tiles of each sheet so tha
 import math
 
 from decor_house import _blob
-from furniture import BAYER4_T, box, flame, glow, knob, shadow_below
+from furniture import BAYER4_T, box, shadow_below
 from pixel import Canvas, rng_for, step
 from sheet import T
 
@@ -224,8 +224,6 @@ def carving_bench():
     c.line(30, 9, 40, 13, "fog")  # chisels
     c.line(32, 14, 42, 10, "fog")
     c.rect(46, 9, 8, 4, "dkwood")
-    for _ in range(8):
-        pass
     rng = rng_for("benchshavings")
     for _ in range(14):
         c.set(rng.randrange(2, 62), rng.randrange(27, 32), rng.choice(["ltoak", "paper"]))
@@ -583,7 +581,7 @@ def lily_pads():
     rng = rng_for("lily")
     for _ in range(3):
         x, y = rng.randrange(6, 26), rng.randrange(6, 26)
-        pts = c.ellipse(x, y, 4, 2.5, "mossdk", outline="ink")
+        c.ellipse(x, y, 4, 2.5, "mossdk", outline="ink")
         c.line(x, y, x + 4, y - 1, "ink")
         c.set(x - 2, y - 1, "moss")
     c.set(12, 10, "bone")  # one white flower, a moth asleep on it

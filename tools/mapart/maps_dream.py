@@ -1,10 +1,10 @@
 """The dream behind the mirror: the living room ten years ago, her room, the dusk, the way home,
 and the two things the door at the end can open onto."""
 
-from grid import Grid, Layout
 from dressing import strew
-from legends import PARQUET, WOOD, dream, dream_house, floor, house, outdoor
-from mapkit import Exit, Ground, Loose, MapBuilder, Obj, Prop, Solid, Tile
+from grid import Grid, Layout
+from legends import WOOD, dream_house, floor, house, outdoor
+from mapkit import Exit, Ground, Loose, MapBuilder, Obj, Prop, Tile
 from marks import door, edge, entry, obj, prop, tile, way
 
 DREAM = "bgm_dream.mp3"

@@ -1,9 +1,9 @@
 """The dark forest behind the doll house: the edge, the crossroads, three woods and their other sides."""
 
+from dressing import scatter
 from grid import Grid, Layout
 from legends import outdoor
-from mapkit import Exit, Ground, MapBuilder, Obj, Prop, Solid, Tile
-from dressing import scatter
+from mapkit import Ground, MapBuilder, Prop, Solid, Tile
 from marks import edge, entry, obj, prop, tile
 
 CHASE = "bgm_chase.mp3"

@@ -1,10 +1,10 @@
 """The Xu house at night: the front yard, the ground floor, upstairs, the cellar, shed and backyard."""
 
+from dressing import scatter, strew
 from grid import Grid, Layout
 from legends import DARK, PARQUET, TILES, WOOD, cellar, house, outdoor
 from mapkit import FLOOR, Exit, Ground, MapBuilder, Obj, Prop, Solid, Temp, Tile
-from dressing import put, scatter, strew
-from marks import door, edge, entry, obj, prop, stairs_down, stairs_up, tile, way
+from marks import door, entry, obj, prop, stairs_down, stairs_up, tile, way
 
 HOUSE = "bgm_house.mp3"
 CELLAR = "bgm_cellar.mp3"

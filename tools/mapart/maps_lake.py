@@ -1,11 +1,11 @@
 """After the forest: the bears' clearing, the moth hut, the moth lake, and dawn at home."""
 
+from dressing import scatter, strew
 from grid import Grid, Layout
 from legends import WOOD, house, outdoor
 from maps_house import front_yard_dressing, front_yard_grid
-from mapkit import Exit, Ground, Loose, MapBuilder, Obj, Prop, Solid, Temp, Tile
-from dressing import scatter, strew
-from marks import barrier, door, edge, entry, obj, prop, tile, way
+from mapkit import Exit, Ground, Loose, MapBuilder, Obj, Prop, Solid, Tile
+from marks import barrier, edge, entry, obj, prop, tile, way
 
 
 def bears_clearing(sheets):
@@ -84,7 +84,7 @@ def moth_hut(sheets):
     L.at(9, 2, tile("drawing_child", ground="|"))
     L.at(12, 1, tile("painting_moth", ground="|"))
     L.at(18, 2, tile("wall_shelf_books", ground="|"))
-    L.at(23, 2, tile("coats", ground="|") if False else tile("photo_crooked", ground="|"))
+    L.at(23, 2, tile("photo_crooked", ground="|"))
     L.at(7, 2, tile("wall_scratches", ground="|"))
     L.at(17, 5, prop("mattress", sheet="cellar"))
     L.at(3, 5, tile("stool", solid=True))

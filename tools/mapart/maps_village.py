@@ -1,9 +1,9 @@
 """Outside the wall: the car, the lane, the orchard, the doll-maker's yard and his doll house."""
 
-from grid import Grid, Layout
-from legends import DARK, PARQUET, WOOD, house, outdoor
-from mapkit import FLOOR, Exit, Ground, MapBuilder, Obj, Prop, Solid, Temp, Tile
 from dressing import scatter, strew
+from grid import Grid, Layout
+from legends import PARQUET, WOOD, house, outdoor
+from mapkit import Exit, Ground, MapBuilder, Obj, Prop, Solid, Temp, Tile
 from marks import barrier, door, edge, entry, obj, prop, tile, way
 
 HOUSE = "bgm_house.mp3"
