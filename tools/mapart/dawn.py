@@ -90,9 +90,7 @@ def bake(m, sheets):
                     if BLOOM[name] is None:
                         continue
                     ref = (ref[0], sheets[ref[0]].tiles[BLOOM[name]])
-                src = sheets[ref[0]]
-                lx, ly = (ref[1] % src.columns) * T, (ref[1] // src.columns) * T
-                cell.paste(src.canvas.crop(lx, ly, T, T), 0, 0)
+                cell.paste(sheets[ref[0]].cell_picture(ref[1]), 0, 0)
                 empty = False
             if empty:
                 continue

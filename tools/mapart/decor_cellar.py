@@ -382,8 +382,7 @@ def add(s):
         def outside(cv):
             cv.paste(flagstones(mask % 4), 0, 0)
         s.tile("earthflag_%d" % mask, blend_autotile(inside, outside, mask, "earthflag", edge="ink", depth=6))
-    flags = [s.canvas.crop((s.tiles["flag_%d" % k] % s.columns) * T, (s.tiles["flag_%d" % k] // s.columns) * T, T, T)
-             for k in range(4)]
+    flags = [s.picture("flag_%d" % k) for k in range(4)]
     for k in range(2):
         s.tile("flag_moss_%d" % k, flag_variant(flags[k], "moss", k))
     s.tile("flag_crack", flag_variant(flags[2], "crack", 0))

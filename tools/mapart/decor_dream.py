@@ -261,12 +261,8 @@ def dusk_tile(src):
 
 
 def add(s, house, outdoor):
-    def tile_of(sheet, name):
-        lid = sheet.tiles[name]
-        return sheet.canvas.crop((lid % sheet.columns) * T, (lid // sheet.columns) * T, T, T)
-
-    floors = {"wood": tile_of(house, "floor_wood_1"), "parquet": tile_of(house, "floor_parquet_0"),
-              "grass": tile_of(outdoor, "grass_1"), "path": tile_of(outdoor, "path_0")}
+    floors = {"wood": house.picture("floor_wood_1"), "parquet": house.picture("floor_parquet_0"),
+              "grass": outdoor.picture("grass_1"), "path": outdoor.picture("path_0")}
     for kind, f in floors.items():
         for mask in range(1, 16):
             s.tile("island_%s_%d" % (kind, mask), island_from(f, mask, kind, "dkwood" if kind != "grass" else "dirt"))
@@ -280,7 +276,7 @@ def add(s, house, outdoor):
     s.block("sun_parquet", sunlight(floors["parquet"], 2, 3), solid=[".."] * 3)
     for style in ("rose", "lilac"):
         for part in ("upper", "lower"):
-            s.tile("face_%s_eye_%s" % (style, part), face_eye(tile_of(house, "face_%s_%s" % (style, part)), part))
+            s.tile("face_%s_eye_%s" % (style, part), face_eye(house.picture("face_%s_%s" % (style, part)), part))
     for kind in ("chair", "frame", "shoe", "clock"):
         s.tile("fragment_" + kind, fragment(kind))
     s.tile("hands_edge", hands_edge())
@@ -289,7 +285,7 @@ def add(s, house, outdoor):
     s.tile("window_day", warm_window())
     s.block("dusklight", dusklight(dusk_tile(floors["grass"])), solid=["..."])
     for k in range(4):
-        s.tile("grass_dusk_%d" % k, dusk_tile(tile_of(outdoor, "grass_%d" % k)))
+        s.tile("grass_dusk_%d" % k, dusk_tile(outdoor.picture("grass_%d" % k)))
     for mask in range(16):
-        s.tile("path_dusk_%d" % mask, dusk_tile(tile_of(outdoor, "path_%d" % mask)))
+        s.tile("path_dusk_%d" % mask, dusk_tile(outdoor.picture("path_%d" % mask)))
     s.block("dusk_shadow", dusk_shadow(), solid=["..."])

@@ -1233,11 +1233,6 @@ def piano_open():
 
 
 # ---------------------------------------------------------------------------------------------
-def _tile_of(s, name):
-    lid = s.tiles[name]
-    return s.canvas.crop((lid % s.columns) * T, (lid // s.columns) * T, T, T)
-
-
 def add(s):
     """Appends the pieces to the house sheet."""
     for k in range(3):
@@ -1262,8 +1257,8 @@ def add(s):
     for kind in ("plate", "plaster", "leaves", "droppings"):
         s.tile("bits_" + kind, shards(kind))
     s.tile("lamp_fallen", lamp_fallen())
-    floors = {"wood": _tile_of(s, "floor_wood_0"), "parquet": _tile_of(s, "floor_parquet_0"),
-              "tile": _tile_of(s, "floor_tile_0")}
+    floors = {"wood": s.picture("floor_wood_0"), "parquet": s.picture("floor_parquet_0"),
+              "tile": s.picture("floor_tile_0")}
     for kind, f in floors.items():
         s.block("moon_%s_wide" % kind, moonlight(f, 2, 2), solid=["..", ".."])
         s.block("moon_%s" % kind, moonlight(f, 1, 2), solid=[".", "."])

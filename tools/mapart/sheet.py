@@ -70,6 +70,14 @@ class Sheet:
                 self.tiles["%s@%d,%d" % (name, i, j)] = p.gid_local(i, j)
         return p
 
+    def picture(self, name):
+        """A copy of a placed tile's picture, by name."""
+        return self.cell_picture(self.tiles[name])
+
+    def cell_picture(self, lid):
+        """A copy of the picture of the tile with local id lid."""
+        return self.canvas.crop((lid % self.columns) * T, (lid // self.columns) * T, T, T)
+
     def tilecount(self):
         last = 0
         for y in range(self.rows):
