@@ -4,8 +4,8 @@ the path home over nothing. Appended after the first dream tiles so that no tile
 
 from common import N, E, S, W
 from decor_house import _blob, lit_overlay
-from furniture import BAYER4_T, box
-from pixel import Canvas, rng_for, step
+from furniture import box
+from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T
 from tiles_dream import eye, starry
 
@@ -240,7 +240,7 @@ def dusk_shadow():
         for i in range(3 * T):
             u = i / (3 * T)
             d = abs(j - 16 - u * 4) / (9 * (1 - u * 0.6))
-            if d < 1 and BAYER4_T[j % 4][i % 4] < int((1 - d) * 10 * (1 - u * 0.5)):
+            if d < 1 and BAYER4[j % 4][i % 4] < int((1 - d) * 10 * (1 - u * 0.5)):
                 c.set(i, j, "ink")
     return c
 

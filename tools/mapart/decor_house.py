@@ -7,8 +7,8 @@ wall's face. Appended after the first set of house tiles so that no tile id move
 import math
 
 from common import carpet
-from furniture import BAYER4_T, box, flame, knob, shadow_below
-from pixel import Canvas, rng_for, step
+from furniture import box, flame, knob, shadow_below
+from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T
 
 
@@ -34,7 +34,7 @@ def dust(key):
     rng = rng_for("dust", key)
     pts = _blob(rng, rng.uniform(12, 20), rng.uniform(12, 20), rng.uniform(9, 13), rng.uniform(6, 9), 0.4)
     for (i, j) in pts:
-        if BAYER4_T[j % 4][i % 4] < 5:
+        if BAYER4[j % 4][i % 4] < 5:
             c.set(i, j, "ink")
     for _ in range(3):
         x, y = rng.randrange(4, 27), rng.randrange(4, 27)
@@ -96,7 +96,7 @@ def stain(kind):
     if kind == "old":
         pts = _blob(rng, 16, 17, 13, 9, 0.35)
         for (i, j) in pts:
-            c.set(i, j, "dblood" if BAYER4_T[j % 4][i % 4] < 11 else None)
+            c.set(i, j, "dblood" if BAYER4[j % 4][i % 4] < 11 else None)
         inner = _blob(rng, 15, 16, 7, 5, 0.3)
         for (i, j) in inner:
             c.set(i, j, "dblood")
@@ -303,7 +303,7 @@ def candle_single(lit=True):
         for j in range(T):
             for i in range(T):
                 d = ((i - 16) / 15) ** 2 + ((j - 20) / 10) ** 2
-                if d < 1 and BAYER4_T[j % 4][i % 4] < int((1 - d) * 6):
+                if d < 1 and BAYER4[j % 4][i % 4] < int((1 - d) * 6):
                     c.set(i, j, "oak")
     c.ellipse(16, 24, 5, 2, "bone")
     c.ellipse(15, 24, 2, 1, "pale")
@@ -391,7 +391,7 @@ def lit_overlay(floor, w, h, inside, mapping, top_shade=False, bars=None):
     for j in range(H):
         for i in range(W):
             level = inside(i, j)
-            if level <= 0 or BAYER4_T[j % 4][i % 4] >= int(level * 16):
+            if level <= 0 or BAYER4[j % 4][i % 4] >= int(level * 16):
                 continue
             if bars and bars(i, j):
                 continue
@@ -401,7 +401,7 @@ def lit_overlay(floor, w, h, inside, mapping, top_shade=False, bars=None):
         for j in range(8):
             level = 3 if j < 2 else (2 if j < 5 else 1)
             for i in range(W):
-                if BAYER4_T[j % 4][i % 4] < level * 4:
+                if BAYER4[j % 4][i % 4] < level * 4:
                     c.set(i, j, "ink")
     return c
 
@@ -441,7 +441,7 @@ def candle_pool(floor, w=1, h=1, cx=None, cy=None, rx=14, ry=9, mapping=None):
         for i in range(w * T):
             d = ((i - cx) / rx) ** 2 + ((j - cy) / ry) ** 2
             col = c.get(i, j)
-            if col and d < 0.3 and BAYER4_T[j % 4][i % 4] < int((0.3 - d) * 40):
+            if col and d < 0.3 and BAYER4[j % 4][i % 4] < int((0.3 - d) * 40):
                 c.set(i, j, mapping.get(col, col))
     return c
 
@@ -615,7 +615,7 @@ def wall_mark(kind):
         for j in range(T):
             for i in range(T):
                 d = ((i - 16) / 12) ** 2 + ((j - 2) / 26) ** 2
-                if d < 1 and BAYER4_T[j % 4][i % 4] < int((1 - d) * 10):
+                if d < 1 and BAYER4[j % 4][i % 4] < int((1 - d) * 10):
                     c.set(i, j, "ink")
     return c
 

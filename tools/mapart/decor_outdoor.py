@@ -6,10 +6,10 @@ import math
 
 from common import N, E, S, W
 from decor_house import _blob
-from furniture import BAYER4_T, flame, glow, shadow_below
-from pixel import Canvas, rng_for, step
+from furniture import flame, glow, shadow_below
+from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T
-from tiles_outdoor import canopy, dirt, grass
+from tiles_outdoor import canopy, grass
 
 
 # ---------------------------------------------------------------------------------------------
@@ -57,7 +57,7 @@ def grass_kind(kind, key):
         grass(c, ("fm", key), "forest")
         pts = _blob(rng, 16, 16, 12, 9, 0.4)
         for (i, j) in pts:
-            c.set(i, j, "moss" if BAYER4_T[j % 4][i % 4] < 9 else "mossdk")
+            c.set(i, j, "moss" if BAYER4[j % 4][i % 4] < 9 else "mossdk")
         for (i, j) in pts:
             if (i, j - 1) not in pts:
                 c.set(i, j, "grass")
@@ -87,7 +87,7 @@ def gloom(mask):
             if mask & E:
                 d = min(d, T - 1 - i)
             level = 12 if d < 3 else (8 if d < 7 else (5 if d < 12 else (2 if d < 17 else 0)))
-            if level and BAYER4_T[j % 4][i % 4] < level:
+            if level and BAYER4[j % 4][i % 4] < level:
                 c.set(i, j, "ink")
     return c
 
@@ -100,7 +100,7 @@ def gloom_corner(corner):
         for i in range(T):
             d = math.hypot(i - cx, j - cy)
             level = 12 if d < 4 else (8 if d < 8 else (4 if d < 13 else 0))
-            if level and BAYER4_T[j % 4][i % 4] < level:
+            if level and BAYER4[j % 4][i % 4] < level:
                 c.set(i, j, "ink")
     return c
 
@@ -462,7 +462,7 @@ def puddle_rain(key):
     rng = rng_for("rainpuddle", key)
     pts = _blob(rng, 16, 18, 12, 6, 0.3)
     for (i, j) in pts:
-        c.set(i, j, "slate" if BAYER4_T[j % 4][i % 4] < 5 else "shadow")
+        c.set(i, j, "slate" if BAYER4[j % 4][i % 4] < 5 else "shadow")
     for (i, j) in pts:
         if (i, j - 1) not in pts:
             c.set(i, j, "mud")

@@ -4,8 +4,8 @@ workshop, the frozen pond. Appended after the earlier tiles of each sheet so tha
 import math
 
 from decor_house import _blob
-from furniture import BAYER4_T, box, shadow_below
-from pixel import Canvas, rng_for, step
+from furniture import box, shadow_below
+from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T
 
 
@@ -246,7 +246,7 @@ def _dark_under(c, cx, cy, rx, ry):
     for j in range(T):
         for i in range(T):
             d = ((i - cx) / rx) ** 2 + ((j - cy) / ry) ** 2
-            if d < 1 and BAYER4_T[j % 4][i % 4] < int((1 - d) * 12):
+            if d < 1 and BAYER4[j % 4][i % 4] < int((1 - d) * 12):
                 c.set(i, j, "shadow")
 
 
@@ -609,7 +609,7 @@ def mist(key):
             y0 = cy + amp * math.sin(i / T * 2 * math.pi + ph)
             for j in range(T):
                 d = abs(j - y0) / 4.5
-                if d < 1 and BAYER4_T[j % 4][i % 4] < int((1 - d) * 7):
+                if d < 1 and BAYER4[j % 4][i % 4] < int((1 - d) * 7):
                     c.set(i, j, "fog" if d < 0.35 and (i + j) % 3 else "dusk")
     return c
 

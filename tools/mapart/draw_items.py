@@ -498,7 +498,7 @@ def girl():
             c.vline(18, 32, 10, "bone")
         if stage == 3:
             for r, col in ((6, "moon"), (4, "ghost"), (2, "glow")):
-                s = c.ellipse(16, 26, r, r, col)
+                c.ellipse(16, 26, r, r, col)
             c.set(16, 26, "bone")
         rows.append([c])
     return rows
@@ -664,7 +664,6 @@ def lamp(kind):
             c.ellipse(16, 17, 4, 5, "candle")
             flame(c, 16, 12 - k, big=k > 0)
             glow(c, 16, 16, 6 + k * 2, "candle")
-        rng = rng_for("swirl", kind)
         phase = k * 0.8
         for m in range(3 + k * 2 if kind == "hut" else 6):
             a = phase + m * 2.1

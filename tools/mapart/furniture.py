@@ -5,7 +5,7 @@ it stand in front of whatever is behind them (the wall, or floor the player may 
 """
 
 from common import planks
-from pixel import BAYER4 as BAYER4_T, Canvas, rng_for, step
+from pixel import Canvas, rng_for, step
 
 T = 32
 
@@ -20,10 +20,6 @@ def box(c, x, y, w, h, top_h, top, front, ramp="wood", outline="ink"):
     c.vline(x + w - 2, y + top_h, h - top_h, step(front, -1, ramp))
     c.frame(x, y, w, h, outline)
     c.hline(x, y + top_h - 1, w, step(top, -1, ramp))
-
-
-def F_flame(c, x, y):
-    flame(c, x, y)
 
 
 def shadow_below(c, x, y, w, colour="ink"):
@@ -220,7 +216,7 @@ def table(cloth=None, w=2, h=2, key="t"):
         c.ellipse(W // 2 - 8, top_h // 2 + 2, 5, 3, "bone", outline="fog")
         c.ellipse(W // 2 - 8, top_h // 2 + 2, 2, 1, "pale")
         c.rect(W // 2 + 6, top_h // 2 - 4, 3, 6, "bone")
-        F_flame(c, W // 2 + 7, top_h // 2 - 8)
+        flame(c, W // 2 + 7, top_h // 2 - 8)
         c.rect(W // 2 + 12, top_h // 2 + 1, 3, 4, "ghost")
         c.set(W // 2 + 12, top_h // 2 + 1, "glow")
         if w >= 3:

@@ -2,8 +2,8 @@
 
 import decor_house
 import furniture as F
-from common import carpet, planks, wall_face, wall_top
-from pixel import Canvas, rng_for, step
+from common import carpet, wall_face, wall_top
+from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T, Sheet
 
 WALL_STYLES = ["lilac", "moss", "rose", "plaster", "panel"]
@@ -51,7 +51,7 @@ def wall_shade(side):
         for i in range(T):
             d = {"top": j, "left": i, "right": T - 1 - i}[side]
             level = 3 if d < 2 else (2 if d < 5 else (1 if d < 8 else 0))
-            if level and F.BAYER4_T[j % 4][i % 4] < level * 4:
+            if level and BAYER4[j % 4][i % 4] < level * 4:
                 c.set(i, j, "ink")
     return c
 
@@ -95,7 +95,7 @@ def threshold(side):
     for j in range(T):
         for i in range(T):
             t = {"down": j, "left": T - 1 - i, "right": i}[side] / (T - 1)
-            th = (F.BAYER4_T[j % 4][i % 4] + 0.5) / 16.0
+            th = (BAYER4[j % 4][i % 4] + 0.5) / 16.0
             if t * 1.4 - 0.2 > th:
                 c.set(i, j, "void" if t > 0.75 else "ink")
     return c

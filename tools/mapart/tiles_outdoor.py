@@ -3,7 +3,7 @@
 import math
 
 from common import N, E, S, W, blend_autotile, planks
-from furniture import box, flame, glow, shadow_below
+from furniture import flame, shadow_below
 from pixel import Canvas, rng_for, step
 from sheet import T, Sheet
 
