@@ -3,7 +3,7 @@ off at the edges, eyes in the dark and in the wallpaper, light too warm to be tr
 the path home over nothing. Appended after the first dream tiles so that no tile id moves."""
 
 from common import N, E, S, W
-from decor_house import _blob, lit_overlay
+from decor_house import _blob, lit_overlay, window_light
 from furniture import box
 from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T
@@ -103,21 +103,8 @@ SUNLIT = {"void": "ink", "ink": "dkwood", "shadow": "dusk", "slate": "fog", "dus
 
 def sunlight(floor, w, h):
     """Afternoon sun through the window, lying on the floor too warm and too bright."""
-    W, H = w * T, h * T
-
-    def inside(i, j):
-        if j < 3:
-            return 0
-        left, right = 2 + j * 0.45, W - 2 + j * 0.45
-        edge = min(i - left, right - i) / 4.0
-        fade = 1.0 - max(0.0, (j - H * 0.65) / (H * 0.35))
-        return max(0.0, min(1.0, edge, fade * 1.3))
-
-    def bars(i, j):
-        mid = W / 2 + j * 0.45
-        return abs(i - mid) < 1.5 or abs(j - H * 0.4) < 1.2
-
-    return lit_overlay(floor, w, h, inside, SUNLIT, bars=bars)
+    return window_light(floor, w, h, SUNLIT, slant=0.45, top=3, margin=2, soft=4.0, fade_from=0.65, fade_over=0.35,
+                        strength=1.3, bar_at=0.4, bar_half=1.2)
 
 
 def face_eye(base, part):

@@ -406,23 +406,34 @@ def lit_overlay(floor, w, h, inside, mapping, top_shade=False, bars=None):
     return c
 
 
-def moonlight(floor, w, h):
-    """Moonlight through a window on the north wall, slanting down and to the right below it."""
+def window_light(floor, w, h, mapping, slant, top, margin, soft, fade_from, fade_over, strength, bar_at, bar_half,
+                 top_shade=False):
+    """Light through a window on the north wall, slanting down and to the right below it.
+
+    The patch starts top rows down, margin in from the sides, slides slant pixels right per row,
+    softens over soft pixels at its sides and fades out from fade_from of its height down over
+    fade_over of it. The window's cross throws its shadow: the middle bar, and a crossbar at bar_at of the height."""
     W, H = w * T, h * T
 
     def inside(i, j):
-        if j < 4:
+        if j < top:
             return 0
-        left, right = 3 + j * 0.3, W - 3 + j * 0.3
-        edge = min(i - left, right - i) / 5.0
-        fade = 1.0 - max(0.0, (j - H * 0.55) / (H * 0.45))
-        return max(0.0, min(1.0, edge, fade * 1.2))
+        left, right = margin + j * slant, W - margin + j * slant
+        edge = min(i - left, right - i) / soft
+        fade = 1.0 - max(0.0, (j - H * fade_from) / (H * fade_over))
+        return max(0.0, min(1.0, edge, fade * strength))
 
     def bars(i, j):
-        mid = W / 2 + j * 0.3
-        return abs(i - mid) < 1.5 or abs(j - H * 0.42) < 1.5
+        mid = W / 2 + j * slant
+        return abs(i - mid) < 1.5 or abs(j - H * bar_at) < bar_half
 
-    return lit_overlay(floor, w, h, inside, MOONLIT, top_shade=True, bars=bars)
+    return lit_overlay(floor, w, h, inside, mapping, top_shade=top_shade, bars=bars)
+
+
+def moonlight(floor, w, h):
+    """Moonlight through a window on the north wall."""
+    return window_light(floor, w, h, MOONLIT, slant=0.3, top=4, margin=3, soft=5.0, fade_from=0.55, fade_over=0.45,
+                        strength=1.2, bar_at=0.42, bar_half=1.5, top_shade=True)
 
 
 def candle_pool(floor, w=1, h=1, cx=None, cy=None, rx=14, ry=9, mapping=None):
