@@ -7,7 +7,7 @@ wall's face. Appended after the first set of house tiles so that no tile id move
 import math
 
 from common import carpet
-from furniture import box, flame, knob, shadow_below
+from furniture import box, counter_body, flame, knob, shadow_below
 from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T
 
@@ -964,13 +964,7 @@ def trash_tipped():
 
 def kitchen_open():
     """A cupboard under the counter with its door hanging open and nothing but dark inside."""
-    c = Canvas(T, 2 * T)
-    c.rect(0, 14, T, 8, "fog")
-    c.hline(0, 14, T, "pale")
-    c.hline(0, 21, T, "slate")
-    c.frame(0, 13, T, 10, "ink")
-    c.rect(0, 23, T, 39, "wood")
-    c.frame(0, 22, T, 40, "ink")
+    c = counter_body()
     c.rect(3, 26, 26, 32, "void")
     c.frame(3, 26, 26, 32, "dkwood")
     c.set(9, 40, "ghost")  # and something in the dark looks back

@@ -355,8 +355,8 @@ def fireplace(lit=True):
     return c
 
 
-def counter(kind):
-    """Kitchen pieces, 1 x 2: counter top against the wall over a cupboard front."""
+def counter_body():
+    """The counter top against the wall over the front of the cupboard below it (1 x 2)."""
     c = Canvas(T, 2 * T)
     c.rect(0, 14, T, 8, "fog")
     c.hline(0, 14, T, "pale")
@@ -364,6 +364,12 @@ def counter(kind):
     c.frame(0, 13, T, 10, "ink")
     c.rect(0, 23, T, 39, "wood")
     c.frame(0, 22, T, 40, "ink")
+    return c
+
+
+def counter(kind):
+    """Kitchen pieces, 1 x 2: counter top against the wall over a cupboard front."""
+    c = counter_body()
     c.frame(3, 26, 26, 32, "dkwood")
     c.hline(4, 27, 24, "oak")
     if kind == "stove":
