@@ -199,6 +199,20 @@ def wall_face(style, part, key="0", stain=None):
     return c
 
 
+def framed_window(glass, cross=True):
+    """A window in a wooden frame over its sill (1 x 1); glass(c) paints what the pane shows."""
+    c = Canvas(T, T)
+    c.rect(5, 4, 22, 22, "wood")
+    c.frame(5, 4, 22, 22, "ink")
+    glass(c)
+    if cross:
+        c.vline(16, 7, 16, "wood")
+        c.hline(8, 15, 16, "wood")
+    c.rect(3, 25, 26, 3, "oak")
+    c.frame(3, 25, 26, 3, "ink")
+    return c
+
+
 def carpet(base, border, key, w=3, h=3, worn=False):
     """A carpet of w x h tiles (corners, edges, middle) as one canvas."""
     c = Canvas(w * T, h * T, base)

@@ -6,7 +6,7 @@ wall's face. Appended after the first set of house tiles so that no tile id move
 
 import math
 
-from common import carpet
+from common import carpet, framed_window
 from furniture import box, counter_body, flame, knob, shadow_below
 from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T
@@ -632,20 +632,17 @@ def wall_mark(kind):
 
 
 def boarded_window():
-    c = Canvas(T, T)
-    c.rect(5, 4, 22, 22, "wood")
-    c.frame(5, 4, 22, 22, "ink")
-    c.rect(8, 7, 16, 16, "void")
-    c.set(12, 11, "ghost")  # an eye of moonlight between the boards
-    for (y0, y1, col) in ((6, 11, "oak"), (12, 16, "wood"), (17, 22, "oak")):
-        c.poly([(3, y0), (29, y0 + 2), (29, y1 + 2), (3, y1)], col)
-        c.line(3, y0, 29, y0 + 2, "ltoak")
-        c.line(3, y1, 29, y1 + 2, "ink")
-        c.set(6, y0 + 2, "fog")
-        c.set(26, y0 + 4, "fog")
-    c.rect(3, 25, 26, 3, "oak")
-    c.frame(3, 25, 26, 3, "ink")
-    return c
+    def boards(c):
+        c.rect(8, 7, 16, 16, "void")
+        c.set(12, 11, "ghost")  # an eye of moonlight between the boards
+        for (y0, y1, col) in ((6, 11, "oak"), (12, 16, "wood"), (17, 22, "oak")):
+            c.poly([(3, y0), (29, y0 + 2), (29, y1 + 2), (3, y1)], col)
+            c.line(3, y0, 29, y0 + 2, "ltoak")
+            c.line(3, y1, 29, y1 + 2, "ink")
+            c.set(6, y0 + 2, "fog")
+            c.set(26, y0 + 4, "fog")
+
+    return framed_window(boards, cross=False)
 
 
 def sconce_out():

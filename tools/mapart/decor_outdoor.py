@@ -4,7 +4,7 @@ first outdoor tiles so that no tile id moves."""
 
 import math
 
-from common import N, E, S, W
+from common import N, E, S, W, framed_window
 from decor_house import _blob
 from furniture import flame, glow, shadow_below
 from pixel import BAYER4, Canvas, rng_for, step
@@ -666,19 +666,14 @@ def flower_bed(kind):
 
 def window_face():
     """A dark window, and a small pale face close to the glass."""
-    c = Canvas(T, T)
-    c.rect(5, 4, 22, 22, "wood")
-    c.frame(5, 4, 22, 22, "ink")
-    c.vgradient(8, 7, 16, 16, ["ink", "shadow", "slate"])
-    c.ellipse(19, 15, 3, 3.5, "pale")
-    c.set(18, 14, "ink")
-    c.set(20, 14, "ink")
-    c.rect(17, 19, 5, 4, "shadow")
-    c.vline(16, 7, 16, "wood")
-    c.hline(8, 15, 16, "wood")
-    c.rect(3, 25, 26, 3, "oak")
-    c.frame(3, 25, 26, 3, "ink")
-    return c
+    def glass(c):
+        c.vgradient(8, 7, 16, 16, ["ink", "shadow", "slate"])
+        c.ellipse(19, 15, 3, 3.5, "pale")
+        c.set(18, 14, "ink")
+        c.set(20, 14, "ink")
+        c.rect(17, 19, 5, 4, "shadow")
+
+    return framed_window(glass)
 
 
 def porch_lamp(lit):

@@ -2,7 +2,7 @@
 
 import math
 
-from common import N, E, S, W, blend_autotile, planks
+from common import N, E, S, W, blend_autotile, framed_window, planks
 from furniture import flame, shadow_below
 from pixel import Canvas, rng_for, step
 from sheet import T, Sheet
@@ -388,21 +388,16 @@ def roof(part, key):
 
 
 def house_window(lit):
-    c = Canvas(T, T)
-    c.rect(5, 4, 22, 22, "wood")
-    c.frame(5, 4, 22, 22, "ink")
-    if lit:
-        c.vgradient(8, 7, 16, 16, ["flame", "candle", "ltoak"])
-        c.rect(14, 12, 4, 11, "dkwood")  # somebody stands at the window
-        c.ellipse(16, 11, 3, 3, "dkwood")
-    else:
-        c.vgradient(8, 7, 16, 16, ["ink", "shadow", "slate"])
-        c.line(9, 21, 14, 9, "moon")
-    c.vline(16, 7, 16, "wood")
-    c.hline(8, 15, 16, "wood")
-    c.rect(3, 25, 26, 3, "oak")
-    c.frame(3, 25, 26, 3, "ink")
-    return c
+    def glass(c):
+        if lit:
+            c.vgradient(8, 7, 16, 16, ["flame", "candle", "ltoak"])
+            c.rect(14, 12, 4, 11, "dkwood")  # somebody stands at the window
+            c.ellipse(16, 11, 3, 3, "dkwood")
+        else:
+            c.vgradient(8, 7, 16, 16, ["ink", "shadow", "slate"])
+            c.line(9, 21, 14, 9, "moon")
+
+    return framed_window(glass)
 
 
 def stump():
