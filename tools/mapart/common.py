@@ -1,6 +1,6 @@
 """Drawing pieces shared by several tilesets: planks, wall tops, wall faces, carpets, autotiles."""
 
-from pixel import Canvas, rng_for, step
+from pixel import BAYER4, Canvas, rng_for, step
 
 T = 32
 
@@ -197,6 +197,15 @@ def wall_face(style, part, key="0", stain=None):
         c.vline(14, 19, 6, "dblood")
         c.vline(18, 19, 4, "dblood")
     return c
+
+
+def haze(c, cx, cy, rx, ry, colour, strength):
+    """An oval of colour over one tile, dithered thinner towards its rim; strength (of 16) at the middle."""
+    for j in range(T):
+        for i in range(T):
+            d = ((i - cx) / rx) ** 2 + ((j - cy) / ry) ** 2
+            if d < 1 and BAYER4[j % 4][i % 4] < int((1 - d) * strength):
+                c.set(i, j, colour)
 
 
 def framed_window(glass, cross=True):

@@ -6,7 +6,7 @@ wall's face. Appended after the first set of house tiles so that no tile id move
 
 import math
 
-from common import carpet, framed_window
+from common import carpet, framed_window, haze
 from furniture import box, counter_body, flame, knob, shadow_below
 from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T
@@ -300,11 +300,7 @@ def candle_single(lit=True):
     """A candle stuck on the floor in its own wax, and the little light it makes."""
     c = Canvas(T, T)
     if lit:
-        for j in range(T):
-            for i in range(T):
-                d = ((i - 16) / 15) ** 2 + ((j - 20) / 10) ** 2
-                if d < 1 and BAYER4[j % 4][i % 4] < int((1 - d) * 6):
-                    c.set(i, j, "oak")
+        haze(c, 16, 20, 15, 10, "oak", 6)
     c.ellipse(16, 24, 5, 2, "bone")
     c.ellipse(15, 24, 2, 1, "pale")
     c.rect(14, 14, 4, 10, "bone")
@@ -623,11 +619,7 @@ def wall_mark(kind):
                 c.vline(x + f + (f > 1), y - 3 - (f % 2), 3, "dblood")
             c.vline(x + 5, y + 1, 2, "dblood")
     elif kind == "soot":
-        for j in range(T):
-            for i in range(T):
-                d = ((i - 16) / 12) ** 2 + ((j - 2) / 26) ** 2
-                if d < 1 and BAYER4[j % 4][i % 4] < int((1 - d) * 10):
-                    c.set(i, j, "ink")
+        haze(c, 16, 2, 12, 26, "ink", 10)
     return c
 
 

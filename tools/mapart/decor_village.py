@@ -3,6 +3,7 @@ workshop, the frozen pond. Appended after the earlier tiles of each sheet so tha
 
 import math
 
+from common import haze
 from decor_house import _blob
 from furniture import box, shadow_below
 from pixel import BAYER4, Canvas, rng_for, step
@@ -241,15 +242,6 @@ def shavings():
     return c
 
 
-def _dark_under(c, cx, cy, rx, ry):
-    """Deep water showing darker through the ice, fading out at the rim."""
-    for j in range(T):
-        for i in range(T):
-            d = ((i - cx) / rx) ** 2 + ((j - cy) / ry) ** 2
-            if d < 1 and BAYER4[j % 4][i % 4] < int((1 - d) * 12):
-                c.set(i, j, "shadow")
-
-
 def ice_more(kind):
     """What shows in the ice, drawn clear so it lies over any ice tile."""
     c = Canvas(T, T)
@@ -264,7 +256,7 @@ def ice_more(kind):
             x, y = nx, ny
     elif kind == "hand":
         # under the ice, pale and small, a hand pressed flat against it from below
-        _dark_under(c, 16, 17, 10, 9)
+        haze(c, 16, 17, 10, 9, "shadow", 12)  # deep water showing darker through the ice
         c.rect(12, 15, 7, 7, "ghost")
         for f in range(4):
             c.vline(12 + f * 2, 10 + (f % 2), 5, "ghost")
@@ -275,7 +267,7 @@ def ice_more(kind):
                 if c.get(i, j) == "ghost" and (i + j) % 4 == 0:
                     c.set(i, j, "moon")
     elif kind == "moths":
-        _dark_under(c, 16, 16, 12, 10)
+        haze(c, 16, 16, 12, 10, "shadow", 12)
         for _ in range(4):
             x, y = rng.randrange(6, 25), rng.randrange(6, 25)
             c.poly([(x, y), (x + 3, y - 2), (x + 6, y)], "pale")
