@@ -260,6 +260,26 @@ def carpet(base, border, key, w=3, h=3, worn=False):
     return c
 
 
+def ragged(rng, depth, wobble):
+    """How far a ragged edge reaches in from each side (N E S W): one depth per pixel along it."""
+    return {s: [depth + rng.choice(wobble) for _ in range(T)] for s in "NESW"}
+
+
+def depth_in(mask, i, j, edges=None):
+    """How far (i, j) lies in from the nearest side that is open in mask, past that side's ragged
+    edge when edges (from ragged()) are given: negative beyond it, 0 on it, T when no side is open."""
+    d = T
+    if mask & N:
+        d = min(d, j - (edges["N"][i] if edges else 0))
+    if mask & S:
+        d = min(d, T - 1 - j - (edges["S"][i] if edges else 0))
+    if mask & W:
+        d = min(d, i - (edges["W"][j] if edges else 0))
+    if mask & E:
+        d = min(d, T - 1 - i - (edges["E"][j] if edges else 0))
+    return d
+
+
 def blend_autotile(inside, outside, mask, key, edge=None, depth=5):
     """Ground A inside, B around, with a ragged edge on every side in mask (bits N E S W).
 
@@ -270,23 +290,12 @@ def blend_autotile(inside, outside, mask, key, edge=None, depth=5):
     rng = rng_for("blend", key, mask)
     c = Canvas(T, T)
     c.paste(a, 0, 0)
-    prof = {s: [depth + rng.choice([-1, 0, 0, 1, 2]) for _ in range(T)] for s in "NESW"}
+    edges = ragged(rng, depth, [-1, 0, 0, 1, 2])
     for j in range(T):
         for i in range(T):
-            out = False
-            if mask & N and j < prof["N"][i]:
-                out = True
-            if mask & S and T - 1 - j < prof["S"][i]:
-                out = True
-            if mask & W and i < prof["W"][j]:
-                out = True
-            if mask & E and T - 1 - i < prof["E"][j]:
-                out = True
-            if out:
+            d = depth_in(mask, i, j, edges)
+            if d < 0:
                 c.set(i, j, b.get(i, j))
-            elif edge:
-                near = ((mask & N and j == prof["N"][i]) or (mask & S and T - 1 - j == prof["S"][i]) or
-                        (mask & W and i == prof["W"][j]) or (mask & E and T - 1 - i == prof["E"][j]))
-                if near:
-                    c.set(i, j, edge)
+            elif edge and d == 0:
+                c.set(i, j, edge)
     return c

@@ -4,7 +4,7 @@ first outdoor tiles so that no tile id moves."""
 
 import math
 
-from common import N, E, S, W, framed_window
+from common import N, E, S, W, depth_in, framed_window
 from decor_house import _blob
 from furniture import flame, glow, shadow_below
 from pixel import BAYER4, Canvas, rng_for, step
@@ -77,15 +77,7 @@ def gloom(mask):
     c = Canvas(T, T)
     for j in range(T):
         for i in range(T):
-            d = 99
-            if mask & N:
-                d = min(d, j)
-            if mask & S:
-                d = min(d, T - 1 - j)
-            if mask & W:
-                d = min(d, i)
-            if mask & E:
-                d = min(d, T - 1 - i)
+            d = depth_in(mask, i, j)
             level = 12 if d < 3 else (8 if d < 7 else (5 if d < 12 else (2 if d < 17 else 0)))
             if level and BAYER4[j % 4][i % 4] < level:
                 c.set(i, j, "ink")

@@ -2,7 +2,7 @@
 
 import math
 
-from common import N, E, S, W, blend_autotile, framed_window, planks
+from common import blend_autotile, depth_in, framed_window, planks, ragged
 from furniture import flame, shadow_below
 from pixel import Canvas, rng_for, step
 from sheet import T, Sheet
@@ -494,12 +494,10 @@ def canopy(mask, key):
         for (a, b) in ((0, 0), (1, 0), (0, 1), (-1, 0)):
             c.set(cx + a, cy + b, "moss")
         c.set(cx - 1, cy - 1, "grass")
-    prof = {s: [6 + rng.choice([-2, -1, 0, 1, 2, 3]) for _ in range(T)] for s in "NESW"}
+    edges = ragged(rng, 6, [-2, -1, 0, 1, 2, 3])
     for j in range(T):
         for i in range(T):
-            cut = ((mask & N and j < prof["N"][i]) or (mask & S and T - 1 - j < prof["S"][i]) or
-                   (mask & W and i < prof["W"][j]) or (mask & E and T - 1 - i < prof["E"][j]))
-            if cut:
+            if depth_in(mask, i, j, edges) < 0:
                 c.set(i, j, None)
     for j in range(T):
         for i in range(T):
