@@ -1,4 +1,7 @@
-"""Drawing pieces shared by several tilesets: planks, wall tops, wall faces, carpets, autotiles."""
+"""Drawing pieces shared by several tilesets: planks, wall tops, wall faces, windows, patches, hazes,
+carpets, ragged edges, autotiles."""
+
+import math
 
 from pixel import BAYER4, Canvas, rng_for, step
 
@@ -197,6 +200,19 @@ def wall_face(style, part, key="0", stain=None):
         c.vline(14, 19, 6, "dblood")
         c.vline(18, 19, 4, "dblood")
     return c
+
+
+def blob(rng, cx, cy, rx, ry, wobble=0.3):
+    """The cells of an irregular patch, as a set of pixels."""
+    k = [rng.uniform(0, 6.3) for _ in range(3)]
+    pts = set()
+    for j in range(T):
+        for i in range(T):
+            a = math.atan2(j - cy, i - cx)
+            r = 1 + wobble * (math.sin(a * 2 + k[0]) * 0.5 + math.sin(a * 3 + k[1]) * 0.3 + math.sin(a * 5 + k[2]) * 0.2)
+            if ((i - cx) / (rx * r)) ** 2 + ((j - cy) / (ry * r)) ** 2 < 1:
+                pts.add((i, j))
+    return pts
 
 
 def haze(c, cx, cy, rx, ry, colour, strength):

@@ -2,7 +2,8 @@
 
 import math
 
-from decor_house import _blob, candle_pool
+from common import blob
+from decor_house import candle_pool
 from furniture import box, shadow_below
 from pixel import Canvas, rng_for, step
 from sheet import T
@@ -40,7 +41,7 @@ def flag_variant(base, kind, key):
 def puddle(key):
     c = Canvas(T, T)
     rng = rng_for("cpuddle", key)
-    pts = _blob(rng, 16, 18, 11, 6, 0.35)
+    pts = blob(rng, 16, 18, 11, 6, 0.35)
     for (i, j) in pts:
         c.set(i, j, "shadow" if (i + j) % 5 else "slate")
     for (i, j) in pts:
@@ -356,7 +357,7 @@ def floor_bits(kind):
         c.ellipse(16, 18, 9, 5.4, None, outline="dirt")
         c.line(25, 18, 30, 26, "mud")
     elif kind == "paint":
-        pts = _blob(rng, 15, 19, 8, 5, 0.5)
+        pts = blob(rng, 15, 19, 8, 5, 0.5)
         for (i, j) in pts:
             c.set(i, j, "ink")
         c.hline(11, 17, 4, "slate")

@@ -2,8 +2,8 @@
 off at the edges, eyes in the dark and in the wallpaper, light too warm to be true, the dusk sky,
 the path home over nothing. Appended after the first dream tiles so that no tile id moves."""
 
-from common import N, E, S, W
-from decor_house import _blob, lit_overlay, window_light
+from common import N, E, S, W, blob
+from decor_house import lit_overlay, window_light
 from furniture import box
 from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T
@@ -121,7 +121,7 @@ def fragment(kind):
     c = Canvas(T, T)
     starry(c, ("frag", kind))
     rng = rng_for("frag", kind)
-    pts = _blob(rng, 16, 20, 10, 5, 0.4)
+    pts = blob(rng, 16, 20, 10, 5, 0.4)
     for (i, j) in pts:
         c.set(i, j, "oak" if (i // 8 + j // 4) % 2 else "wood")
     for (i, j) in pts:

@@ -6,7 +6,7 @@ wall's face. Appended after the first set of house tiles so that no tile id move
 
 import math
 
-from common import carpet, framed_window, haze
+from common import blob, carpet, framed_window, haze
 from furniture import box, counter_body, flame, knob, shadow_below
 from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T
@@ -15,24 +15,11 @@ from sheet import T
 # ---------------------------------------------------------------------------------------------
 # On the floor
 # ---------------------------------------------------------------------------------------------
-def _blob(rng, cx, cy, rx, ry, wobble=0.3):
-    """The cells of an irregular patch, as a set of pixels."""
-    k = [rng.uniform(0, 6.3) for _ in range(3)]
-    pts = set()
-    for j in range(T):
-        for i in range(T):
-            a = math.atan2(j - cy, i - cx)
-            r = 1 + wobble * (math.sin(a * 2 + k[0]) * 0.5 + math.sin(a * 3 + k[1]) * 0.3 + math.sin(a * 5 + k[2]) * 0.2)
-            if ((i - cx) / (rx * r)) ** 2 + ((j - cy) / (ry * r)) ** 2 < 1:
-                pts.add((i, j))
-    return pts
-
-
 def dust(key):
     """Grime and fluff where nobody has walked for a long time."""
     c = Canvas(T, T)
     rng = rng_for("dust", key)
-    pts = _blob(rng, rng.uniform(12, 20), rng.uniform(12, 20), rng.uniform(9, 13), rng.uniform(6, 9), 0.4)
+    pts = blob(rng, rng.uniform(12, 20), rng.uniform(12, 20), rng.uniform(9, 13), rng.uniform(6, 9), 0.4)
     for (i, j) in pts:
         if BAYER4[j % 4][i % 4] < 5:
             c.set(i, j, "ink")
@@ -94,17 +81,17 @@ def stain(kind):
     c = Canvas(T, T)
     rng = rng_for("stain", kind)
     if kind == "old":
-        pts = _blob(rng, 16, 17, 13, 9, 0.35)
+        pts = blob(rng, 16, 17, 13, 9, 0.35)
         for (i, j) in pts:
             c.set(i, j, "dblood" if BAYER4[j % 4][i % 4] < 11 else None)
-        inner = _blob(rng, 15, 16, 7, 5, 0.3)
+        inner = blob(rng, 15, 16, 7, 5, 0.3)
         for (i, j) in inner:
             c.set(i, j, "dblood")
         for (i, j) in pts:
             if any((i + a, j + b) not in pts for a, b in ((1, 0), (0, 1))):
                 c.set(i, j, "ink")
     elif kind == "wine":
-        pts = _blob(rng, 18, 19, 9, 5, 0.4)
+        pts = blob(rng, 18, 19, 9, 5, 0.4)
         for (i, j) in pts:
             c.set(i, j, "dblood")
         c.hline(14, 17, 5, "blood")
@@ -114,7 +101,7 @@ def stain(kind):
         c.rect(3, 13, 3, 2, "moon")
         c.set(7, 13, "glow")
     elif kind == "water":
-        pts = _blob(rng, 16, 18, 11, 6, 0.3)
+        pts = blob(rng, 16, 18, 11, 6, 0.3)
         for (i, j) in pts:
             c.set(i, j, "shadow")
         for (i, j) in pts:

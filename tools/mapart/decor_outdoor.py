@@ -4,8 +4,7 @@ first outdoor tiles so that no tile id moves."""
 
 import math
 
-from common import N, E, S, W, depth_in, framed_window
-from decor_house import _blob
+from common import N, E, S, W, blob, depth_in, framed_window
 from furniture import flame, glow, shadow_below
 from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T
@@ -55,7 +54,7 @@ def grass_kind(kind, key):
             c.line(x, y, x + d[0] * 2, y + d[1] * 2, rng.choice(["dirt", "dkwood"]))
     elif kind == "moss":
         grass(c, ("fm", key), "forest")
-        pts = _blob(rng, 16, 16, 12, 9, 0.4)
+        pts = blob(rng, 16, 16, 12, 9, 0.4)
         for (i, j) in pts:
             c.set(i, j, "moss" if BAYER4[j % 4][i % 4] < 9 else "mossdk")
         for (i, j) in pts:
@@ -63,7 +62,7 @@ def grass_kind(kind, key):
                 c.set(i, j, "grass")
     elif kind == "earth":
         grass(c, ("fe", key), "forest")
-        pts = _blob(rng, 16, 17, 11, 8, 0.45)
+        pts = blob(rng, 16, 17, 11, 8, 0.45)
         for (i, j) in pts:
             c.set(i, j, "dirt" if rng.random() < 0.25 else "dkwood")
         for (i, j) in pts:
@@ -310,7 +309,7 @@ def branch(w=2):
 def leaf_pile():
     c = Canvas(T, T)
     rng = rng_for("leafpile")
-    pts = _blob(rng, 16, 19, 12, 8, 0.3)
+    pts = blob(rng, 16, 19, 12, 8, 0.3)
     for (i, j) in pts:
         c.set(i, j, rng.choice(["dirt", "mud", "dkwood", "rust", "dirt", "dblood"]))
     for (i, j) in pts:
@@ -322,11 +321,11 @@ def leaf_pile():
 def moss_stone(key):
     c = Canvas(T, T)
     rng = rng_for("mstone", key)
-    pts = _blob(rng, 16, 19, 10, 7, 0.25)
+    pts = blob(rng, 16, 19, 10, 7, 0.25)
     for (i, j) in pts:
         t = (i - 16) + (j - 19) * 1.3
         c.set(i, j, "dusk" if t < -6 else ("slate" if t < 5 else "shadow"))
-    top = _blob(rng, 13, 15, 7, 4, 0.4)
+    top = blob(rng, 13, 15, 7, 4, 0.4)
     for (i, j) in top:
         if (i, j) in pts:
             c.set(i, j, "moss" if (i + j) % 3 else "grass")
@@ -452,7 +451,7 @@ def puddle_rain(key):
     """Rain standing in a hollow: dark water with the sky in it, rings where the drops fall."""
     c = Canvas(T, T)
     rng = rng_for("rainpuddle", key)
-    pts = _blob(rng, 16, 18, 12, 6, 0.3)
+    pts = blob(rng, 16, 18, 12, 6, 0.3)
     for (i, j) in pts:
         c.set(i, j, "slate" if BAYER4[j % 4][i % 4] < 5 else "shadow")
     for (i, j) in pts:

@@ -3,8 +3,7 @@ workshop, the frozen pond. Appended after the earlier tiles of each sheet so tha
 
 import math
 
-from common import haze
-from decor_house import _blob
+from common import blob, haze
 from furniture import box, shadow_below
 from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T
@@ -637,7 +636,7 @@ def path_variant(kind, key, forest):
             for k in range(-2, 3):
                 c.line(x, y, x + k * 2, y - 4 + abs(k), "moss" if k % 2 else "mossdk")
     elif kind == "mud":
-        pts = _blob(rng, 16, 17, 10, 6, 0.4)
+        pts = blob(rng, 16, 17, 10, 6, 0.4)
         for (i, j) in pts:
             c.set(i, j, "dkwood" if (i + j) % 3 else "ink")
         c.hline(12, 15, 4, "slate")
