@@ -7,7 +7,7 @@ from decor_house import lit_overlay, window_light
 from furniture import box
 from pixel import BAYER4, Canvas, rng_for, step
 from sheet import T
-from tiles_dream import eye, starry
+from tiles_dream import eye, island_floor, starry
 
 
 def island_from(floor, mask, key, lip="bruise"):
@@ -15,10 +15,7 @@ def island_from(floor, mask, key, lip="bruise"):
     c = Canvas(T, T)
     starry(c, ("isl2", key, mask))
     rng = rng_for("isl2edge", key, mask)
-    x0 = 3 if mask & W else 0
-    x1 = T - 3 if mask & E else T
-    y0 = 3 if mask & N else 0
-    y1 = T - 9 if mask & S else T
+    x0, x1, y0, y1 = island_floor(mask)
     # ragged, broken edges rather than a ruled line
     for j in range(y0, y1):
         for i in range(x0, x1):

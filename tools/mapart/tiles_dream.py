@@ -61,16 +61,19 @@ def dfloor(c, kind, key, x=0, y=0):
         c.rect(x + 21, y, 5, 18, "ink")
 
 
+def island_floor(mask):
+    """The box (x0, x1, y0, y1) an island tile keeps of its floor: stars round the open sides (mask),
+    more of them under the south side, where the lip hangs."""
+    return (3 if mask & W else 0), (T - 3 if mask & E else T), (3 if mask & N else 0), (T - 9 if mask & S else T)
+
+
 def island(kind, mask, key):
     """A tile of floor whose open sides (mask) fall off into the stars, with a lip and a drop."""
     c = Canvas(T, T)
     starry(c, ("isl", key, mask))
     f = Canvas(T, T)
     dfloor(f, kind, key)
-    x0 = 3 if mask & W else 0
-    x1 = T - 3 if mask & E else T
-    y0 = 3 if mask & N else 0
-    y1 = T - 9 if mask & S else T
+    x0, x1, y0, y1 = island_floor(mask)
     for j in range(y0, y1):
         for i in range(x0, x1):
             c.set(i, j, f.get(i, j))
