@@ -64,13 +64,14 @@ def _dress(L, number, changed, avoid=(), floor=14, path=5, lost=1, air=0):
                 keep_off_walls=False, layer="building", sheet="outdoor")
 
 
-def _scatter(L, spots, kinds):
-    for k, (x, y) in enumerate(spots):
-        L.at(x, y, tile(kinds[k % len(kinds)], ground="f"))
-
-
 DARK_BITS = ("decal_roots", "mushrooms", "decal_leaves", "tall_grass_0", "decal_stones", "tall_grass_1")
 LIT_BITS = ("flowers_bone", "tall_grass_0", "flowers_lilac", "mushrooms_glow", "tall_grass_1", "decal_feathers")
+
+
+def _scatter(L, spots, changed):
+    kinds = LIT_BITS if changed else DARK_BITS
+    for k, (x, y) in enumerate(spots):
+        L.at(x, y, tile(kinds[k % len(kinds)], ground="f"))
 
 
 def _moth_tree_ground(L, x, y, changed):
@@ -82,6 +83,15 @@ def _moth_tree_ground(L, x, y, changed):
         ch = L.grid.rows[cy][cx]
         if ch == "f":
             L.at(cx, cy, tile(bits[k], ground="f", sheet="outdoor"))
+
+
+def _wood_end(L, sheets, number, changed, avoid, ways, floor, path):
+    """A moth tree's wood, dressed, with the way its patrol or its moths take kept clear."""
+    _dress(L, number, changed, avoid=avoid + ways, floor=floor, path=path, air=6 if changed else 0)
+    m = MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else CHASE)
+    if ways:
+        m.keep_free.append(("the moths' flight" if changed else "the patrol", ways))
+    return m
 
 
 def forest_edge(sheets, number, changed=False):
@@ -103,8 +113,7 @@ def forest_edge(sheets, number, changed=False):
         L.at(24, 13, obj("map19_note1", Prop("tree_dead", dx=-1, dy=-2)))
     else:
         L.at(24, 13, obj("map37_yifu", Prop("tree_blossom", dx=-1, dy=-2)))
-    _scatter(L, [(13, 19), (20, 22), (6, 10), (26, 9), (12, 8), (21, 14), (27, 15), (7, 5)],
-             LIT_BITS if changed else DARK_BITS)
+    _scatter(L, [(13, 19), (20, 22), (6, 10), (26, 9), (12, 8), (21, 14), (27, 15), (7, 5)], changed)
     L.at(12, 21, prop("pine" if not changed else "tree", dy=-2, ground="f"))
     L.at(28, 10, prop("pine", dy=-2, ground="f"))
     L.entry("a", 17, 21, entry("e2", "up", ground="f"))
@@ -148,7 +157,7 @@ def crossroads(sheets, number, changed=False):
         L.at(11, 15, obj("SavePoint", ground="f"))
     for x, y in ((9, 9), (22, 9), (9, 16), (22, 16)):
         L.at(x, y, prop("tree_blossom" if changed else "tree_dead", dy=-2, ground="f"))
-    _scatter(L, [(13, 8), (19, 15), (12, 14), (20, 8), (4, 10), (28, 14)], LIT_BITS if changed else DARK_BITS)
+    _scatter(L, [(13, 8), (19, 15), (12, 14), (20, 8), (4, 10), (28, 14)], changed)
     L.entry("a", 1, 12, entry("d21", "right", ground="q"))
     L.entry("b", 12, 1, entry("d22", "down", ground="q"))
     L.entry("c", 32, 12, entry("d23", "left", ground="q"))
@@ -184,7 +193,7 @@ def west_wood(sheets, number, changed=False):
         L.at(15, 5, obj("map21_guih_1", ground="f", solid=False))
     for x, y in ((6, 14), (22, 14), (24, 6), (13, 6)):
         L.at(x, y, prop("pine", dy=-2, ground="f"))
-    _scatter(L, [(11, 11), (19, 9), (8, 12), (22, 10), (14, 14), (25, 13)], LIT_BITS if changed else DARK_BITS)
+    _scatter(L, [(11, 11), (19, 9), (8, 12), (22, 10), (14, 14), (25, 13)], changed)
     _moth_tree_ground(L, 9, 8, changed)
     L.entry("a", 30, 9, entry("d20", "left", ground="q"))
     if changed:
@@ -192,11 +201,8 @@ def west_wood(sheets, number, changed=False):
         ways = [(16, y) for y in range(5, 8)] + [(x, 11) for x in range(17, 21)] + [(20, 3), (20, 5)]
     else:
         ways = [(15, y) for y in range(5, 12)]
-    _dress(L, number, changed, avoid=[(30, 9), (11, 8), (9, 9), (20, 5)] + ways, floor=26 if changed else 18, path=4,
-           air=6 if changed else 0)
-    m = MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else CHASE)
-    m.keep_free.append(("the moths' flight" if changed else "the patrol", ways))
-    return m
+    return _wood_end(L, sheets, number, changed, [(30, 9), (11, 8), (9, 9), (20, 5)], ways,
+                     floor=26 if changed else 18, path=4)
 
 
 def north_wood(sheets, number, changed=False):
@@ -219,7 +225,7 @@ def north_wood(sheets, number, changed=False):
         L.at(22, 10, obj("map22_guih_1", ground="f", solid=False))
     for x, y in ((5, 6), (22, 15), (6, 16), (20, 4)):
         L.at(x, y, prop("pine", dy=-2, ground="f"))
-    _scatter(L, [(9, 12), (18, 13), (11, 5), (23, 9), (16, 14), (8, 4)], LIT_BITS if changed else DARK_BITS)
+    _scatter(L, [(9, 12), (18, 13), (11, 5), (23, 9), (16, 14), (8, 4)], changed)
     _moth_tree_ground(L, 15, 8, changed)
     L.entry("a", 14, 22, entry("d20", "up", ground="q"))
     if changed:
@@ -227,11 +233,8 @@ def north_wood(sheets, number, changed=False):
         ways = [(9, y) for y in range(7, 10)] + [(x, 11) for x in range(12, 16)]
     else:
         ways = [(x, 10) for x in range(16, 23)]
-    _dress(L, number, changed, avoid=[(14, 22), (15, 9), (21, 7)] + ways, floor=28 if changed else 20, path=5,
-           air=6 if changed else 0)
-    m = MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else CHASE)
-    m.keep_free.append(("the moths' flight" if changed else "the patrol", ways))
-    return m
+    return _wood_end(L, sheets, number, changed, [(14, 22), (15, 9), (21, 7)], ways, floor=28 if changed else 20,
+                     path=5)
 
 
 def east_wood(sheets, number, changed=False):
@@ -251,7 +254,7 @@ def east_wood(sheets, number, changed=False):
         L.at(14, 16, obj("map23_guih_1", ground="f", solid=False))
     for x, y in ((8, 16), (24, 16), (25, 5), (11, 7)):
         L.at(x, y, prop("pine", dy=-2, ground="f"))
-    _scatter(L, [(12, 12), (18, 6), (9, 13), (20, 14), (15, 8), (23, 13)], LIT_BITS if changed else DARK_BITS)
+    _scatter(L, [(12, 12), (18, 6), (9, 13), (20, 14), (15, 8), (23, 13)], changed)
     _moth_tree_ground(L, 22, 11, changed)
     L.entry("a", 1, 10, entry("d20", "right", ground="q"))
     if changed:
@@ -259,9 +262,5 @@ def east_wood(sheets, number, changed=False):
         ways = []
     else:
         ways = [(14, y) for y in range(10, 17)]
-    _dress(L, number, changed, avoid=[(1, 10), (20, 11), (16, 16), (10, 6)] + ways, floor=28 if changed else 20, path=4,
-           air=6 if changed else 0)
-    m = MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else CHASE)
-    if ways:
-        m.keep_free.append(("the patrol", ways))
-    return m
+    return _wood_end(L, sheets, number, changed, [(1, 10), (20, 11), (16, 16), (10, 6)], ways,
+                     floor=28 if changed else 20, path=4)
