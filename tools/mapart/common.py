@@ -224,6 +224,17 @@ def haze(c, cx, cy, rx, ry, colour, strength):
                 c.set(i, j, colour)
 
 
+def stone_courses(c, x, y, w, h):
+    """A wall of small stones laid in courses four pixels high, each course offset by half a stone."""
+    c.rect(x, y, w, h, "slate")
+    for j in range(y, y + h, 4):
+        off = (j // 4) % 2 * 4
+        for i in range(x + off, x + w, 8):
+            c.vline(i, j, 4, "shadow")
+        c.hline(x, j, w, "dusk")
+    c.frame(x, y, w, h, "ink")
+
+
 def framed_window(glass, cross=True):
     """A window in a wooden frame over its sill (1 x 1); glass(c) paints what the pane shows."""
     c = Canvas(T, T)

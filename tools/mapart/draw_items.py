@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from common import stone_courses  # noqa: E402
 from furniture import box, flame, glow  # noqa: E402
 from pixel import ROOT, Canvas, rng_for, step  # noqa: E402
 
@@ -47,13 +48,7 @@ def well(stage):
     def draw(c, k):
         c.ellipse(32, 44, 26, 14, "slate", outline="ink")
         c.ellipse(32, 42, 20, 9, "void")
-        c.rect(6, 46, 52, 14, "slate")
-        for j in range(46, 60, 4):
-            off = (j // 4) % 2 * 4
-            for i in range(6 + off, 58, 8):
-                c.vline(i, j, 4, "shadow")
-            c.hline(6, j, 52, "dusk")
-        c.frame(6, 46, 52, 14, "ink")
+        stone_courses(c, 6, 46, 52, 14)
         shadow(c, 32, 61, 24)
         for x in (9, 53):
             c.rect(x, 8, 3, 40, "dkwood")

@@ -2,7 +2,7 @@
 
 import math
 
-from common import blend_autotile, depth_in, framed_window, planks, ragged
+from common import blend_autotile, depth_in, framed_window, planks, ragged, stone_courses
 from furniture import flame, shadow_below
 from pixel import Canvas, rng_for, step
 from sheet import T, Sheet
@@ -259,13 +259,7 @@ def well():
     c.ellipse(32, 38, 20, 9, "void")
     for k in range(0, 52, 8):
         c.vline(8 + k, 42, 10, "shadow")
-    c.rect(6, 44, 52, 12, "slate")
-    for j in range(44, 56, 4):
-        off = (j // 4) % 2 * 4
-        for i in range(6 + off, 58, 8):
-            c.vline(i, j, 4, "shadow")
-        c.hline(6, j, 52, "dusk")
-    c.frame(6, 44, 52, 12, "ink")
+    stone_courses(c, 6, 44, 52, 12)
     for x in (8, 54):
         c.rect(x, 6, 3, 38, "dkwood")
         c.frame(x, 6, 3, 38, "ink")
