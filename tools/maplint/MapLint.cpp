@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
-#include <pugixml.hpp>
+#include "engine/base/Value.h"
+#include "engine/codec/Plist.h"
 
 namespace maplint {
 namespace {
@@ -293,24 +296,25 @@ void MapLint::checkStoryObjects(std::vector<Finding>& out) const {
 }
 
 bool readAtlasFrames(const std::string& plistPath, std::set<std::string>& frames, std::string& error) {
-    pugi::xml_document doc;
-    pugi::xml_parse_result r = doc.load_file(plistPath.c_str());
-    if (!r) {
-        error = r.description();
+    std::ifstream f(plistPath, std::ios::binary);
+    if (!f) {
+        error = "cannot be opened";
         return false;
     }
-    pugi::xml_node dict = doc.child("plist").child("dict");
-    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
-        if (std::string(key.child_value()) != "frames") continue;
-        pugi::xml_node framesDict = key.next_sibling();
-        std::set<std::string> found;
-        for (pugi::xml_node k = framesDict.child("key"); k; k = k.next_sibling("key"))
-            found.insert(k.child_value());
-        frames = std::move(found);
-        return true;
+    std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    qe::Value root;
+    if (!qe::codec::plistParse(reinterpret_cast<const uint8_t*>(text.data()), text.size(), root, error))
+        return false;
+    const qe::ValueMap& dict = root.asValueMap();
+    if (!dict.has("frames")) {
+        error = "no frames dictionary";
+        return false;
     }
-    error = "no frames dictionary";
-    return false;
+    std::set<std::string> found;
+    for (const auto& entry : dict.get("frames").asValueMap())
+        found.insert(entry.first);
+    frames = std::move(found);
+    return true;
 }
 
 } // namespace maplint

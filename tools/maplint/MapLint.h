@@ -88,7 +88,8 @@ private:
     bool expectAll_ = true;
 };
 
-// Reads the frame names of a plist atlas (the keys of its "frames" dictionary).
+// Reads the frame names of a plist atlas (the keys of its "frames" dictionary) through the engine's
+// property-list parser, as the game reads its atlases.
 [[nodiscard]] bool readAtlasFrames(const std::string& plistPath, std::set<std::string>& frames,
                                    std::string& error);
 
