@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "data/TempFolder.h"
+#include "engine/codec/Base64.h"
 #include "tools/maplint/MapFile.h"
 
 namespace fs = std::filesystem;
@@ -32,30 +35,6 @@ void writeFile(const fs::path& p, const std::string& text) {
     f << text;
 }
 
-std::string base64(const std::vector<uint8_t>& bytes) {
-    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        uint32_t v = uint32_t(bytes[i]) << 16 | uint32_t(bytes[i + 1]) << 8 | bytes[i + 2];
-        for (int k = 18; k >= 0; k -= 6)
-            out += abc[(v >> k) & 63];
-    }
-    if (i + 1 == bytes.size()) {
-        uint32_t v = uint32_t(bytes[i]) << 16;
-        out += abc[(v >> 18) & 63];
-        out += abc[(v >> 12) & 63];
-        out += "==";
-    } else if (i + 2 == bytes.size()) {
-        uint32_t v = uint32_t(bytes[i]) << 16 | uint32_t(bytes[i + 1]) << 8;
-        out += abc[(v >> 18) & 63];
-        out += abc[(v >> 12) & 63];
-        out += abc[(v >> 6) & 63];
-        out += '=';
-    }
-    return out;
-}
-
 // The same map with every layer's CSV replaced by base64 over zlib.
 std::string toZlib(const std::string& tmx, const maplint::MapFile& m) {
     std::string out;
@@ -74,7 +53,7 @@ std::string toZlib(const std::string& tmx, const maplint::MapFile& m) {
         compress2(packed.data(), &size, raw.data(), uLong(raw.size()), 9);
         packed.resize(size);
         out += tmx.substr(pos, a - pos) + "<data encoding=\"base64\" compression=\"zlib\">\n   " +
-               base64(packed) + "\n  ";
+               qe::codec::base64Encode(packed.data(), packed.size()) + "\n  ";
         pos = b;
     }
     return out + tmx.substr(pos);
@@ -87,18 +66,14 @@ protected:
         char name[16];
         std::snprintf(name, sizeof name, "map%02d", GetParam());
         stem_ = name;
-        dir_ = fs::temp_directory_path() / ("qm_tiled_" + stem_ + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        folder_ = std::make_unique<TempFolder>("qm_tiled_" + stem_ + "_");
+        dir_ = folder_->path();
         // the map with its tileset files and pictures, so the editor finds them beside it
         for (const auto& e : fs::directory_iterator(kMaps)) {
             std::string ext = e.path().extension().string();
             if (ext == ".tsx" || ext == ".png" || e.path().filename() == stem_ + ".tmx")
                 fs::copy_file(e.path(), dir_ / e.path().filename());
         }
-    }
-    void TearDown() override {
-        if (!dir_.empty()) fs::remove_all(dir_);
     }
     // Runs the editor's exporter in the copy's folder; its exit status.
     int tiled(const std::string& args) {
@@ -107,6 +82,7 @@ protected:
         return std::system(cmd.c_str());
     }
     std::string stem_;
+    std::unique_ptr<TempFolder> folder_;
     fs::path dir_;
 };
 
