@@ -13,9 +13,7 @@ std::vector<std::string> mapFilesIn(const std::string& folder) {
     std::vector<std::string> out;
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
-        std::string name = e.path().filename().string();
-        if (name.size() == 9 && name.compare(0, 3, "map") == 0 && name.compare(5, 4, ".tmx") == 0)
-            out.push_back(e.path().string());
+        if (isMapFileName(e.path().filename().string())) out.push_back(e.path().string());
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -24,11 +24,6 @@ bool isNeverBuilt(const std::string& file) {
     return std::find(std::begin(kNeverBuilt), std::end(kNeverBuilt), file) != std::end(kNeverBuilt);
 }
 
-bool isMapFileName(const std::string& name) {
-    return name.size() == 9 && name.compare(0, 3, "map") == 0 && std::isdigit(uint8_t(name[3])) &&
-           std::isdigit(uint8_t(name[4])) && name.compare(5, 4, ".tmx") == 0;
-}
-
 std::string cellText(const Cell& c) {
     return "(" + std::to_string(c.column) + "," + std::to_string(c.row) + ")";
 }
@@ -36,6 +31,11 @@ std::string cellText(const Cell& c) {
 const Cell kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 } // namespace
+
+bool isMapFileName(const std::string& name) {
+    return name.size() == 9 && name.compare(0, 3, "map") == 0 && std::isdigit(uint8_t(name[3])) &&
+           std::isdigit(uint8_t(name[4])) && name.compare(5, 4, ".tmx") == 0;
+}
 
 bool hasItemAtlas(const std::string& mapFile) {
     return std::find(std::begin(kNoItemAtlas), std::end(kNoItemAtlas), mapFile) == std::end(kNoItemAtlas);

@@ -44,6 +44,8 @@ struct Finding {
     std::string describe() const { return file + ": " + message; }
 };
 
+// "map" + two digits + ".tmx": the names the game builds maps from.
+bool isMapFileName(const std::string& name);
 // Maps whose objects draw from the shared atlases only (no itemNN is loaded there).
 bool hasItemAtlas(const std::string& mapFile);
 // The atlas name loaded with a map ("item07"), empty when there is none.
