@@ -5,10 +5,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/input/Touch.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/storage/UserDefault.h"
+#include "ui/TouchHandlers.h"
 
 namespace {
 
@@ -101,12 +101,8 @@ void GameOverLayer::actionFinish() {}
 
 void GameOverLayer::showGameOverBg(float dt) {
     // Only from here on does a touch lead away.
-    qe::TouchListener* listener = qe::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](qe::Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](qe::Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](qe::Touch* touch) { onTouchEnded(touch); };
-    qe::TouchDispatcher::getInstance()->addListenerWithSceneGraphPriority(listener, this);
+    addTouchHandlers(this, &GameOverLayer::onTouchBegan, &GameOverLayer::onTouchMoved,
+                     &GameOverLayer::onTouchEnded);
 
     if (pictureSprite) {
         removeChild(pictureSprite, true);

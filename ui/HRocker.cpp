@@ -2,6 +2,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/sprite/Sprite.h"
+#include "ui/TouchHandlers.h"
 
 namespace {
 
@@ -66,12 +67,8 @@ void HRocker::Active() {
     isActive = true;
     schedule(QE_SCHEDULE(HRocker::updatePos));
     if (listener_) return;
-    listener_ = qe::TouchListener::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](qe::Touch* touch) { return onTouchBegan(touch); };
-    listener_->onTouchMoved = [this](qe::Touch* touch) { onTouchMoved(touch); };
-    listener_->onTouchEnded = [this](qe::Touch* touch) { onTouchEnded(touch); };
-    qe::TouchDispatcher::getInstance()->addListenerWithSceneGraphPriority(listener_, this);
+    listener_ =
+        addTouchHandlers(this, &HRocker::onTouchBegan, &HRocker::onTouchMoved, &HRocker::onTouchEnded);
 }
 
 void HRocker::Inactive() {

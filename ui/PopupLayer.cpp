@@ -1,11 +1,11 @@
 #include "ui/PopupLayer.h"
 
 #include "engine/director/Director.h"
-#include "engine/input/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/NineSlice.h"
+#include "ui/TouchHandlers.h"
 
 namespace {
 
@@ -60,12 +60,7 @@ bool PopupLayer::init() {
     menu->setPosition(0.0f, 0.0f);
     setMenuButton(menu);
 
-    qe::TouchListener* listener = qe::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](qe::Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](qe::Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](qe::Touch* touch) { onTouchEnded(touch); };
-    qe::TouchDispatcher::getInstance()->addListenerWithSceneGraphPriority(listener, this);
+    addTouchHandlers(this, &PopupLayer::onTouchBegan, &PopupLayer::onTouchMoved, &PopupLayer::onTouchEnded);
 
     setColor(qe::Color3B::BLACK);
     setOpacity(kShade);

@@ -4,6 +4,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/sprite/Sprite.h"
+#include "ui/TouchHandlers.h"
 
 namespace kit {
 
@@ -30,12 +31,8 @@ bool VirtualJoystick::initWithRect(const qe::Rect& rect) {
     if (!qe::Node::init()) return false;
     setPosition(rect.origin);
     setContentSize(rect.size);
-    qe::TouchListener* listener = qe::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](qe::Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](qe::Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](qe::Touch* touch) { onTouchEnded(touch); };
-    qe::TouchDispatcher::getInstance()->addListenerWithSceneGraphPriority(listener, this);
+    addTouchHandlers(this, &VirtualJoystick::onTouchBegan, &VirtualJoystick::onTouchMoved,
+                     &VirtualJoystick::onTouchEnded);
     return true;
 }
 
