@@ -17,10 +17,8 @@ constexpr float kGlide = 0.5f;
 // but with the controls hidden as a whole, a touch on the invisible stick must reach what lies
 // below it: the dialog box, or the tap that closes the code pad.
 bool ancestorsVisible(const qe::Node* node) {
-    for (const qe::Node* n = node->getParent(); n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    return true;
+    const qe::Node* parent = node->getParent();
+    return !parent || parent->isVisibleInTree();
 }
 
 } // namespace
