@@ -3,25 +3,15 @@
 #include "engine/input/Touch.h"
 #include "engine/sprite/Sprite.h"
 #include "ui/TouchHandlers.h"
+#include "ui/kit/Create.h"
 
 namespace kit {
-
-namespace {
-template <class T> T* finish(T* object, bool ok) {
-    if (!ok) {
-        delete object;
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
-}
-} // namespace
 
 // ---- the button -----------------------------------------------------------------------------
 
 VirtualButton* VirtualButton::create(const qe::Rect& rect) {
     auto* button = new VirtualButton();
-    return finish(button, button->initWithRect(rect));
+    return finishCreate(button, button->initWithRect(rect));
 }
 
 bool VirtualButton::initWithRect(const qe::Rect& rect) {
@@ -73,7 +63,7 @@ void VirtualButton::changed() {
 VirtualButtonSkin* VirtualButtonSkin::create(qe::Sprite* defaultSprite, qe::Sprite* activatedSprite,
                                              qe::Sprite* pressSprite) {
     auto* skin = new VirtualButtonSkin();
-    return finish(skin, skin->initWithSprites(defaultSprite, activatedSprite, pressSprite));
+    return finishCreate(skin, skin->initWithSprites(defaultSprite, activatedSprite, pressSprite));
 }
 
 bool VirtualButtonSkin::initWithSprites(qe::Sprite* defaultSprite, qe::Sprite* activatedSprite,

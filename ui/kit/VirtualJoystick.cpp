@@ -5,18 +5,11 @@
 #include "engine/input/Touch.h"
 #include "engine/sprite/Sprite.h"
 #include "ui/TouchHandlers.h"
+#include "ui/kit/Create.h"
 
 namespace kit {
 
 namespace {
-template <class T> T* finish(T* object, bool ok) {
-    if (!ok) {
-        delete object;
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
-}
 constexpr float kPi = 3.14159265358979f;
 } // namespace
 
@@ -24,7 +17,7 @@ constexpr float kPi = 3.14159265358979f;
 
 VirtualJoystick* VirtualJoystick::create(const qe::Rect& rect) {
     auto* joystick = new VirtualJoystick();
-    return finish(joystick, joystick->initWithRect(rect));
+    return finishCreate(joystick, joystick->initWithRect(rect));
 }
 
 bool VirtualJoystick::initWithRect(const qe::Rect& rect) {
@@ -98,7 +91,7 @@ void VirtualJoystick::follow(const qe::Vec2& local) {
 
 VirtualJoystickSkin* VirtualJoystickSkin::create(qe::Sprite* background, qe::Sprite* thumb) {
     auto* skin = new VirtualJoystickSkin();
-    return finish(skin, skin->initWithSprites(background, thumb));
+    return finishCreate(skin, skin->initWithSprites(background, thumb));
 }
 
 bool VirtualJoystickSkin::initWithSprites(qe::Sprite* background, qe::Sprite* thumb) {
