@@ -5,6 +5,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/NineSlice.h"
+#include "ui/PopIn.h"
 #include "ui/TouchHandlers.h"
 
 namespace {
@@ -132,12 +133,7 @@ void PopupLayer::onEnter() {
     Sprite9BackGround->setContentSize(dialogContentSize);
     Sprite9BackGround->setPosition(screen.width / 2.0f, screen.height / 2.0f);
     addChild(Sprite9BackGround, 0, 0);
-    Sprite9BackGround->runAction(qe::Sequence::create({
-        qe::ScaleTo::create(0.1f, 0.8f),
-        qe::ScaleTo::create(0.1f, 0.9f),
-        qe::ScaleTo::create(0.1f, 1.0f),
-        qe::CallFunc::create([this] { backgroundFinish(); }),
-    }));
+    Sprite9BackGround->runAction(popIn([this] { backgroundFinish(); }));
 }
 
 void PopupLayer::backgroundFinish() {
