@@ -50,6 +50,7 @@ bool ItemSprite::init(std::string name, qe::Vec2 position, int rows, int columns
     if (!qe::Sprite::init()) return false;
     itemName = name;
     gameScene = scene;
+    ghost_ = Utils::isContainStr(itemName, "guih");
 
     // A row that lost frames (or all of them) is still stored, so that its completion name is
     // still reported and the story goes on.
@@ -71,7 +72,7 @@ bool ItemSprite::init(std::string name, qe::Vec2 position, int rows, int columns
 }
 
 bool ItemSprite::isDeadlyToTouch() const {
-    return Utils::isEqual(itemName, "bingxiang") || Utils::isContainStr(itemName, "guih");
+    return Utils::isEqual(itemName, "bingxiang") || ghost_;
 }
 
 void ItemSprite::playAction(ItemSpriteActionType type, int repeat, std::string name) {
@@ -130,9 +131,8 @@ void ItemSprite::update(float dt) {
     if (!playerFinder || !gameScene) return;
     qe::Node* player = playerFinder(gameScene);
     if (!player) return;
-    bool ghost = Utils::isContainStr(itemName, "guih");
-    int marginX = ghost ? kGhostMarginX : kFridgeMarginX;
-    int marginY = ghost ? kGhostMarginY : kFridgeMarginY;
+    int marginX = ghost_ ? kGhostMarginX : kFridgeMarginX;
+    int marginY = ghost_ ? kGhostMarginY : kFridgeMarginY;
     if (!Utils::isCollision(player->getPosition(), pictureSprite->getPosition(), player->getContentSize(),
                             pictureSprite->getContentSize(), marginX, marginY))
         return;
