@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
+#include "data/Files.h"
 #include "engine/codec/Ccz.h"
 #include "engine/codec/Plist.h"
 #include "engine/codec/Png.h"
@@ -19,18 +20,12 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 
 namespace {
 
 const std::string kRoot = QM_TEST_ASSET_ROOT;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 bool exists(const std::string& path) {
     return std::ifstream(path).good();
