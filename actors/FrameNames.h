@@ -1,7 +1,12 @@
-// Frame names of a sprite sheet: a pattern such as "bird_%i_%i.png" filled with (row, column).
+// Frame names of a sprite sheet: a pattern such as "bird_%i_%i.png" filled with (row, column);
+// and the sheet cut into one animation per row, the way every character and object plays it.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/sprite/Animation.h"
 
 namespace actors {
 
@@ -31,5 +36,11 @@ inline std::string frameName(const std::string& pattern, int row, int column) {
     }
     return out;
 }
+
+// Stores sheet row r (0-based) under key r + 1, each frame shown for `delay` seconds. A frame
+// the frame cache lacks is left out of its row and its name added to `missing`, in sheet order;
+// a row that lost frames, or all of them, is still stored.
+void addRowAnimations(qe::Map<int, qe::Animation*>& animations, const std::string& format, int rows,
+                      int columns, float delay, std::vector<std::string>& missing);
 
 } // namespace actors

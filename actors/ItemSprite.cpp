@@ -7,7 +7,6 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/sprite/Animate.h"
-#include "engine/sprite/SpriteFrameCache.h"
 #include "util/Utils.h"
 
 std::string flag;
@@ -51,23 +50,14 @@ bool ItemSprite::init(std::string name, qe::Vec2 position, int rows, int columns
     if (!qe::Sprite::init()) return false;
     itemName = name;
     gameScene = scene;
+    ghost_ = Utils::isContainStr(itemName, "guih");
 
-    qe::SpriteFrameCache* cache = qe::SpriteFrameCache::getInstance();
-    std::string firstMissing;
-    for (int r = 0; r < rows; ++r) {
-        std::vector<qe::SpriteFrame*> frames;
-        for (int c = 0; c < columns; ++c) {
-            std::string frameName = actors::frameName(format, r, c);
-            qe::SpriteFrame* frame = cache->getSpriteFrameByName(frameName);
-            if (!frame && firstMissing.empty()) firstMissing = frameName;
-            frames.push_back(frame);
-        }
-        // A row that lost frames (or all of them) is still stored, so that its completion name
-        // is still reported and the story goes on.
-        animations.insert(r + 1, qe::Animation::createWithSpriteFrames(frames, kFrameDelay, 1));
-    }
-    if (!firstMissing.empty())
-        QE_LOG("item", "%s: frame %s is not in the frame cache", itemName.c_str(), firstMissing.c_str());
+    // A row that lost frames (or all of them) is still stored, so that its completion name is
+    // still reported and the story goes on.
+    std::vector<std::string> missing;
+    actors::addRowAnimations(animations, format, rows, columns, kFrameDelay, missing);
+    if (!missing.empty())
+        QE_LOG("item", "%s: frame %s is not in the frame cache", itemName.c_str(), missing.front().c_str());
 
     pictureSprite = qe::Sprite::createWithSpriteFrameName(actors::frameName(format, 0, 0));
     if (!pictureSprite) pictureSprite = qe::Sprite::create();
@@ -82,7 +72,7 @@ bool ItemSprite::init(std::string name, qe::Vec2 position, int rows, int columns
 }
 
 bool ItemSprite::isDeadlyToTouch() const {
-    return Utils::isEqual(itemName, "bingxiang") || Utils::isContainStr(itemName, "guih");
+    return Utils::isEqual(itemName, "bingxiang") || ghost_;
 }
 
 void ItemSprite::playAction(ItemSpriteActionType type, int repeat, std::string name) {
@@ -141,9 +131,8 @@ void ItemSprite::update(float dt) {
     if (!playerFinder || !gameScene) return;
     qe::Node* player = playerFinder(gameScene);
     if (!player) return;
-    bool ghost = Utils::isContainStr(itemName, "guih");
-    int marginX = ghost ? kGhostMarginX : kFridgeMarginX;
-    int marginY = ghost ? kGhostMarginY : kFridgeMarginY;
+    int marginX = ghost_ ? kGhostMarginX : kFridgeMarginX;
+    int marginY = ghost_ ? kGhostMarginY : kFridgeMarginY;
     if (!Utils::isCollision(player->getPosition(), pictureSprite->getPosition(), player->getContentSize(),
                             pictureSprite->getContentSize(), marginX, marginY))
         return;

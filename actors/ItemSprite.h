@@ -95,4 +95,8 @@ protected:
     // Whether this object runs the per-frame contact test.
     bool isDeadlyToTouch() const;
     void report();
+
+    // Whether the name marks a ghost, decided once from the name it was made with: the contact
+    // test asks it every frame.
+    bool ghost_ = false;
 };

@@ -7,7 +7,6 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/sprite/Animate.h"
-#include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
 #include "util/Utils.h"
 
@@ -15,6 +14,9 @@ std::string flag_whenaction_finish;
 
 namespace {
 
+// Four walks (down, left, right, up) of three frames each.
+constexpr int kWalkRows = 4;
+constexpr int kWalkColumns = 3;
 constexpr float kWalkFrameDelay = 0.16f;
 constexpr float kShadowScale = 12.0f;
 constexpr float kShadowClosedScale = 5.0f;
@@ -41,17 +43,10 @@ Player* Player::create(const std::string& format) {
 bool Player::init(const std::string& format) {
     if (!qe::Sprite::init()) return false;
 
-    qe::SpriteFrameCache* cache = qe::SpriteFrameCache::getInstance();
-    for (int row = 0; row < 4; ++row) {
-        std::vector<qe::SpriteFrame*> frames;
-        for (int column = 0; column < 3; ++column) {
-            std::string name = actors::frameName(format, row, column);
-            qe::SpriteFrame* frame = cache->getSpriteFrameByName(name);
-            if (!frame) QE_LOG("player", "frame %s is not in the frame cache", name.c_str());
-            frames.push_back(frame);
-        }
-        animations.insert(row + 1, qe::Animation::createWithSpriteFrames(frames, kWalkFrameDelay, 1));
-    }
+    std::vector<std::string> missing;
+    actors::addRowAnimations(animations, format, kWalkRows, kWalkColumns, kWalkFrameDelay, missing);
+    for (const std::string& name : missing)
+        QE_LOG("player", "frame %s is not in the frame cache", name.c_str());
 
     pictureSprite = qe::Sprite::createWithSpriteFrameName(actors::frameName(format, 0, 0));
     if (!pictureSprite) pictureSprite = qe::Sprite::create();

@@ -1,14 +1,14 @@
 #include "ui/GameOverLayer.h"
 
 #include "app/SettingKeys.h"
-#include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/input/Touch.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/storage/UserDefault.h"
+#include "ui/PopIn.h"
+#include "ui/TouchHandlers.h"
 
 namespace {
 
@@ -83,12 +83,7 @@ bool GameOverLayer::init() {
     pictureSprite = qe::Sprite::createWithSpriteFrameName(firstPictureOf(gameOverKind));
     if (!pictureSprite) return false;
     pictureSprite->setPosition(screenCentre());
-    pictureSprite->runAction(qe::Sequence::create({
-        qe::ScaleTo::create(0.1f, 0.8f),
-        qe::ScaleTo::create(0.1f, 0.9f),
-        qe::ScaleTo::create(0.1f, 1.0f),
-        qe::CallFunc::create([this] { actionFinish(); }),
-    }));
+    pictureSprite->runAction(popIn([this] { actionFinish(); }));
     addChild(pictureSprite);
     return true;
 }
@@ -101,12 +96,8 @@ void GameOverLayer::actionFinish() {}
 
 void GameOverLayer::showGameOverBg(float dt) {
     // Only from here on does a touch lead away.
-    qe::TouchListener* listener = qe::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](qe::Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](qe::Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](qe::Touch* touch) { onTouchEnded(touch); };
-    qe::TouchDispatcher::getInstance()->addListenerWithSceneGraphPriority(listener, this);
+    addTouchHandlers(this, &GameOverLayer::onTouchBegan, &GameOverLayer::onTouchMoved,
+                     &GameOverLayer::onTouchEnded);
 
     if (pictureSprite) {
         removeChild(pictureSprite, true);

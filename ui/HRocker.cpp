@@ -2,6 +2,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/sprite/Sprite.h"
+#include "ui/TouchHandlers.h"
 
 namespace {
 
@@ -16,10 +17,8 @@ constexpr float kGlide = 0.5f;
 // but with the controls hidden as a whole, a touch on the invisible stick must reach what lies
 // below it: the dialog box, or the tap that closes the code pad.
 bool ancestorsVisible(const qe::Node* node) {
-    for (const qe::Node* n = node->getParent(); n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    return true;
+    const qe::Node* parent = node->getParent();
+    return !parent || parent->isVisibleInTree();
 }
 
 } // namespace
@@ -66,12 +65,8 @@ void HRocker::Active() {
     isActive = true;
     schedule(QE_SCHEDULE(HRocker::updatePos));
     if (listener_) return;
-    listener_ = qe::TouchListener::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](qe::Touch* touch) { return onTouchBegan(touch); };
-    listener_->onTouchMoved = [this](qe::Touch* touch) { onTouchMoved(touch); };
-    listener_->onTouchEnded = [this](qe::Touch* touch) { onTouchEnded(touch); };
-    qe::TouchDispatcher::getInstance()->addListenerWithSceneGraphPriority(listener_, this);
+    listener_ =
+        addTouchHandlers(this, &HRocker::onTouchBegan, &HRocker::onTouchMoved, &HRocker::onTouchEnded);
 }
 
 void HRocker::Inactive() {

@@ -1,10 +1,10 @@
 #include "ui/InputSprite.h"
 
-#include "engine/action/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
+#include "ui/PopIn.h"
 
 namespace {
 
@@ -32,12 +32,7 @@ bool InputSprite::init() {
     if (!backgroundSprite) return false;
     backgroundSprite->setPosition(window.width / 2.0f, window.height / 2.0f);
     addChild(backgroundSprite);
-    backgroundSprite->runAction(qe::Sequence::create({
-        qe::ScaleTo::create(0.1f, 0.8f),
-        qe::ScaleTo::create(0.1f, 0.9f),
-        qe::ScaleTo::create(0.1f, 1.0f),
-        qe::CallFunc::create([this] { showFrame(); }),
-    }));
+    backgroundSprite->runAction(popIn([this] { showFrame(); }));
     return true;
 }
 

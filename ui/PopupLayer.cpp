@@ -1,11 +1,12 @@
 #include "ui/PopupLayer.h"
 
 #include "engine/director/Director.h"
-#include "engine/input/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/NineSlice.h"
+#include "ui/PopIn.h"
+#include "ui/TouchHandlers.h"
 
 namespace {
 
@@ -60,12 +61,7 @@ bool PopupLayer::init() {
     menu->setPosition(0.0f, 0.0f);
     setMenuButton(menu);
 
-    qe::TouchListener* listener = qe::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](qe::Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](qe::Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](qe::Touch* touch) { onTouchEnded(touch); };
-    qe::TouchDispatcher::getInstance()->addListenerWithSceneGraphPriority(listener, this);
+    addTouchHandlers(this, &PopupLayer::onTouchBegan, &PopupLayer::onTouchMoved, &PopupLayer::onTouchEnded);
 
     setColor(qe::Color3B::BLACK);
     setOpacity(kShade);
@@ -137,12 +133,7 @@ void PopupLayer::onEnter() {
     Sprite9BackGround->setContentSize(dialogContentSize);
     Sprite9BackGround->setPosition(screen.width / 2.0f, screen.height / 2.0f);
     addChild(Sprite9BackGround, 0, 0);
-    Sprite9BackGround->runAction(qe::Sequence::create({
-        qe::ScaleTo::create(0.1f, 0.8f),
-        qe::ScaleTo::create(0.1f, 0.9f),
-        qe::ScaleTo::create(0.1f, 1.0f),
-        qe::CallFunc::create([this] { backgroundFinish(); }),
-    }));
+    Sprite9BackGround->runAction(popIn([this] { backgroundFinish(); }));
 }
 
 void PopupLayer::backgroundFinish() {

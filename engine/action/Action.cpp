@@ -27,7 +27,6 @@ void Action::update(float) {}
 bool IntervalAction::initWithDuration(float duration) {
     duration_ = duration > 0.0f ? duration : 0.0f;
     elapsed_ = 0.0f;
-    firstTick_ = true;
     done_ = false;
     return true;
 }
@@ -35,13 +34,11 @@ bool IntervalAction::initWithDuration(float duration) {
 void IntervalAction::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     elapsed_ = 0.0f;
-    firstTick_ = true;
     done_ = false;
 }
 
 void IntervalAction::step(float dt) {
     if (done_) return;
-    firstTick_ = false;
     elapsed_ += dt;
     float t = 1.0f;
     if (duration_ > 0.0f) {

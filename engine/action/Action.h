@@ -69,7 +69,6 @@ public:
 
 protected:
     float elapsed_ = 0.0f;
-    bool firstTick_ = true;
     bool done_ = false;
 };
 

@@ -1,10 +1,10 @@
 #include "engine/audio/SilentAudioBackend.h"
 
 #include "engine/base/JsonWriter.h"
+#include "engine/platform/FileUtils.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace qe {
 namespace {
@@ -26,11 +26,6 @@ void appendTime(std::string& out, double seconds) {
     out += text;
 }
 
-bool exists(const std::string& path) {
-    struct stat st;
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 } // namespace
 
 SilentAudioBackend::SilentAudioBackend(Clock clock) : clock_(std::move(clock)) {}
@@ -39,7 +34,7 @@ AudioEvent& SilentAudioBackend::add(const char* what, const std::string& file, c
     AudioEvent e;
     e.what = what;
     e.file = file;
-    e.found = file.empty() || exists(path);
+    e.found = file.empty() || FileUtils::isRegularFile(path);
     e.time = clock_ ? clock_() : 0.0;
     events_.push_back(e);
     return events_.back();

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sys/stat.h>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -25,11 +24,6 @@ std::set<std::string>& reported() {
     return files;
 }
 
-bool isFile(const std::string& path) {
-    struct stat st;
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 bool ensureTtf() {
     if (TTF_WasInit()) return true;
     if (TTF_Init() == 0) return true;
@@ -48,11 +42,11 @@ FontFace* FontFace::get(const std::string& path, int pixelSize) {
     auto it = all.find(key);
     if (it != all.end()) return it->second.get();
     if (!ensureTtf()) return nullptr;
-    TTF_Font* font = isFile(path) ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
+    TTF_Font* font = FileUtils::isRegularFile(path) ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
     if (!font) {
         if (reported().insert(path).second)
             QE_LOG("label", "cannot open font '%s': %s", path.c_str(),
-                   isFile(path) ? TTF_GetError() : "no such file");
+                   FileUtils::isRegularFile(path) ? TTF_GetError() : "no such file");
         return nullptr;
     }
     std::unique_ptr<FontFace> face(new FontFace(font, pixelSize));
@@ -69,7 +63,7 @@ std::string FontFace::resolveSystemFont(const std::string& fileName) {
     FileUtils* files = FileUtils::getInstance();
     if (files->isFileExist(fileName)) return files->fullPathForFilename(fileName);
     std::string fallback = std::string(kSystemFontFolder) + fileName;
-    if (isFile(fallback)) return fallback;
+    if (FileUtils::isRegularFile(fallback)) return fallback;
     return std::string();
 }
 

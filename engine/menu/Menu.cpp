@@ -35,13 +35,13 @@ bool Menu::initWithArray(const Vector<MenuItem*>& items) {
     for (MenuItem* item : items)
         addChild(item);
 
-    listener_ = TouchListener::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
-    listener_->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
-    listener_->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
-    listener_->onTouchCancelled = [this](Touch* t) { onTouchCancelled(t); };
-    TouchDispatcher::getInstance()->addListenerWithSceneGraphPriority(listener_, this);
+    auto* listener = TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](Touch* t) { return onTouchBegan(t); };
+    listener->onTouchMoved = [this](Touch* t) { onTouchMoved(t); };
+    listener->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
+    listener->onTouchCancelled = [this](Touch* t) { onTouchCancelled(t); };
+    TouchDispatcher::getInstance()->addListenerWithSceneGraphPriority(listener, this);
     return true;
 }
 

@@ -17,7 +17,6 @@
 namespace qe {
 
 class Touch;
-class TouchListener;
 
 class Menu : public Layer {
 public:
@@ -52,7 +51,6 @@ protected:
     bool enabled_ = true;
     bool tracking_ = false;
     MenuItem* selectedItem_ = nullptr; // retained while held
-    TouchListener* listener_ = nullptr;
 };
 
 } // namespace qe

@@ -12,11 +12,6 @@
 namespace qe {
 namespace {
 
-bool isRegularFile(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 std::string withSeparator(std::string path) {
     if (!path.empty() && path.back() != '/') path.push_back('/');
     return path;
@@ -43,6 +38,21 @@ FileUtils* FileUtils::getInstance() {
 
 FileUtils::FileUtils() = default;
 
+bool FileUtils::isRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string FileUtils::folderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FileUtils::baseName(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 void FileUtils::setAssetRoot(const std::string& root) {
     assetRoot_ = withSeparator(root);
 }
@@ -68,10 +78,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 std::string FileUtils::fullPathFromRelativeFile(const std::string& name,
                                                 const std::string& relativeTo) const {
     if (!name.empty() && name[0] == '/') return name;
-    std::string base = fullPathForFilename(relativeTo);
-    size_t slash = base.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : base.substr(0, slash + 1);
-    return folder + name;
+    return folderOf(fullPathForFilename(relativeTo)) + name;
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {

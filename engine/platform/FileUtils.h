@@ -29,6 +29,14 @@ public:
     std::string fullPathFromRelativeFile(const std::string& name, const std::string& relativeTo) const;
     bool isFileExist(const std::string& name) const;
 
+    // ---- plain path helpers (no lookup) ----
+    // True when a regular file exists at exactly this path.
+    static bool isRegularFile(const std::string& path);
+    // The folder part with its trailing separator; empty for a bare name.
+    static std::string folderOf(const std::string& path);
+    // The part after the last separator.
+    static std::string baseName(const std::string& path);
+
     // The app's own writable folder, always ending with a separator; created on first use.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);

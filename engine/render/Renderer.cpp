@@ -58,6 +58,47 @@ void toSdl(const Orient& m, SDL_RendererFlip& flip, int& quarterTurns) {
     quarterTurns = 0;
 }
 
+// A node-space rectangle's pixel box (y down), and which ways the transform mirrors it.
+struct PixelBox {
+    float x0, x1, yTop, yBottom;
+    bool mirroredX, mirroredY;
+};
+
+PixelBox pixelBox(const Affine& t, const Rect& local, float scale, Vec2 offset, int ph) {
+    Vec2 p0 = t.apply(local.origin);
+    Vec2 p1 = t.apply(Vec2(local.origin.x + local.size.width, local.origin.y + local.size.height));
+    PixelBox box;
+    box.mirroredX = p1.x < p0.x;
+    box.mirroredY = p1.y < p0.y;
+    box.x0 = std::fmin(p0.x, p1.x) * scale + offset.x;
+    box.x1 = std::fmax(p0.x, p1.x) * scale + offset.x;
+    box.yTop = static_cast<float>(ph) - (std::fmax(p0.y, p1.y) * scale + offset.y);
+    box.yBottom = static_cast<float>(ph) - (std::fmin(p0.y, p1.y) * scale + offset.y);
+    return box;
+}
+
+// World corners to a pixel rectangle (y down); false when it lies wholly off the output.
+bool toPixels(const Affine& t, const Rect& local, float scale, Vec2 offset, int pw, int ph, SDL_FRect& out,
+              bool& mirroredX, bool& mirroredY) {
+    PixelBox b = pixelBox(t, local, scale, offset, ph);
+    mirroredX = b.mirroredX;
+    mirroredY = b.mirroredY;
+    if (b.x1 <= 0.0f || b.x0 >= static_cast<float>(pw) || b.yBottom <= 0.0f ||
+        b.yTop >= static_cast<float>(ph))
+        return false;
+    out = SDL_FRect{b.x0, b.yTop, b.x1 - b.x0, b.yBottom - b.yTop};
+    return out.w > 0.0f && out.h > 0.0f;
+}
+
+// Hands a pixel clip to SDL.
+void setSdlClip(SDL_Renderer* sdl, const Rect& r) {
+    SDL_Rect px{static_cast<int>(std::floor(r.origin.x)), static_cast<int>(std::floor(r.origin.y)),
+                static_cast<int>(std::ceil(r.size.width)), static_cast<int>(std::ceil(r.size.height))};
+    // SDL treats an empty clip as none at all; a one-pixel clip off screen hides everything instead.
+    if (px.w <= 0 || px.h <= 0) px = SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(sdl, &px);
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
@@ -83,23 +124,6 @@ void Renderer::beginFrame() {
     drawCalls_ = 0;
     clips_.clear();
     if (sdl_) SDL_RenderSetClipRect(sdl_, nullptr);
-}
-
-// World corners to a pixel rectangle (y down); false when it lies wholly off the output.
-static bool toPixels(const Affine& t, const Rect& local, float scale, Vec2 offset, int pw, int ph,
-                     SDL_FRect& out, bool& mirroredX, bool& mirroredY) {
-    Vec2 p0 = t.apply(local.origin);
-    Vec2 p1 = t.apply(Vec2(local.origin.x + local.size.width, local.origin.y + local.size.height));
-    mirroredX = p1.x < p0.x;
-    mirroredY = p1.y < p0.y;
-    float x0 = std::fmin(p0.x, p1.x) * scale + offset.x;
-    float x1 = std::fmax(p0.x, p1.x) * scale + offset.x;
-    float yTop = static_cast<float>(ph) - (std::fmax(p0.y, p1.y) * scale + offset.y);
-    float yBottom = static_cast<float>(ph) - (std::fmin(p0.y, p1.y) * scale + offset.y);
-    if (x1 <= 0.0f || x0 >= static_cast<float>(pw) || yBottom <= 0.0f || yTop >= static_cast<float>(ph))
-        return false;
-    out = SDL_FRect{x0, yTop, x1 - x0, yBottom - yTop};
-    return out.w > 0.0f && out.h > 0.0f;
 }
 
 void Renderer::drawTexture(Texture2D* texture, const Rect& source, unsigned flags, const Affine& transform,
@@ -202,13 +226,8 @@ void Renderer::fillRect(const Affine& transform, const Rect& local, const Color4
 }
 
 void Renderer::pushClip(const Affine& transform, const Rect& local) {
-    Vec2 p0 = transform.apply(local.origin);
-    Vec2 p1 = transform.apply(Vec2(local.origin.x + local.size.width, local.origin.y + local.size.height));
-    float x0 = std::fmin(p0.x, p1.x) * scale_ + offsetPx_.x;
-    float x1 = std::fmax(p0.x, p1.x) * scale_ + offsetPx_.x;
-    float yTop = static_cast<float>(pixelHeight_) - (std::fmax(p0.y, p1.y) * scale_ + offsetPx_.y);
-    float yBottom = static_cast<float>(pixelHeight_) - (std::fmin(p0.y, p1.y) * scale_ + offsetPx_.y);
-    Rect r(x0, yTop, x1 - x0, yBottom - yTop);
+    PixelBox box = pixelBox(transform, local, scale_, offsetPx_, pixelHeight_);
+    Rect r(box.x0, box.yTop, box.x1 - box.x0, box.yBottom - box.yTop);
     if (!clips_.empty()) {
         const Rect& top = clips_.back();
         float l = std::fmax(r.getMinX(), top.getMinX());
@@ -218,12 +237,7 @@ void Renderer::pushClip(const Affine& transform, const Rect& local) {
         r = Rect(l, t, std::fmax(0.0f, rr - l), std::fmax(0.0f, b - t));
     }
     clips_.push_back(r);
-    if (!sdl_) return;
-    SDL_Rect px{static_cast<int>(std::floor(r.origin.x)), static_cast<int>(std::floor(r.origin.y)),
-                static_cast<int>(std::ceil(r.size.width)), static_cast<int>(std::ceil(r.size.height))};
-    // SDL treats an empty clip as none at all; a one-pixel clip off screen hides everything instead.
-    if (px.w <= 0 || px.h <= 0) px = SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(sdl_, &px);
+    if (sdl_) setSdlClip(sdl_, r);
 }
 
 void Renderer::popClip() {
@@ -234,11 +248,7 @@ void Renderer::popClip() {
         SDL_RenderSetClipRect(sdl_, nullptr);
         return;
     }
-    const Rect& r = clips_.back();
-    SDL_Rect px{static_cast<int>(std::floor(r.origin.x)), static_cast<int>(std::floor(r.origin.y)),
-                static_cast<int>(std::ceil(r.size.width)), static_cast<int>(std::ceil(r.size.height))};
-    if (px.w <= 0 || px.h <= 0) px = SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(sdl_, &px);
+    setSdlClip(sdl_, clips_.back());
 }
 
 Rect Renderer::getVisibleWorldRect() const {

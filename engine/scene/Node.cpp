@@ -17,9 +17,6 @@ namespace qe {
 
 namespace {
 
-// Arrival order across the whole program, so that a re-sorted child counts as the latest.
-unsigned int gArrival = 0;
-
 Scheduler* scheduler() {
     return Director::getInstance()->getScheduler();
 }
@@ -100,14 +97,6 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
     }
 }
 
-void Node::sortChildren() {
-    auto& raw = children_.raw();
-    std::stable_sort(raw.begin(), raw.end(), [](const Node* a, const Node* b) {
-        if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
-        return a->orderOfArrival_ < b->orderOfArrival_;
-    });
-}
-
 Node* Node::getChildByTag(int tag) const {
     if (tag == kInvalidTag) return nullptr;
     for (Node* child : children_)
@@ -132,12 +121,11 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child) return;
-    long index = children_.getIndex(child);
-    if (index < 0) return;
-    detachChild(child, static_cast<size_t>(index), cleanup);
+    if (children_.getIndex(child) < 0) return;
+    detachChild(child, cleanup);
 }
 
-void Node::detachChild(Node* child, size_t index, bool cleanup) {
+void Node::detachChild(Node* child, bool cleanup) {
     // The child may be destroyed by the erase below; its exit and clean-up run first.
     child->retain();
     if (child->running_) child->onExit();
@@ -145,7 +133,6 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     child->parent_ = nullptr;
     long now = children_.getIndex(child);
     if (now >= 0) children_.erase(static_cast<size_t>(now));
-    (void)index;
     child->release();
 }
 
@@ -181,7 +168,6 @@ void Node::reorderChild(Node* child, int localZOrder) {
 
 void Node::placeInDrawOrder(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
-    child->orderOfArrival_ = ++gArrival;
     // The newest arrival goes after every child of its z: no full sort needed.
     const auto& raw = children_.raw();
     auto at = std::upper_bound(raw.begin(), raw.end(), localZOrder,

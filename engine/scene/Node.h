@@ -186,13 +186,10 @@ public:
 
 protected:
     Node();
-    // Called after a child joins or leaves; keeps the draw order.
-    void sortChildren();
 
     Vector<Node*> children_;
     Node* parent_ = nullptr;
     int localZOrder_ = 0;
-    unsigned int orderOfArrival_ = 0;
     int tag_ = kInvalidTag;
     std::string name_;
 
@@ -215,7 +212,7 @@ private:
     void insertChild(Node* child, int localZOrder, int tag, const std::string& name);
     // Puts an adopted child after every child of its z, as the newest arrival.
     void placeInDrawOrder(Node* child, int localZOrder);
-    void detachChild(Node* child, size_t index, bool cleanup);
+    void detachChild(Node* child, bool cleanup);
 };
 
 } // namespace qe

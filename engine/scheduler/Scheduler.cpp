@@ -24,7 +24,6 @@ struct TargetHold {
 
 struct Scheduler::TargetState {
     bool paused = false;
-    int timers = 0;
     bool hasUpdate = false;
     std::vector<Timer*> live; // this target's live timers, oldest first
 };
@@ -69,7 +68,7 @@ void Scheduler::dropStateIfEmpty(const Ref* target) {
     if (it == targets_.end()) return;
     // The paused flag lives with the target while anything is scheduled; a target that
     // schedules again later is asked for its state afresh.
-    if (it->second->timers == 0 && !it->second->hasUpdate) targets_.erase(it);
+    if (it->second->live.empty() && !it->second->hasUpdate) targets_.erase(it);
 }
 
 // ---- updates -------------------------------------------------------------------------------------
@@ -104,19 +103,18 @@ void Scheduler::unscheduleUpdate(Ref* target) {
 }
 
 bool Scheduler::isUpdateScheduled(Ref* target) const {
-    for (const auto& u : updates_)
-        if (u->target == target && u->alive) return true;
-    return false;
+    auto it = targets_.find(target);
+    return it != targets_.end() && it->second->hasUpdate;
 }
 
 // ---- timers --------------------------------------------------------------------------------------
 
 Scheduler::Timer* Scheduler::findTimer(const Ref* target, const std::string& key,
                                        SEL_SCHEDULE selector) const {
-    if (targets_.find(target) == targets_.end()) return nullptr;
-    for (const auto& t : timers_) {
-        if (!t->alive || t->target != target) continue;
-        if (selector ? t->selector == selector : (!t->selector && t->key == key)) return t.get();
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return nullptr;
+    for (Timer* t : it->second->live) {
+        if (selector ? t->selector == selector : (!t->selector && t->key == key)) return t;
     }
     return nullptr;
 }
@@ -139,7 +137,6 @@ void Scheduler::addTimer(Ref* target, const std::string& key, SEL_SCHEDULE selec
     timer->first = delay > 0.0f ? delay : interval;
     timer->repeat = repeat;
     timer->state = stateFor(target, paused);
-    timer->state->timers++;
     timer->state->live.push_back(timer.get());
     timers_.push_back(timer);
 }
@@ -159,7 +156,6 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
 void Scheduler::removeTimer(Timer* timer) {
     if (!timer || !timer->alive) return;
     timer->alive = false;
-    timer->state->timers--;
     auto& live = timer->state->live;
     live.erase(std::remove(live.begin(), live.end(), timer), live.end());
     timersDirty_ = true;

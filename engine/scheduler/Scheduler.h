@@ -30,7 +30,7 @@ using SEL_SCHEDULE = void (Ref::*)(float);
 class Scheduler {
 public:
     using Callback = std::function<void(float)>;
-    // Runs before everything else in a frame (the action manager).
+    // Runs before every other update and timer of a frame.
     static constexpr int kPrioritySystem = INT_MIN;
     static constexpr unsigned int kRepeatForever = 0xfffffffeu;
 

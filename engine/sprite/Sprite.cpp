@@ -2,6 +2,7 @@
 
 #include "engine/base/JsonWriter.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -17,11 +18,6 @@ template <class T> T* finish(T* sprite, bool ok) {
     }
     sprite->autorelease();
     return sprite;
-}
-
-std::string baseName(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
@@ -90,7 +86,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
     if (!init()) return false;
     if (texture) {
         showTexture(texture, rect);
-        fileName_ = baseName(texture->getPath());
+        fileName_ = FileUtils::baseName(texture->getPath());
     }
     return true;
 }
@@ -154,7 +150,7 @@ void Sprite::setTexture(const std::string& file) {
 void Sprite::setTexture(Texture2D* texture) {
     if (!texture) return;
     showTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
-    fileName_ = baseName(texture->getPath());
+    fileName_ = FileUtils::baseName(texture->getPath());
 }
 
 void Sprite::setTextureRect(const Rect& rect) {

@@ -49,11 +49,6 @@ bool readPair(const ValueMap& d, const char* key, float& a, float& b) {
     return true;
 }
 
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::string withoutExtension(const std::string& name) {
     size_t slash = name.rfind('/');
     size_t dot = name.rfind('.');
@@ -120,11 +115,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     std::string textureName = meta.get("textureFileName").asString();
     if (textureName.empty()) textureName = meta.get("realTextureFileName").asString();
     if (textureName.empty()) {
-        size_t slash = plist.rfind('/');
-        textureName = withoutExtension(slash == std::string::npos ? plist : plist.substr(slash + 1)) + ".png";
+        textureName = withoutExtension(FileUtils::baseName(plist)) + ".png";
     }
     std::string plistPath = FileUtils::getInstance()->fullPathForFilename(plist);
-    std::string texturePath = folderOf(plistPath) + textureName;
+    std::string texturePath = FileUtils::folderOf(plistPath) + textureName;
     Texture2D* texture = nullptr;
     if (FileUtils::getInstance()->isFileExist(texturePath)) {
         texture = TextureCache::getInstance()->addImage(texturePath);

@@ -1,7 +1,5 @@
 #include "engine/texture/TextureCache.h"
 
-#include <sys/stat.h>
-
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -13,11 +11,6 @@ namespace {
 
 // Only a key for the scheduler: the cache itself is no counted object.
 class FrameHook : public Ref {};
-
-bool isRegularFile(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 } // namespace
 
@@ -68,7 +61,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     }
     std::string key = keyForName(name);
     if (Texture2D* cached = textures_.at(key)) return cached;
-    if (!isRegularFile(key)) {
+    if (!FileUtils::isRegularFile(key)) {
         QE_LOG("texture", "cannot find texture %s", name.c_str());
         return nullptr;
     }
@@ -136,7 +129,7 @@ void TextureCache::addImageAsync(const std::string& name, Completion callback) {
         // Held until delivery, so that a clean-up pass in between cannot free it.
         cached->retain();
         request.ready = cached;
-    } else if (name.empty() || !isRegularFile(request.key)) {
+    } else if (name.empty() || !FileUtils::isRegularFile(request.key)) {
         request.failure = "cannot find texture " + name;
     } else {
         bool alreadyQueued = false;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
-#include <sys/stat.h>
 
 #include "engine/base/Log.h"
 #include "engine/codec/Base64.h"
@@ -15,35 +14,16 @@
 namespace qe {
 namespace {
 
-bool isRegularFile(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string baseName(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string shortName(const std::string& path) {
-    return baseName(path);
-}
-
 // A file named inside another: next to that file first, then through the asset lookup.
 std::string resolveBeside(const std::string& source, const std::string& containingFile) {
     if (source.empty()) return std::string();
-    std::string beside = source[0] == '/' ? source : folderOf(containingFile) + source;
-    if (isRegularFile(beside)) return beside;
+    std::string beside = source[0] == '/' ? source : FileUtils::folderOf(containingFile) + source;
+    if (FileUtils::isRegularFile(beside)) return beside;
     FileUtils* fu = FileUtils::getInstance();
     std::string found = fu->fullPathForFilename(source);
-    if (isRegularFile(found)) return found;
-    found = fu->fullPathForFilename(baseName(source));
-    if (isRegularFile(found)) return found;
+    if (FileUtils::isRegularFile(found)) return found;
+    found = fu->fullPathForFilename(FileUtils::baseName(source));
+    if (FileUtils::isRegularFile(found)) return found;
     return std::string();
 }
 
@@ -534,7 +514,7 @@ struct TileMapParser {
 
 bool TileMapInfo::load(const std::string& name, TileMapInfo& out) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(name);
-    if (!isRegularFile(path)) {
+    if (!FileUtils::isRegularFile(path)) {
         QE_LOG("tilemap", "cannot find map %s", name.c_str());
         return false;
     }
@@ -544,7 +524,7 @@ bool TileMapInfo::load(const std::string& name, TileMapInfo& out) {
 bool TileMapInfo::loadFromText(const std::string& text, const std::string& path, TileMapInfo& out) {
     TileMapParser parser;
     parser.file = path;
-    parser.shown = shortName(path);
+    parser.shown = FileUtils::baseName(path);
     if (!parser.parse(text)) return false;
     out = std::move(parser.info);
     return true;

@@ -12,13 +12,13 @@
 
 #include "BuildSettings.h"
 #include "data/TempFolder.h"
+#include "engine/EngineFixture.h"
 #include "engine/action/ActionManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/input/InputState.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/FileUtils.h"
@@ -29,9 +29,10 @@
 
 namespace stage {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using qetest::kFrame;
 
-class StageTest : public ::testing::Test {
+// The engine tests' clean director and frame stepper, with the game's assets and sound on top.
+class StageTest : public qetest::EngineTest {
 public:
     // Seconds on the headless clock.
     static double now() {
@@ -44,13 +45,7 @@ protected:
         qe::setLogSink([this](const std::string& tag, const std::string& message) {
             logs.push_back(tag + ": " + message);
         });
-        qe::Director* d = qe::Director::getInstance();
-        d->reset();
-        qe::GLView* view = qe::GLView::create();
-        view->setFrameSize(665, 380);
-        view->setDesignResolutionSize(665, 380, qe::ResolutionPolicy::NoBorder);
-        d->setOpenGLView(view);
-        d->setAnimationInterval(1.0 / 60.0);
+        qetest::EngineTest::SetUp();
 
         qe::FileUtils* files = qe::FileUtils::getInstance();
         files->setAssetRoot(QM_TEST_ASSET_ROOT);
@@ -65,26 +60,19 @@ protected:
         auto silent = std::make_unique<qe::SilentAudioBackend>([] { return now(); });
         audio = silent.get();
         qe::AudioEngine::getInstance()->useBackend(std::move(silent));
-        qe::InputState::getInstance()->reset();
 
-        scene = qe::Scene::create();
-        d->runWithScene(scene);
+        scene = runScene();
     }
 
     void TearDown() override {
         qe::TouchDispatcher::getInstance()->dropClaims();
-        qe::Director::getInstance()->reset();
-        qe::Director::getInstance()->setOpenGLView(nullptr);
+        qetest::EngineTest::TearDown();
         qe::AudioEngine::end();
         qe::InputState::getInstance()->reset();
         qe::setLogSink(nullptr);
         qe::setLogToStderr(true);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            qe::Director::getInstance()->mainLoop(kFrame);
-    }
     // Runs frames until the clock has reached `seconds` since the start of the test.
     void until(double seconds) {
         while (now() + 1e-9 < seconds)

@@ -22,7 +22,6 @@ protected:
         ASSERT_EQ(director()->getRunningScene(), game);
         audio->clearEvents();
     }
-    static qe::Director* director() { return qe::Director::getInstance(); }
     GameOverLayer* show(int kind) {
         qe::UserDefault::getInstance()->setIntegerForKey(settings::kGameOverFlag, kind);
         start = now();

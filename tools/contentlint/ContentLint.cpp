@@ -5,7 +5,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <sys/stat.h>
 
@@ -316,10 +315,7 @@ private:
         for (size_t i = 0; i < sk::storyKeyCount(); ++i) {
             const sk::StoryKey& key = sk::storyKeys()[i];
             const Block* line = dialog(key.key);
-            if ((key.needs & sk::kNeedsLine) && !line) {
-                reportRegistry(key, "no @dialog defines it");
-                line = nullptr;
-            }
+            if ((key.needs & sk::kNeedsLine) && !line) reportRegistry(key, "no @dialog defines it");
             if (line && (key.needs & sk::kNeedsQuestion) && !asksSomewhere(key.key)) {
                 reportRegistry(key, "it must ask a question (a line ending in \"？\" with its options)");
             }
@@ -444,9 +440,8 @@ private:
             report(b, "nemid", "nemid '" + nemid + "' names no line and is not a reserved code");
         }
 
-        if (contains(content, "%s") &&
-            !(sk::findStoryKey(mid.c_str(), sk::Kind::Line) &&
-              (sk::findStoryKey(mid.c_str(), sk::Kind::Line)->needs & sk::kNeedsFormat))) {
+        const sk::StoryKey* asKey = sk::findStoryKey(mid.c_str(), sk::Kind::Line);
+        if (contains(content, "%s") && !(asKey && (asKey->needs & sk::kNeedsFormat))) {
             report(b, "content", "\"%s\" is filled only in the doll's question; here it shows as it stands");
         }
 

@@ -2,37 +2,24 @@
 
 #include "engine/input/Touch.h"
 #include "engine/sprite/Sprite.h"
+#include "ui/TouchHandlers.h"
+#include "ui/kit/Create.h"
 
 namespace kit {
-
-namespace {
-template <class T> T* finish(T* object, bool ok) {
-    if (!ok) {
-        delete object;
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
-}
-} // namespace
 
 // ---- the button -----------------------------------------------------------------------------
 
 VirtualButton* VirtualButton::create(const qe::Rect& rect) {
     auto* button = new VirtualButton();
-    return finish(button, button->initWithRect(rect));
+    return finishCreate(button, button->initWithRect(rect));
 }
 
 bool VirtualButton::initWithRect(const qe::Rect& rect) {
     if (!qe::Node::init()) return false;
     setPosition(rect.origin);
     setContentSize(rect.size);
-    qe::TouchListener* listener = qe::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](qe::Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](qe::Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](qe::Touch* touch) { onTouchEnded(touch); };
-    qe::TouchDispatcher::getInstance()->addListenerWithSceneGraphPriority(listener, this);
+    addTouchHandlers(this, &VirtualButton::onTouchBegan, &VirtualButton::onTouchMoved,
+                     &VirtualButton::onTouchEnded);
     return true;
 }
 
@@ -76,7 +63,7 @@ void VirtualButton::changed() {
 VirtualButtonSkin* VirtualButtonSkin::create(qe::Sprite* defaultSprite, qe::Sprite* activatedSprite,
                                              qe::Sprite* pressSprite) {
     auto* skin = new VirtualButtonSkin();
-    return finish(skin, skin->initWithSprites(defaultSprite, activatedSprite, pressSprite));
+    return finishCreate(skin, skin->initWithSprites(defaultSprite, activatedSprite, pressSprite));
 }
 
 bool VirtualButtonSkin::initWithSprites(qe::Sprite* defaultSprite, qe::Sprite* activatedSprite,

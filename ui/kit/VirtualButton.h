@@ -16,7 +16,6 @@
 namespace qe {
 class Sprite;
 class Touch;
-class TouchListener;
 } // namespace qe
 
 namespace kit {

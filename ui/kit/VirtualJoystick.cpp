@@ -4,18 +4,12 @@
 
 #include "engine/input/Touch.h"
 #include "engine/sprite/Sprite.h"
+#include "ui/TouchHandlers.h"
+#include "ui/kit/Create.h"
 
 namespace kit {
 
 namespace {
-template <class T> T* finish(T* object, bool ok) {
-    if (!ok) {
-        delete object;
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
-}
 constexpr float kPi = 3.14159265358979f;
 } // namespace
 
@@ -23,19 +17,15 @@ constexpr float kPi = 3.14159265358979f;
 
 VirtualJoystick* VirtualJoystick::create(const qe::Rect& rect) {
     auto* joystick = new VirtualJoystick();
-    return finish(joystick, joystick->initWithRect(rect));
+    return finishCreate(joystick, joystick->initWithRect(rect));
 }
 
 bool VirtualJoystick::initWithRect(const qe::Rect& rect) {
     if (!qe::Node::init()) return false;
     setPosition(rect.origin);
     setContentSize(rect.size);
-    qe::TouchListener* listener = qe::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](qe::Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](qe::Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](qe::Touch* touch) { onTouchEnded(touch); };
-    qe::TouchDispatcher::getInstance()->addListenerWithSceneGraphPriority(listener, this);
+    addTouchHandlers(this, &VirtualJoystick::onTouchBegan, &VirtualJoystick::onTouchMoved,
+                     &VirtualJoystick::onTouchEnded);
     return true;
 }
 
@@ -101,7 +91,7 @@ void VirtualJoystick::follow(const qe::Vec2& local) {
 
 VirtualJoystickSkin* VirtualJoystickSkin::create(qe::Sprite* background, qe::Sprite* thumb) {
     auto* skin = new VirtualJoystickSkin();
-    return finish(skin, skin->initWithSprites(background, thumb));
+    return finishCreate(skin, skin->initWithSprites(background, thumb));
 }
 
 bool VirtualJoystickSkin::initWithSprites(qe::Sprite* background, qe::Sprite* thumb) {
