@@ -4,7 +4,7 @@
 // game reads a direction of length at most 1 (y up) and takes action-button presses one by one.
 #pragma once
 
-#include <set>
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Types.h"
@@ -18,7 +18,7 @@ public:
     // Key names: "left" "right" "up" "down" "w" "a" "s" "d" steer; "space" "return" "enter"
     // "gamepad_a" are the action button. False for a name that means nothing here.
     bool setKey(const std::string& name, bool down);
-    bool isKeyDown(const std::string& name) const { return down_.count(name) != 0; }
+    bool isKeyDown(const std::string& name) const;
     static bool isKnownKey(const std::string& name);
 
     // The left stick, each axis in [-1, 1], y up; the backend applies its dead zone.
@@ -36,7 +36,7 @@ public:
 
 private:
     InputState() = default;
-    std::set<std::string> down_;
+    uint32_t down_ = 0; // one bit per known key
     Vec2 stick_;
     int presses_ = 0;
 };

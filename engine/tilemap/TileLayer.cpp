@@ -100,7 +100,7 @@ TileLayer* TileLayer::create(TileLayerInfo&& info, int tileWidth, int tileHeight
         delete layer;
         return nullptr;
     }
-    layer->name_ = info.name;
+    layer->layerName_ = info.name;
     layer->setName(info.name);
     layer->width_ = info.width;
     layer->height_ = info.height;
@@ -151,7 +151,7 @@ uint32_t TileLayer::getTileGIDAt(const Vec2& tileCoordinate, uint32_t* flags) co
     if (flags) *flags = 0;
     const float cx = std::floor(tileCoordinate.x), cy = std::floor(tileCoordinate.y);
     if (!(cx >= 0 && cy >= 0 && cx < static_cast<float>(width_) && cy < static_cast<float>(height_))) {
-        QE_LOG("tilemap", "layer '%s': tile (%g, %g) is outside the layer (%d x %d)", name_.c_str(),
+        QE_LOG("tilemap", "layer '%s': tile (%g, %g) is outside the layer (%d x %d)", layerName_.c_str(),
                static_cast<double>(tileCoordinate.x), static_cast<double>(tileCoordinate.y), width_, height_);
         return 0;
     }
@@ -261,13 +261,9 @@ void TileLayer::draw(Renderer& renderer, const Affine& transform, uint8_t opacit
     }
 }
 
-} // namespace qe
-
-namespace qe {
-
 void TileLayer::dumpFields(JsonWriter& writer) const {
     Node::dumpFields(writer);
-    writer.field("layer", name_);
+    writer.field("layer", layerName_);
 }
 
 } // namespace qe

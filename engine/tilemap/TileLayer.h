@@ -43,7 +43,7 @@ public:
     static TileLayer* create(TileLayerInfo&& info, int tileWidth, int tileHeight,
                              std::shared_ptr<const TileSheets> sheets);
 
-    const std::string& getLayerName() const { return name_; }
+    const std::string& getLayerName() const { return layerName_; }
     // In tiles.
     Size getLayerSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     Size getMapTileSize() const {
@@ -74,7 +74,8 @@ private:
     TileLayer() = default;
     void applyFilter(Texture2D::Filter filter);
 
-    std::string name_;
+    // The file's name for the layer; the node's own name may be changed by the game.
+    std::string layerName_;
     int width_ = 0;
     int height_ = 0;
     int tileWidth_ = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "Support.h"
 #include "data/TempFolder.h"
 #include "engine/codec/Ccz.h"
 
@@ -21,10 +22,7 @@ using Json = nlohmann::json;
 
 namespace {
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using e2e_test::slurp;
 
 void spit(const fs::path& path, const std::string& bytes) {
     fs::remove(path);

@@ -9,8 +9,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "Support.h"
 #include "data/TempFolder.h"
-#include "engine/codec/Png.h"
 
 namespace {
 
@@ -34,10 +34,7 @@ Result run(const std::string& args, const std::string& environment = "") {
     return r;
 }
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using e2e_test::slurp;
 
 class Headless : public ::testing::Test {
 protected:
@@ -56,11 +53,8 @@ protected:
 };
 
 bool pngSize(const std::string& path, int& w, int& h) {
-    std::string bytes = slurp(path);
     std::vector<uint8_t> rgba;
-    std::string error;
-    return qe::codec::pngDecode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), w, h, rgba,
-                                error);
+    return e2e_test::readPng(path, w, h, rgba);
 }
 
 } // namespace

@@ -15,8 +15,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "Support.h"
 #include "data/TempFolder.h"
-#include "engine/codec/Png.h"
 
 namespace {
 
@@ -24,10 +24,7 @@ using Json = nlohmann::json;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using e2e_test::slurp;
 
 // ---- the scene dump ------------------------------------------------------------------------
 
@@ -94,13 +91,9 @@ double stored(const std::string& settingsText, const std::string& key) {
 }
 
 double meanBrightness(const std::string& pngPath) {
-    std::string bytes = slurp(pngPath);
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
-    std::string error;
-    if (!qe::codec::pngDecode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), w, h, rgba,
-                              error))
-        return -1.0;
+    if (!e2e_test::readPng(pngPath, w, h, rgba)) return -1.0;
     double sum = 0.0;
     for (size_t i = 0; i + 3 < rgba.size(); i += 4)
         sum += (rgba[i] + rgba[i + 1] + rgba[i + 2]) / 3.0;

@@ -158,10 +158,7 @@ TEST_F(ParticleTest, AbsurdNumbersInTheFileStayHarmless) {
         "<key>maxParticles</key><real>1e30</real><key>emitterType</key><real>-1e30</real>"
         "<key>particleLifespan</key><real>nan</real><key>blendFuncSource</key><real>1e20</real>"
         "<key>angle</key><real>inf</real><key>emissionRate</key><real>1e9</real></dict></plist>";
-    std::string path = testing::TempDir() + "absurd.plist";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    std::string path = qe_test::writeTemp("absurd.plist", text);
     qe_test::LogCapture log;
     ParticleSystem* ps = ParticleSystem::create(path);
     ASSERT_NE(ps, nullptr);

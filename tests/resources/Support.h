@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,18 @@ namespace qe_test {
 
 inline std::string fixture(const std::string& name) {
     return std::string(QM_ROOM_FIXTURES) + "/" + name;
+}
+
+// Writes the bytes to a file of this name in the test's temporary folder; gives its path.
+inline std::string writeTemp(const std::string& name, const std::string& bytes) {
+    std::string path = testing::TempDir() + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+}
+inline std::string writeTemp(const std::string& name, const std::vector<uint8_t>& bytes) {
+    return writeTemp(name, std::string(bytes.begin(), bytes.end()));
 }
 
 // Collects every log line while alive; quiet on stderr so test output stays readable.

@@ -18,14 +18,6 @@ namespace {
 
 const uint32_t kKey[4] = {0x11111111u, 0x22222222u, 0x33333333u, 0x44444444u};
 
-std::string writeTemp(const std::string& name, const std::vector<uint8_t>& bytes) {
-    std::string path = testing::TempDir() + name;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    return path;
-}
-
 std::vector<uint8_t> samplePixels(int w, int h) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
     for (size_t i = 0; i < px.size(); ++i)
@@ -173,11 +165,11 @@ TEST_F(TextureCacheTest, PvrCczWithTheRightAndAWrongKey) {
     auto pixels = samplePixels(5, 3);
     auto pvr = qe::codec::pvrEncodeRGBA8888(5, 3, pixels.data());
     qe::codec::CczKey key{{kKey[0], kKey[1], kKey[2], kKey[3]}};
-    std::string locked = writeTemp("locked.pvr.ccz", qe::codec::cczEncode(pvr, &key));
-    std::string open = writeTemp("open.pvr.ccz", qe::codec::cczEncode(pvr, nullptr));
+    std::string locked = qe_test::writeTemp("locked.pvr.ccz", qe::codec::cczEncode(pvr, &key));
+    std::string open = qe_test::writeTemp("open.pvr.ccz", qe::codec::cczEncode(pvr, nullptr));
     auto packed = qe::codec::cczEncode(pvr, &key);
     packed.resize(packed.size() / 2);
-    std::string cut = writeTemp("cut.pvr.ccz", packed);
+    std::string cut = qe_test::writeTemp("cut.pvr.ccz", packed);
 
     struct Case {
         const char* name;

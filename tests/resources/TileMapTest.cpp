@@ -220,11 +220,8 @@ TEST_F(TileMapTest, DrawsEveryTileWithItsFlips) {
 }
 
 TEST_F(TileMapTest, OnlyTheVisibleTilesOfABigMapAreDrawn) {
-    std::string path = testing::TempDir() + "big.tmx";
-    FILE* f = std::fopen(path.c_str(), "wb");
     std::string text = bigMap(100, 100, 4);
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    std::string path = qe_test::writeTemp("big.tmx", text);
     // The tileset picture is not next to the temporary file: the asset lookup finds it.
     TileMap* map = TileMap::create(path);
     ASSERT_NE(map, nullptr);
@@ -297,10 +294,7 @@ TEST_F(TileMapTest, PictureTilesLargerThanTheGridGrowUpAndRightFromTheirCell) {
         "<tile id=\"0\"><image source=\"slice.png\" width=\"6\" height=\"6\"/></tile></tileset>"
         "<layer name=\"l\" width=\"3\" height=\"2\"><data encoding=\"csv\">0,0,0,1,0,0</data>"
         "</layer></map>";
-    std::string path = testing::TempDir() + "pics.tmx";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    std::string path = qe_test::writeTemp("pics.tmx", text);
     TileMap* map = TileMap::create(path);
     ASSERT_NE(map, nullptr);
     map->getLayer("l")->setAliasTexParameters();
@@ -337,10 +331,7 @@ TEST_F(TileMapTest, EachLayerKeepsItsOwnFilteringOnASharedPicture) {
         "source=\"ground.png\" width=\"11\" height=\"11\"/></tileset>"
         "<layer name=\"sharp\" width=\"2\" height=\"1\"><data encoding=\"csv\">1,0</data></layer>"
         "<layer name=\"soft\" width=\"2\" height=\"1\"><data encoding=\"csv\">0,1</data></layer></map>";
-    std::string path = testing::TempDir() + "filters.tmx";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    std::string path = qe_test::writeTemp("filters.tmx", text);
     TileMap* map = TileMap::create(path);
     ASSERT_NE(map, nullptr);
     map->getLayer("sharp")->setAliasTexParameters();
@@ -374,10 +365,7 @@ TEST_F(TileMapTest, ColourKeyAndTemplates) {
         "<layer name=\"l\" width=\"1\" height=\"1\"><data encoding=\"csv\">1</data></layer>"
         "<objectgroup name=\"objects\"><object id=\"1\" name=\"chair\" template=\"chair.tx\" "
         "x=\"1\" y=\"2\"/></objectgroup></map>";
-    std::string path = testing::TempDir() + "keyed.tmx";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    std::string path = qe_test::writeTemp("keyed.tmx", text);
     qe_test::LogCapture log;
     TileMap* map = TileMap::create(path);
     ASSERT_NE(map, nullptr);
