@@ -2,6 +2,7 @@
 // database with the default settings, stored volumes, then the first scene.
 #pragma once
 
+#include "data/Schema.h"
 #include "engine/base/Types.h"
 #include "engine/director/Application.h"
 
@@ -17,5 +18,5 @@ public:
     // when the database is not there yet.
     static void installOnFirstRun();
 
-    static constexpr const char* kDatabaseName = "quillmoth.sqlite3";
+    static constexpr const char* kDatabaseName = schema::kDatabaseName;
 };

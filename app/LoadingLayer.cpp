@@ -12,6 +12,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
+#include "ui/kit/Create.h"
 
 namespace {
 
@@ -43,12 +44,7 @@ qe::Label* makeLabel(const char* text) {
 
 LoadingLayer* LoadingLayer::create() {
     auto* layer = new LoadingLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return kit::finishCreate(layer, layer->init());
 }
 
 qe::Scene* LoadingLayer::createScene() {

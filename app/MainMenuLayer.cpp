@@ -9,6 +9,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
+#include "ui/kit/Create.h"
 
 namespace {
 
@@ -45,12 +46,7 @@ void playOnce(const char* file) {
 
 MainMenuLayer* MainMenuLayer::create() {
     auto* layer = new MainMenuLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return kit::finishCreate(layer, layer->init());
 }
 
 qe::Scene* MainMenuLayer::createScene() {

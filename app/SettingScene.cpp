@@ -8,6 +8,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
+#include "ui/kit/Create.h"
 
 namespace {
 
@@ -38,12 +39,7 @@ unsigned int joystickState() {
 
 SettingScene* SettingScene::create() {
     auto* layer = new SettingScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return kit::finishCreate(layer, layer->init());
 }
 
 qe::Scene* SettingScene::createScene() {

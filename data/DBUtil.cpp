@@ -7,6 +7,7 @@
 
 #include "BuildSettings.h"
 #include "data/Schema.h"
+#include "data/SqlText.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -262,12 +263,11 @@ int DBUtil::searchDataCount(const std::string& sql, int* resultCode) {
 
 bool DBUtil::isExistTableByName(const std::string& name) {
     if (!db_) return false;
-    char* sql = sqlite3_mprintf("select count(type) from sqlite_master where type = 'table' and name = '%q'",
-                                name.c_str());
+    std::string sql = sqltext::format(
+        "select count(type) from sqlite_master where type = 'table' and name = '%q'", name.c_str());
     bool exists = false;
     std::string error;
-    int rc = exec(sql ? sql : "", storeTableExists, &exists, error);
-    sqlite3_free(sql);
+    int rc = exec(sql, storeTableExists, &exists, error);
     if (rc != SQLITE_OK) QE_LOG(kTag, "查询表是否存在失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
     return exists;
 }

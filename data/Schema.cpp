@@ -67,6 +67,12 @@ std::vector<Table> buildTables() {
     };
 }
 
+// "CREATE INDEX <table>_by_<columns> ON <table> (<columns>)"
+std::string indexStatement(const Table& table, const char* columns) {
+    return std::string("CREATE INDEX ") + table.name + "_by_" + columns + " ON " + table.name + " (" +
+           columns + ")";
+}
+
 } // namespace
 
 const std::vector<Table>& tables() {
@@ -112,20 +118,16 @@ std::string createStatement(const Table& table) {
 
 std::vector<std::string> indexStatements(const Table& table) {
     std::vector<std::string> out;
-    for (const char* columns : table.indexes) {
-        std::string name = std::string(table.name) + "_by_" + columns;
-        out.push_back("CREATE INDEX " + name + " ON " + table.name + " (" + columns + ")");
-    }
+    for (const char* columns : table.indexes)
+        out.push_back(indexStatement(table, columns));
     return out;
 }
 
 std::vector<std::string> lookupIndexStatements(const Table& table) {
     std::vector<std::string> out;
     for (const Column& column : table.columns) {
-        if (std::string(column.constraint).rfind("PRIMARY KEY", 0) == 0) {
-            out.push_back(std::string("CREATE INDEX ") + table.name + "_by_" + column.name + " ON " +
-                          table.name + " (" + column.name + ")");
-        }
+        if (std::string(column.constraint).rfind("PRIMARY KEY", 0) == 0)
+            out.push_back(indexStatement(table, column.name));
     }
     for (const std::string& index : indexStatements(table))
         out.push_back(index);

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Checks that the C++ of the given folders is laid out as .clang-format says, and names every
-# file that is not. Folders after --skip are left out (they are still being written).
+# file that is not.
 #
-#   scripts/check-format.sh [--clang-format PROGRAM] FOLDER... [--skip FOLDER...]
+#   scripts/check-format.sh [--clang-format PROGRAM] FOLDER...
 #
 # Fix what it finds with: clang-format -i FILE...
 set -e
@@ -12,24 +12,10 @@ if [ "$1" = "--clang-format" ]; then
     program=$2
     shift 2
 fi
-checked=""
-skipped=""
-into=checked
-for arg in "$@"; do
-    if [ "$arg" = "--skip" ]; then
-        into=skipped
-    elif [ "$into" = checked ]; then
-        checked="$checked $arg"
-    else
-        skipped="$skipped $arg"
-    fi
-done
-[ -n "$checked" ] || { echo "usage: $0 [--clang-format PROGRAM] FOLDER... [--skip FOLDER...]" >&2; exit 2; }
+checked="$*"
+[ -n "$checked" ] || { echo "usage: $0 [--clang-format PROGRAM] FOLDER..." >&2; exit 2; }
 files=$(find $checked \( -name '*.cpp' -o -name '*.h' \) -type f | sort)
-for s in $skipped; do
-    files=$(printf '%s\n' $files | grep -v "^$s/" || true)
-done
-[ -n "$files" ] || { echo "no C++ files in:$checked" >&2; exit 2; }
+[ -n "$files" ] || { echo "no C++ files in: $checked" >&2; exit 2; }
 if ! "$program" --dry-run -Werror $files; then
     echo "not formatted (clang-format -i fixes it):" >&2
     for f in $files; do

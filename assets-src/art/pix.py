@@ -162,11 +162,6 @@ class Canvas:
         m.p = [list(reversed(row)) for row in self.p]
         return m
 
-    def copy(self):
-        m = Canvas(self.w, self.h)
-        m.p = [list(row) for row in self.p]
-        return m
-
     # -- finishing ----------------------------------------------------------
     def outline(self, c=None, skip=()):
         """One pixel of outline around every opaque shape: ink, or the darkest shade of the

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "BuildSettings.h"
@@ -13,6 +12,7 @@
 #include "app/MainMenuLayer.h"
 #include "app/SettingKeys.h"
 #include "app/SettingScene.h"
+#include "data/TempFolder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -39,8 +39,8 @@ constexpr const char* kBalloonFrame = "Balloon_0_0.png";
 class Screens : public ::testing::Test {
 protected:
     void SetUp() override {
-        temp = fs::temp_directory_path() / ("qm-screens-" + std::to_string(::getpid()));
-        fs::remove_all(temp);
+        ASSERT_FALSE(folder.path().empty());
+        temp = folder.path();
         fs::create_directories(temp / "writable");
         useAssets(QM_TEST_ASSET_ROOT);
         qe::FileUtils::getInstance()->setWritablePath((temp / "writable").string() + "/");
@@ -67,7 +67,6 @@ protected:
         qe::Director::getInstance()->setOpenGLView(nullptr);
         clearCaches();
         qe::AudioEngine::end();
-        fs::remove_all(temp);
     }
     // Earlier tests of this binary may have left loads in flight: they finish here, unheard.
     static void clearCaches() {
@@ -114,6 +113,7 @@ protected:
         return qe::TextureCache::getInstance()->getTextureForKey(name);
     }
 
+    TempFolder folder{"qm-screens-"};
     fs::path temp;
     std::vector<std::string> progress; // the loading screen's log lines
 };

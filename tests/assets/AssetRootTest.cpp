@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
+#include "data/Files.h"
 #include "engine/codec/Ccz.h"
 #include "engine/codec/Plist.h"
 #include "engine/codec/Png.h"
@@ -19,7 +20,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -27,27 +27,8 @@ namespace {
 
 const std::string kRoot = QM_TEST_ASSET_ROOT;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 bool exists(const std::string& path) {
     return std::ifstream(path).good();
-}
-
-std::vector<std::string> listDir(const std::string& dir, const std::string& suffix) {
-    std::vector<std::string> out;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string n = e->d_name;
-            if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0)
-                out.push_back(n);
-        }
-        closedir(d);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
 }
 
 qe::codec::CczKey buildKey() {
@@ -111,7 +92,7 @@ std::vector<AtlasCase> sharedAtlases() {
 // Every per-map object atlas that the build made, with whatever frames it holds.
 std::vector<AtlasCase> itemAtlases() {
     std::vector<AtlasCase> out;
-    for (const std::string& p : listDir(kRoot + "/images", ".plist"))
+    for (const std::string& p : atlaspack::listFiles(kRoot + "/images", ".plist"))
         if (p.rfind("item", 0) == 0) out.push_back({p, p.substr(0, p.size() - 6) + ".pvr.ccz", {}});
     return out;
 }
@@ -213,7 +194,7 @@ TEST(AssetRoot, LoosePicturesLoad) {
 }
 
 TEST(AssetRoot, ItemPicturesLoadAtMenuSize) {
-    auto pictures = listDir(kRoot + "/daojus", ".png");
+    auto pictures = atlaspack::listFiles(kRoot + "/daojus", ".png");
     EXPECT_FALSE(pictures.empty());
     for (const std::string& f : pictures) {
         Image img;
@@ -227,7 +208,7 @@ TEST(AssetRoot, ItemPicturesLoadAtMenuSize) {
 
 TEST(AssetRoot, EveryItemOfTheStoryHasAPicture) {
     std::string storyDir = std::string(QM_SOURCE_ROOT) + "/content/story";
-    auto files = listDir(storyDir, ".story");
+    auto files = atlaspack::listFiles(storyDir, ".story");
     if (files.empty()) GTEST_SKIP() << "no story sources yet";
     for (const std::string& f : files) {
         std::istringstream in(readFile(storyDir + "/" + f));
@@ -389,7 +370,7 @@ TEST(Sounds, EveryNamedSoundIsListedAndBuilt) {
                           "tvswitch.mp3",  "fall_down.mp3",  "footstep_grass.mp3", "footstep_wood.mp3"})
         EXPECT_TRUE(listed.count(n)) << n << " is not in the list";
     std::set<std::string> built;
-    for (const std::string& f : listDir(kRoot + "/sounds", ".mp3"))
+    for (const std::string& f : atlaspack::listFiles(kRoot + "/sounds", ".mp3"))
         built.insert(f);
     EXPECT_EQ(built, listed) << "the built sounds and the published list differ";
 }

@@ -1,12 +1,13 @@
 // The database builder: what it writes, and that broken sources never replace a good database.
 #include "DbFixture.h"
+#include "Files.h"
+#include "Program.h"
 
 #include "data/Dao.h"
 
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sys/wait.h>
 
 namespace {
 
@@ -24,25 +25,14 @@ std::string contentOf() {
     return out;
 }
 
-struct ToolResult {
-    int exitCode;
-    std::string output;
-};
-
-ToolResult runBuilder(const std::string& output, const std::string& folder, const std::string& stamp = "") {
-    std::string command = std::string("'") + QM_DBBUILD_PATH + "' '" + output + "' '" + folder + "'";
-    if (!stamp.empty()) command += " --stamp '" + stamp + "'";
-    command += " 2>&1";
-    ToolResult result{-1, ""};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buf[1024];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-        result.output.append(buf, n);
-    int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+ProgramResult runBuilder(const std::string& output, const std::string& folder,
+                         const std::string& stamp = "") {
+    std::vector<std::string> args = {QM_DBBUILD_PATH, output, folder};
+    if (!stamp.empty()) {
+        args.push_back("--stamp");
+        args.push_back(stamp);
+    }
+    return runProgram(args);
 }
 
 } // namespace
@@ -84,19 +74,17 @@ TEST_F(DbTest, BuilderKeepsTheOldDatabaseWhenASourceIsBroken) {
     std::string out = folder().file("built.sqlite3");
     std::ofstream(out) << "previous build";
 
-    ToolResult result = runBuilder(out, stories);
+    ProgramResult result = runBuilder(out, stories);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find(stories + "/b.story:2: @npc broken: resource_row must be a whole number"),
               std::string::npos)
         << result.output;
-    std::ifstream in(out);
-    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(kept, "previous build");
+    EXPECT_EQ(readFile(out), "previous build");
 }
 
 TEST_F(DbTest, BuilderWithoutStoriesWritesTheSchemaAndSlots) {
     std::string out = folder().file("empty.sqlite3");
-    ToolResult result = runBuilder(out, folder().file("no_stories_here"));
+    ProgramResult result = runBuilder(out, folder().file("no_stories_here"));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("0 dialogs"), std::string::npos) << result.output;
     db()->closeDB_finlally();
@@ -116,10 +104,7 @@ TEST_F(DbTest, BuilderRewritesTheDatabaseOnlyWhenItWouldChange) {
     std::filesystem::create_directory(dir);
     std::string out = dir + "/" + schema::kDatabaseName;
     std::string stamp = folder().file("db.stamp");
-    auto bytes = [&] {
-        std::ifstream in(out, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
+    auto bytes = [&] { return readFile(out); };
 
     struct Step {
         const char* name;
@@ -141,7 +126,7 @@ TEST_F(DbTest, BuilderRewritesTheDatabaseOnlyWhenItWouldChange) {
         SCOPED_TRACE(step.name);
         step.change();
         std::string before = bytes();
-        ToolResult result = runBuilder(out, stories, stamp);
+        ProgramResult result = runBuilder(out, stories, stamp);
         ASSERT_EQ(result.exitCode, 0) << result.output;
         EXPECT_EQ(result.output.find("up to date") == std::string::npos, step.rewritten) << result.output;
         if (step.rewritten) {

@@ -1,6 +1,8 @@
 // The database on disk: really encrypted, and broken files or folders fail with a log line, not a
 // crash.
 #include "DbFixture.h"
+#include "Files.h"
+#include "Program.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -15,41 +17,6 @@
 
 namespace {
 
-struct ProgramResult {
-    int exitCode = -1;
-    std::string output; // stdout and stderr together
-};
-
-// Runs a program without a shell, so the pass phrase needs no shell quoting.
-ProgramResult runProgram(const std::vector<std::string>& args) {
-    ProgramResult result;
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return result;
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeFds[1], 1);
-        ::dup2(pipeFds[1], 2);
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        std::vector<char*> argv;
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    char buf[4096];
-    ssize_t n;
-    while ((n = ::read(pipeFds[0], buf, sizeof buf)) > 0)
-        result.output.append(buf, static_cast<size_t>(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
 std::string keyPragma(const std::string& phrase) {
     std::string quoted;
     for (char c : phrase)
@@ -57,19 +24,10 @@ std::string keyPragma(const std::string& phrase) {
     return "PRAGMA key='" + quoted + "';";
 }
 
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 } // namespace
 
 TEST_F(DbTest, PlainShellCannotReadTheFile) {
-    std::string bytes = readBytes(databasePath());
+    std::string bytes = readFile(databasePath());
     ASSERT_GT(bytes.size(), 1024u);
     EXPECT_NE(bytes.compare(0, 15, "SQLite format 3"), 0) << "no plain header";
     EXPECT_EQ(bytes.find("老槐树"), std::string::npos) << "no story text in the clear";
@@ -144,7 +102,7 @@ TEST_F(DbTest, DamagedFilesFailWithALogLine) {
     ASSERT_GT(dialogsPage, 1);
     ASSERT_GT(pageSize, 0);
     db()->closeDB_finlally();
-    std::string good = readBytes(databasePath());
+    std::string good = readFile(databasePath());
     ASSERT_GT(good.size(), static_cast<size_t>(dialogsPage * pageSize));
     struct Case {
         const char* name;
@@ -166,7 +124,7 @@ TEST_F(DbTest, DamagedFilesFailWithALogLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         db()->closeDB_finlally();
-        writeBytes(databasePath(), c.bytes);
+        writeFile(databasePath(), c.bytes);
         clearLogs();
         // Walk every table the game reads, then write: nothing may crash, something must log.
         for (const auto& table : schema::tables())
@@ -181,7 +139,7 @@ TEST_F(DbTest, DamagedFilesFailWithALogLine) {
 
 TEST_F(DbTest, AFolderThatCannotHoldTheFileIsLoggedAndRetried) {
     std::string notAFolder = folder().file("plain_file");
-    writeBytes(notAFolder, "x");
+    writeFile(notAFolder, "x");
     qe::FileUtils::getInstance()->setWritablePath(notAFolder + "/inside");
     EXPECT_EQ(Dao::getItemStatusByMid("x"), 0);
     EXPECT_TRUE(logged("打开数据库失败，错误码:14，")) << allLogs();
@@ -200,7 +158,7 @@ TEST_F(DbTest, AFolderThatCannotHoldTheFileIsLoggedAndRetried) {
 TEST_F(DbTest, AReadOnlyFolderStillReadsAndLogsEveryWrite) {
     Dao::saveItemStatus("kept");
     db()->closeDB_finlally();
-    std::string before = readBytes(databasePath());
+    std::string before = readFile(databasePath());
     ASSERT_EQ(::chmod(databasePath().c_str(), 0644), 0);
     ASSERT_EQ(::chmod(folder().path().c_str(), 0555), 0);
 
@@ -235,5 +193,5 @@ TEST_F(DbTest, AReadOnlyFolderStillReadsAndLogsEveryWrite) {
     ASSERT_EQ(WEXITSTATUS(status), 0) << report;
     EXPECT_EQ(report.rfind("read unsaved\n", 0), 0u) << report;
     EXPECT_NE(report.find("插入记录失败，错误码:"), std::string::npos) << report;
-    EXPECT_EQ(readBytes(databasePath()), before) << "nothing already saved was touched";
+    EXPECT_EQ(readFile(databasePath()), before) << "nothing already saved was touched";
 }

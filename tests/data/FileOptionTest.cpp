@@ -1,26 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
+#include "Files.h"
 #include "TempFolder.h"
 #include "data/FileOption.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void spit(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 bool exists(const std::string& path) {
     struct stat st;
@@ -44,7 +34,7 @@ protected:
 } // namespace
 
 TEST_F(FileOptionTest, IsFileExist) {
-    spit(dir.file("a.txt"), "x");
+    writeFile(dir.file("a.txt"), "x");
     EXPECT_TRUE(FileOption::isFileExist(dir.file("a.txt")));
     EXPECT_TRUE(FileOption::isFileExist(dir.path())) << "a folder opens for reading";
     EXPECT_TRUE(lines.empty());
@@ -54,13 +44,13 @@ TEST_F(FileOptionTest, IsFileExist) {
 
 TEST_F(FileOptionTest, CopyDataCopiesBytesUnchanged) {
     const std::string bytes("SQLite\0\xff\n\r\x01", 11);
-    spit(dir.file("src.bin"), bytes);
+    writeFile(dir.file("src.bin"), bytes);
     FileOption::copyData(dir.file("src.bin"), dir.file("dst.bin"));
-    EXPECT_EQ(slurp(dir.file("dst.bin")), bytes);
+    EXPECT_EQ(readFile(dir.file("dst.bin")), bytes);
     // Over an older copy too.
-    spit(dir.file("src.bin"), "new");
+    writeFile(dir.file("src.bin"), "new");
     FileOption::copyData(dir.file("src.bin"), dir.file("dst.bin"));
-    EXPECT_EQ(slurp(dir.file("dst.bin")), "new");
+    EXPECT_EQ(readFile(dir.file("dst.bin")), "new");
     EXPECT_FALSE(exists(dir.file("dst.bin.part")));
 }
 
@@ -71,14 +61,14 @@ TEST_F(FileOptionTest, CopyDataOfAnUnreadableSourceCreatesNothing) {
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("missing.sqlite3"), std::string::npos) << lines.back();
     // An existing destination is left as it was.
-    spit(dir.file("quillmoth.sqlite3"), "installed");
+    writeFile(dir.file("quillmoth.sqlite3"), "installed");
     FileOption::copyData(dir.file("missing.sqlite3"), dir.file("quillmoth.sqlite3"));
-    EXPECT_EQ(slurp(dir.file("quillmoth.sqlite3")), "installed");
+    EXPECT_EQ(readFile(dir.file("quillmoth.sqlite3")), "installed");
 }
 
 TEST_F(FileOptionTest, CopyDataIntoAFolderThatCannotBeWrittenLeavesNoPart) {
     ASSERT_TRUE(FileOption::createDirectory(dir.file("ro")));
-    spit(dir.file("src.bin"), "db");
+    writeFile(dir.file("src.bin"), "db");
     ::chmod(dir.file("ro").c_str(), 0555);
     if (::geteuid() == 0) {
         ::chmod(dir.file("ro").c_str(), 0755);
@@ -106,7 +96,7 @@ TEST_F(FileOptionTest, GetFileByName) {
     };
     for (const auto& c : cases) {
         lines.clear();
-        spit(dir.file("t.txt"), c.content);
+        writeFile(dir.file("t.txt"), c.content);
         EXPECT_EQ(FileOption::getFileByName("t.txt"), c.want) << c.title;
         ASSERT_FALSE(lines.empty()) << c.title;
         EXPECT_EQ(lines.front(), c.lengthLine) << c.title;
@@ -118,14 +108,14 @@ TEST_F(FileOptionTest, GetFileByName) {
 
 TEST_F(FileOptionTest, SaveCreateAndDelete) {
     EXPECT_TRUE(FileOption::saveFile("存档", "save.txt"));
-    EXPECT_EQ(slurp(dir.file("save.txt")), "存档");
+    EXPECT_EQ(readFile(dir.file("save.txt")), "存档");
     EXPECT_EQ(lines.front(), "wanna save file path = " + dir.file("save.txt"));
     EXPECT_FALSE(FileOption::saveFile("x", "no/such/folder.txt"));
     EXPECT_EQ(lines.back(), "save file error.");
 
-    spit(dir.file("c.txt"), "old");
+    writeFile(dir.file("c.txt"), "old");
     EXPECT_TRUE(FileOption::createFile(dir.file("c.txt")));
-    EXPECT_EQ(slurp(dir.file("c.txt")), "") << "an existing file is emptied";
+    EXPECT_EQ(readFile(dir.file("c.txt")), "") << "an existing file is emptied";
     EXPECT_FALSE(FileOption::createFile(dir.file("no/such/c.txt")));
 
     EXPECT_TRUE(FileOption::createDirectory(dir.file("d")));

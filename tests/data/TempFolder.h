@@ -20,8 +20,10 @@ public:
         if (path_.empty()) return;
         std::error_code ec;
         // A test may have made a folder read-only; give permission back so it can be removed.
+        // Links are left alone: changing their mode would change the files they point to.
         for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
              it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_symlink(ec)) continue;
             std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ec);
         }

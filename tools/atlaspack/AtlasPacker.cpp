@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdio>
 #include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 namespace atlaspack {
 namespace {
@@ -312,21 +314,28 @@ std::string writePlist(const Atlas& atlas, const std::string& textureFileName, i
     return s.str();
 }
 
-bool loadFramesFromDir(const std::string& dir, std::vector<SourceFrame>& out, std::string& error) {
+std::vector<std::string> listFiles(const std::string& dir, const std::string& suffix) {
+    std::vector<std::string> names;
     DIR* d = opendir(dir.c_str());
-    if (!d) {
+    if (!d) return names;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0)
+            names.push_back(n);
+    }
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool loadFramesFromDir(const std::string& dir, std::vector<SourceFrame>& out, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
         error = "cannot open folder " + dir;
         return false;
     }
-    std::vector<std::string> files;
-    while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0) files.push_back(n);
-    }
-    closedir(d);
-    std::sort(files.begin(), files.end());
     std::vector<SourceFrame> frames;
-    for (const std::string& n : files) {
+    for (const std::string& n : listFiles(dir, ".png")) {
         std::ifstream in(dir + "/" + n, std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         SourceFrame f;

@@ -50,6 +50,10 @@ struct Atlas {
 // The frame plist, format 2 or 3, naming `textureFileName` as its texture.
 std::string writePlist(const Atlas& atlas, const std::string& textureFileName, int format);
 
+// The names of the files directly inside `dir` that end in `suffix` (and are longer than it),
+// sorted. Empty when the folder cannot be read.
+std::vector<std::string> listFiles(const std::string& dir, const std::string& suffix);
+
 // Reads every "*.png" directly inside `dir` (sorted by file name); the file name is the frame name.
 [[nodiscard]] bool loadFramesFromDir(const std::string& dir, std::vector<SourceFrame>& out,
                                      std::string& error);

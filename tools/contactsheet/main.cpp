@@ -6,19 +6,17 @@
 // Small frames are drawn larger (x2, x3) and screen-sized pictures smaller, on a checkerboard
 // that shows their transparency.
 #include "engine/codec/Png.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/texture/Image.h"
 #include "tools/atlaspack/AtlasReader.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <dirent.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,25 +33,6 @@ struct Section {
     std::string title;
     std::vector<Picture> pictures;
 };
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> listDir(const std::string& dir, const std::string& suffix) {
-    std::vector<std::string> out;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string n = e->d_name;
-            if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0)
-                out.push_back(n);
-        }
-        closedir(d);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 bool decodeTexture(const std::string& path, Picture& p) {
     qe::Image image;
@@ -72,7 +51,9 @@ bool decodeTexture(const std::string& path, Picture& p) {
 bool atlasSection(const std::string& dir, const std::string& plist, Section& out) {
     atlaspack::AtlasLayout layout;
     std::string error;
-    if (!atlaspack::readPlist(readFile(dir + "/" + plist), layout, error)) return false; // an emitter, say
+    if (!atlaspack::readPlist(qe::FileUtils::getInstance()->getStringFromFile(dir + "/" + plist), layout,
+                              error))
+        return false; // an emitter, say
     Picture tex;
     if (!decodeTexture(dir + "/" + layout.texture, tex)) return false;
     out.title = plist + "  (" + std::to_string(tex.w) + " x " + std::to_string(tex.h) + ")";
@@ -96,7 +77,7 @@ void looseSection(const std::string& dir, const std::string& title, const std::v
                   std::vector<Section>& out) {
     Section s;
     s.title = title;
-    for (const std::string& n : listDir(dir, ".png")) {
+    for (const std::string& n : atlaspack::listFiles(dir, ".png")) {
         if (std::find(skip.begin(), skip.end(), n) != skip.end()) continue;
         Picture p;
         p.name = n;
@@ -205,7 +186,7 @@ int main(int argc, char** argv) {
     std::vector<Section> sections;
     std::string images = root + "/images";
     std::vector<std::string> packedTextures;
-    for (const std::string& plist : listDir(images, ".plist")) {
+    for (const std::string& plist : atlaspack::listFiles(images, ".plist")) {
         Section s;
         if (atlasSection(images, plist, s)) {
             sections.push_back(std::move(s));

@@ -1,1 +1,0 @@
-// Keeps a library target valid while a room is still empty.
