@@ -7,6 +7,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
+#include "engine/menu/FocusGroup.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/NineSlice.h"
@@ -25,6 +26,8 @@ constexpr float kAutoInterval = 3.5f;
 constexpr float kBoxBottom = 10.0f;
 constexpr float kOptionWidth = 200.0f;
 const float kOptionRows[] = {130.0f, 70.0f, 10.0f}; // option 1 on top
+// Over the box and its options.
+constexpr int kFocusZ = 10;
 
 // The body part the question still asks about: the first one the player has not yet found.
 struct BodyPart {
@@ -111,6 +114,10 @@ bool DialogSprite::init() {
     optionMenu->setVisible(false);
     boxSprite->addChild(optionMenu, 0, optionMenuTag);
 
+    // Only the options that show can be focused; with none showing the keys go to the game.
+    optionFocus_ = qe::FocusGroup::create();
+    addChild(optionFocus_, kFocusZ);
+
     const int tags[] = {option1Tag, option2Tag, option3Tag};
     for (int i = 0; i < 3; ++i) {
         qe::NineSlice* image = qe::NineSlice::create("button_bg_normal.png");
@@ -132,6 +139,7 @@ bool DialogSprite::init() {
         image->addChild(label);
 
         optionMenu->addChild(button, 0, tags[i]);
+        optionFocus_->addItem(button);
     }
     return true;
 }
@@ -248,6 +256,8 @@ void DialogSprite::showOrHideOptions() {
     }
     optionMenu->setPositionX(boxSprite->getPositionX() - static_cast<float>(widest));
     optionMenu->setVisible(true);
+    // A new question starts on its first option.
+    optionFocus_->focus(nullptr);
 }
 
 void DialogSprite::setCallbackFunc(qe::Ref* listener, qe::SEL_CALLFUNCN selector) {
