@@ -227,6 +227,7 @@ TEST_F(FocusGroupTest, PressesGoToTheTopmostActiveGroupOnly) {
 TEST_F(FocusGroupTest, AnEntryThatClosesItsScreenIsSafe) {
     // The popup's way: the button's action removes the layer that holds the group.
     Layer* popup = Layer::create();
+    popup->retain(); // to look at it once it has gone
     scene_->addChild(popup);
     Menu* m = Menu::create();
     popup->addChild(m);
@@ -239,6 +240,7 @@ TEST_F(FocusGroupTest, AnEntryThatClosesItsScreenIsSafe) {
     press({"return", "return"});
     EXPECT_EQ(popup->getParent(), nullptr);
     EXPECT_EQ(FocusGroup::getActive(), nullptr);
+    popup->release();
 }
 
 } // namespace

@@ -410,7 +410,7 @@ TEST_F(DialogSpriteTest, TheKeysChooseAnOptionAndLeaveOtherLinesToTheGame) {
 
     struct Case {
         const char* title;
-        std::initializer_list<const char*> moves;
+        std::vector<const char*> moves;
         int want;
     };
     const Case cases[] = {

@@ -130,7 +130,7 @@ TEST_F(InputSpriteTest, RectIsThePictureAroundItsAnchorWithoutItsScale) {
 TEST_F(InputSpriteTest, TheKeysWalkThePadAsItStands) {
     struct Case {
         const char* what;
-        std::initializer_list<const char*> keys;
+        std::vector<const char*> keys;
         std::vector<std::string> codes; // what the delegate heard
         bool stillShown;
     };

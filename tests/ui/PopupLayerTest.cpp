@@ -198,7 +198,7 @@ namespace {
 TEST_F(PopupLayerTest, TheKeysPressItsButtonsAndEscapeItsCancel) {
     struct Case {
         const char* title;
-        std::initializer_list<const char*> keys;
+        std::vector<const char*> keys;
         int cancelTag; // -1: the default, the last button
         std::vector<int> want;
     };

@@ -2,8 +2,8 @@
 // the story text below, and a helper to press a menu item through the real input path.
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "actors/StageFixture.h"
 #include "data/DBUtil.h"
@@ -52,7 +52,7 @@ protected:
     }
 
     // Presses keys as the window does (down, one frame, up), each in a frame of its own.
-    void keys(std::initializer_list<const char*> names) {
+    void keys(const std::vector<const char*>& names) {
         for (const char* name : names) {
             qe::InputState::getInstance()->setKey(name, true);
             runFor(1.0 / 60.0);
