@@ -1,6 +1,5 @@
 #include "app/SettingScene.h"
 
-#include "app/SettingKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 #include "ui/kit/Create.h"
+#include "util/SettingKeys.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "ui/GameOverLayer.h"
 
-#include "app/SettingKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -10,6 +9,7 @@
 #include "engine/storage/UserDefault.h"
 #include "ui/PopIn.h"
 #include "ui/TouchHandlers.h"
+#include "util/SettingKeys.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "ui/InputLayer.h"
 
-#include "app/SettingKeys.h"
 #include "engine/director/Director.h"
 #include "engine/input/InputState.h"
 #include "engine/menu/FocusGroup.h"
@@ -9,6 +8,7 @@
 #include "ui/HRocker.h"
 #include "ui/kit/VirtualButton.h"
 #include "ui/kit/VirtualJoystick.h"
+#include "util/SettingKeys.h"
 
 int controller_state_t = 0;
 

@@ -357,7 +357,7 @@ bool readWholeFile(const std::string& path, std::string& out) {
 
 } // namespace
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, const std::function<void(const Options&)>& beforeLaunch) {
     std::vector<std::string> args(argv + 1, argv + argc);
     Options options;
     std::string error;
@@ -427,6 +427,7 @@ int run(int argc, char** argv) {
         QE_LOG("main", "no application was created");
         return 1;
     }
+    if (beforeLaunch) beforeLaunch(options);
     int code = 0;
     if (!app->applicationDidFinishLaunching()) {
         QE_LOG("main", "the application did not finish launching");

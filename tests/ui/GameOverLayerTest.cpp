@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "app/SettingKeys.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "ui/GameOverLayer.h"
+#include "util/SettingKeys.h"
 
 namespace {
 

@@ -14,7 +14,11 @@
 
 #include "engine/label/FontFace.h"
 #include "engine/label/TextLayout.h"
-#include "game/StoryKeys.h"
+#include "rules/BodyParts.h"
+#include "rules/ChainCodes.h"
+#include "rules/MapRules.h"
+#include "rules/StoryKeys.h"
+#include "rules/TileRules.h"
 #include "tools/story/StorySource.h"
 
 namespace contentlint {
@@ -127,31 +131,6 @@ bool isQuestion(const std::string& content) {
     return endsWith(content, kQuestionMark);
 }
 
-bool isChainEnd(const std::string& code) {
-    return code == sk::kCodeZero || code == sk::kCodeMinusOne || code == sk::kCodeMinusTwo;
-}
-
-bool isActionCode(const std::string& code) {
-    return contains(code, sk::kActionMark);
-}
-
-// The action a "#" code stands for, tested in the order the code tests them; empty for none.
-std::string actionOf(const std::string& code) {
-    for (const char* action : {sk::kPlayerForward, sk::kSisterBackward, sk::kLight, sk::kChangeMap39}) {
-        if (contains(code, action)) return action;
-    }
-    return std::string();
-}
-
-std::string afterHash(const std::string& code) {
-    size_t at = code.find('#');
-    return at == std::string::npos ? std::string() : code.substr(at + 1);
-}
-
-bool isReservedCode(const std::string& code) {
-    return isChainEnd(code) || code == sk::kDelay || isActionCode(code);
-}
-
 // What the box types: the escapes become line breaks, and a text without any starts on its second
 // line.
 std::string shownText(const std::string& content) {
@@ -171,13 +150,7 @@ std::string shownText(const std::string& content) {
 
 // The widest of the words "%s" can become.
 std::string withBodyWord(const std::string& text) {
-    std::string out = text;
-    size_t at = out.find("%s");
-    while (at != std::string::npos) {
-        out.replace(at, 2, sk::kBodyWords[0]);
-        at = out.find("%s", at);
-    }
-    return out;
+    return rules::withPartWord(text, rules::kBodyParts[0].word);
 }
 
 size_t countOf(const std::string& s, const char* part) {
@@ -436,7 +409,7 @@ private:
         checkState(b);
 
         const std::string nemid = b.text("nemid");
-        if (nemid != "0" && !isReservedCode(nemid) && !dialog(nemid)) {
+        if (nemid != "0" && !rules::isReservedCode(nemid) && !dialog(nemid)) {
             report(b, "nemid", "nemid '" + nemid + "' names no line and is not a reserved code");
         }
 
@@ -638,7 +611,7 @@ private:
             if (!visitedManual_.insert(mid + "\n" + object).second) continue;
             manual_.insert(mid);
             const std::string nemid = b->text("nemid");
-            if (isReservedCode(nemid) && nemid != "0") {
+            if (rules::isReservedCode(nemid) && nemid != "0") {
                 report(*b, "nemid",
                        "\"" + nemid + "\" only means something in a cut-scene; here it ends the talk");
             } else if (nemid != "0") {
@@ -695,19 +668,19 @@ private:
                        "a cut-scene line of 58 characters or more is cut short and delays the next");
             }
             std::string nemid = b->text("nemid");
-            if (isChainEnd(nemid) || nemid == sk::kDelay) {
+            if (rules::endsChain(nemid) || rules::isDelay(nemid)) {
                 ends.insert(nemid);
                 break;
             }
-            if (isActionCode(nemid)) {
-                std::string action = actionOf(nemid);
-                if (action.empty()) {
+            if (rules::isActionCode(nemid)) {
+                rules::ChainAction action = rules::actionOf(nemid);
+                if (action == rules::ChainAction::None) {
                     report(*b, "nemid", "action code '" + nemid + "' matches no action and ends the scene");
                     ends.insert(nemid);
                     break;
                 }
-                if (action == sk::kPlayerForward || action == sk::kSisterBackward) {
-                    std::string next = afterHash(nemid);
+                if (rules::actionGoesOnTalking(action)) {
+                    std::string next = rules::talkAfterAction(nemid);
                     if (sk::findStoryKey(next.c_str(), sk::Kind::Tag)) {
                         report(*b, "nemid",
                                "'" + next + "' after the '#' is a step of a scripted scene, not a talk");
@@ -720,7 +693,7 @@ private:
                     mid = next;
                     continue;
                 }
-                ends.insert(action);
+                ends.insert(rules::actionKeyword(action));
                 break;
             }
             mid = nemid;
@@ -755,10 +728,9 @@ private:
         // Monologues.
         for (const auto& entry : dialogs_) {
             if (entry.first.find(".tmx") == std::string::npos) continue;
-            const sk::MapFacts* facts = sk::findMapFacts(entry.first.c_str());
-            if (!facts) {
+            if (!rules::isMapFile(entry.first) || !sk::findStoryKey(entry.first.c_str(), sk::Kind::Map)) {
                 report(*entry.second, "'" + entry.first + "' is not one of the game's maps");
-            } else if (!facts->monologuePlays) {
+            } else if (!rules::monologuePlays(entry.first)) {
                 report(*entry.second, "no monologue is ever heard on " + entry.first);
             } else {
                 walkManual(entry.first, "", "a monologue");
@@ -823,7 +795,7 @@ private:
         for (const auto& entry : dialogs_) {
             std::string nemid = entry.second->text("nemid");
             led.insert(nemid);
-            if (isActionCode(nemid)) led.insert(afterHash(nemid));
+            if (rules::isActionCode(nemid)) led.insert(rules::talkAfterAction(nemid));
         }
         for (const Block* use : uses_) {
             if (use->keys.size() >= 3) led.insert(use->keys[2]);
@@ -878,9 +850,7 @@ private:
         for (const MapObjects::FlagTile& tile : in_.maps.flagTiles) {
             const std::string& k = tile.condition;
             if (!tile.exit) {
-                bool fixedByCode =
-                    k == sk::kBodySizhi || k == sk::kBodyQugan || k == "body_head" || k == "body_head_note";
-                if (!fixedByCode && !canBeSet(k)) {
+                if (!rules::isFixedBarrier(k) && !canBeSet(k)) {
                     report(tile.file, tile.line,
                            "the barrier '" + k + "' never opens: nothing sets that flag");
                 }
