@@ -58,7 +58,7 @@ def cast(out):
     walk = [0, 1, 2, 3]
     sheet([
         ("player", frames("atlases/player", "player", walk, [0])),
-        ("father", frames("atlases/gamesheet1", "father", walk, [0])),
+        ("father", frames("atlases/player", "father", walk, [0])),
         ("ghost (guih)", frames("atlases/gamesheet1", "guih", walk, [0])),
         ("villager map10_npc1", frames("items/item10", "map10_npc1", walk, [0])),
         ("villager map10_npc2", frames("items/item10", "map10_npc2", walk, [0])),
