@@ -98,8 +98,8 @@ TEST(PixelScale, EveryPictureIsDrawnAt1x) {
         for (const std::string& file : atlaspack::listFiles(folder, ".png")) {
             Picture pic;
             ASSERT_TRUE(load(folder + "/" + file, pic)) << folder << "/" << file;
-            EXPECT_EQ(enlargement(pic), 1) << folder << "/" << file << " is drawn at " << enlargement(pic)
-                                           << "x: draw it at 1x";
+            EXPECT_EQ(enlargement(pic), 1)
+                << folder << "/" << file << " is drawn at " << enlargement(pic) << "x: draw it at 1x";
             ++checked;
         }
     }
@@ -113,10 +113,10 @@ TEST(PixelScale, APictureBlownUpIsCaught) {
         int shift; // the blown-up picture starts this many pixels in
     };
     const Case cases[] = {
-        {"/atlases/player/player_0_0.png", 1, 0},   {"/atlases/player/player_0_0.png", 2, 0},
-        {"/atlases/player/player_1_1.png", 3, 0},   {"/atlases/gamesheet1/dhk.png", 2, 0},
-        {"/atlases/gamesheet1/dhk.png", 2, 1},      {"/images/popwindow_bg.png", 2, 0},
-        {"/atlases/gameover/tips1.png", 2, 1},      {"/items/item33/map33_bear_1_0_0.png", 4, 0},
+        {"/atlases/player/player_0_0.png", 1, 0}, {"/atlases/player/player_0_0.png", 2, 0},
+        {"/atlases/player/player_1_1.png", 3, 0}, {"/atlases/gamesheet1/dhk.png", 2, 0},
+        {"/atlases/gamesheet1/dhk.png", 2, 1},    {"/images/popwindow_bg.png", 2, 0},
+        {"/atlases/gameover/tips1.png", 2, 1},    {"/items/item33/map33_bear_1_0_0.png", 4, 0},
         {"/atlases/splash/splash2.png", 1, 0},
     };
     for (const Case& c : cases) {
