@@ -678,11 +678,11 @@ def tips(idx):
     heading, body = lines[0], lines[1:]
     while body and not body[0]:
         body.pop(0)
-    draw_text(cv, 130, 12, heading, 18, C["dblood"], center=True)
-    cv.frect(170, 54, 350, 54, C["mud"])
+    draw_text(cv, 130, 10, heading, 18, C["dblood"], center=True)
+    cv.frect(170, 66, 350, 66, C["mud"])
     size, gap, para = 14, 5, 9
     used = sum(para if not l else size + gap for l in body)
-    y = 34 + max(0, (150 - 34 - 30 - used) // 2)
+    y = 36 + max(0, (150 - 36 - 28 - used) // 2)
     for line in body:
         if not line:
             y += para

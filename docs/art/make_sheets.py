@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Pictures of the art for the docs: the cast, the moths and the bears as sheets of their first
-frames from the art sources, and the title, the settings screen, the popup and a tips picture as
-the headless program shows them.
+frames from the art sources, and the title, the settings screen, the popup, a tips picture and a
+game scene (the widget demo in the living room) as the headless programs show them.
 
     /usr/bin/python3 docs/art/make_sheets.py OUT_FOLDER [BUILD_FOLDER]
 
@@ -97,6 +97,11 @@ def screens(out, build):
             f.write("330 screenshot %s\n" % os.path.join(out, "popup.png"))
         subprocess.run([exe, "--headless", "--writable", w, "--frames", "331", "--script", script],
                        check=True, stderr=subprocess.DEVNULL)
+    demo = os.path.join(build, "widgetdemo")
+    if os.path.exists(demo):
+        with tempfile.TemporaryDirectory() as w:
+            subprocess.run([demo, "--headless", "--writable", w, "--frames", "200", "--screenshot-at",
+                            "200:" + os.path.join(out, "game.png")], check=True, stderr=subprocess.DEVNULL)
     tips = Image.open(os.path.join(SRC, "atlases", "gameover", "tips1.png")).convert("RGBA")
     back = Image.new("RGBA", (665, 380), BACK)
     back.alpha_composite(tips, ((665 - tips.width) // 2, (380 - tips.height) // 2))
