@@ -37,13 +37,7 @@ HeadlessView::~HeadlessView() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-WindowView* WindowView::create(int width, int height, const std::string& title) {
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        QE_LOG("window", "cannot open a window: %s", SDL_GetError());
-        return nullptr;
-    }
+WindowView* WindowView::adopt(SDL_Window* window, const std::string& title) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -59,6 +53,16 @@ WindowView* WindowView::create(int width, int height, const std::string& title) 
     v->syncFrameSize();
     v->autorelease();
     return v;
+}
+
+WindowView* WindowView::create(int width, int height, const std::string& title) {
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        QE_LOG("window", "cannot open a window: %s", SDL_GetError());
+        return nullptr;
+    }
+    return adopt(window, title);
 }
 
 WindowView* WindowView::createFitted(int designWidth, int designHeight, int storedWidth, int storedHeight,
@@ -89,21 +93,7 @@ WindowView* WindowView::createFitted(int designWidth, int designHeight, int stor
     if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowWindow(window);
 
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        QE_LOG("window", "cannot make a renderer for the window: %s", SDL_GetError());
-        SDL_DestroyWindow(window);
-        return nullptr;
-    }
-    auto* v = new WindowView();
-    v->window_ = window;
-    v->renderer_ = renderer;
-    v->title_ = title;
-    v->syncFrameSize();
-    v->autorelease();
-    return v;
+    return adopt(window, title);
 }
 
 bool WindowView::isFullscreen() const {

@@ -51,6 +51,8 @@ public:
 
 private:
     WindowView() = default;
+    // A view over the window with a renderer of its own; none (and the window gone) without one.
+    static WindowView* adopt(SDL_Window* window, const std::string& title);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool open_ = true;

@@ -25,7 +25,9 @@ TEST(Window, TheFirstWindowFitsA720pDisplayAndKeysChangeTheFrame) {
     const std::string script = dir + "/run.sh";
     {
         std::ofstream out(script);
-        out << "'" << QM_EXE << "' --assets '" << QM_TEST_ASSET_ROOT << "' --writable '" << dir
+        // Under the sanitizers the display's own libraries (D-Bus, the X and GL drivers) keep a
+        // little memory to the end; the headless runs check the game's own for leaks.
+        out << "ASAN_OPTIONS=detect_leaks=0 '" << QM_EXE << "' --assets '" << QM_TEST_ASSET_ROOT << "' --writable '" << dir
             << "/w' --frames 460 --screenshot-at 280:'" << dir << "/a.png' --screenshot-at 300:'" << dir
             << "/b.png' --screenshot-at 440:'" << dir << "/c.png' 2>/dev/null &\n"
             << "pid=$!\n"
