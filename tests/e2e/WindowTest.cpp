@@ -27,9 +27,10 @@ TEST(Window, TheFirstWindowFitsA720pDisplayAndKeysChangeTheFrame) {
         std::ofstream out(script);
         // Under the sanitizers the display's own libraries (D-Bus, the X and GL drivers) keep a
         // little memory to the end; the headless runs check the game's own for leaks.
-        out << "ASAN_OPTIONS=detect_leaks=0 '" << QM_EXE << "' --assets '" << QM_TEST_ASSET_ROOT << "' --writable '" << dir
-            << "/w' --frames 460 --screenshot-at 280:'" << dir << "/a.png' --screenshot-at 300:'" << dir
-            << "/b.png' --screenshot-at 440:'" << dir << "/c.png' 2>/dev/null &\n"
+        out << "ASAN_OPTIONS=detect_leaks=0 '" << QM_EXE << "' --assets '" << QM_TEST_ASSET_ROOT
+            << "' --writable '" << dir << "/w' --frames 460 --screenshot-at 280:'" << dir
+            << "/a.png' --screenshot-at 300:'" << dir << "/b.png' --screenshot-at 440:'" << dir
+            << "/c.png' 2>/dev/null &\n"
             << "pid=$!\n"
             << "n=0; while [ ! -f '" << dir
             << "/b.png' ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done\n"
