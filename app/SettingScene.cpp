@@ -7,6 +7,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "ui/kit/Create.h"
 #include "util/SettingKeys.h"
@@ -60,6 +61,12 @@ bool SettingScene::init() {
     qe::Vec2 origin = director->getVisibleOrigin();
     qe::UserDefault* store = qe::UserDefault::getInstance();
     const float centreX = origin.x + visible.width / 2;
+
+    // The backdrop: the house's wall, a panel behind the controls, the heading down the left.
+    if (qe::Sprite* backdrop = qe::Sprite::create("settings_bg.png")) {
+        backdrop->setPosition(centreX, origin.y + visible.height / 2);
+        addChild(backdrop, -1);
+    }
 
     // Top to bottom, each control hangs below the one above it.
     qe::Label* musicCaption = makeLabel("音  乐");

@@ -21,6 +21,36 @@ GHOST = {
     "legs": C["ink"], "shoe": C["void"], "top": 1, "tall": 3, "wide": 1, "glasses": False, "faceless": True,
     "reach": 4, "alpha": 222,
 }
+# The rest of the cast, built the same way (tools/mapart/draw_items.py draws their sheets).
+VILLAGER_TORCH = {
+    "hair": C["dirt"], "hair_hi": C["mud"], "skin": C["skin"], "skin_sh": C["skinS"],
+    "coat": C["moss"], "coat_sh": C["dmoss"], "scarf": C["mud"], "scarf_hi": C["paper"],
+    "legs": C["dwood"], "shoe": C["ink"], "top": 3, "tall": 2, "wide": 1, "glasses": False,
+}
+VILLAGER = {
+    "hair": C["wood"], "hair_hi": C["oak"], "skin": C["skin"], "skin_sh": C["skinS"],
+    "coat": C["slate"], "coat_sh": C["shadow"], "scarf": C["dwood"], "scarf_hi": C["wood"],
+    "legs": C["ink"], "shoe": C["void"], "top": 2, "tall": 3, "wide": 1, "glasses": False,
+}
+# The doll-maker's girl: a child in a pale dress with a red ribbon, skin like porcelain.
+GIRL = {
+    "hair": C["shadow"], "hair_hi": C["slate"], "skin": C["wall"], "skin_sh": C["fog"],
+    "coat": C["wall"], "coat_sh": C["fog"], "scarf": C["blood"], "scarf_hi": C["fblood"],
+    "legs": C["bone"], "shoe": C["dblood"], "top": 7, "tall": 0, "wide": 0, "glasses": False,
+}
+# The sister by the lake, half gone to light already.
+SISTER = {
+    "hair": C["shadow"], "hair_hi": C["slate"], "skin": C["bone"], "skin_sh": C["wall"],
+    "coat": C["lilac"], "coat_sh": C["bruise"], "scarf": C["glow"], "scarf_hi": C["bone"],
+    "legs": C["wall"], "shoe": C["bruise"], "top": 6, "tall": 0, "wide": 0, "glasses": False,
+}
+# The doll: the girl's likeness in lace, with nothing where its limbs belong.
+DOLL = {
+    "hair": C["wood"], "hair_hi": C["oak"], "skin": C["wall"], "skin_sh": C["fog"],
+    "coat": C["bone"], "coat_sh": C["wall"], "scarf": C["dblood"], "scarf_hi": C["blood"],
+    "legs": C["bone"], "shoe": C["dblood"], "top": 7, "tall": 0, "wide": 0, "glasses": False,
+    "arms": False, "legs_shown": False,
+}
 FATHER = {
     "hair": C["fog"], "hair_hi": C["wall"], "skin": C["skin"], "skin_sh": C["skinS"],
     "coat": C["oak"], "coat_sh": C["wood"], "scarf": C["bruise"], "scarf_hi": C["lilac"],
@@ -35,8 +65,10 @@ def body_front(cv, s, frame, back=False):
     neck = t + 10
     coat_top, coat_bot = neck + 1, 26
     swing = (0, 1, -1)[frame]
+    if not s.get("body", True):
+        return
     # legs: the leg that steps forward reaches one pixel lower
-    for lx, dl in ((12 - w, swing), (17 + w, -swing)):
+    for lx, dl in ((12 - w, swing), (17 + w, -swing)) if s.get("legs_shown", True) else ():
         bottom = 29 + max(0, dl)
         cv.rect(lx, coat_bot, lx + 2, bottom - 1, s["legs"])
         cv.rect(lx, bottom - 1, lx + 2, bottom, s["shoe"])
@@ -49,7 +81,7 @@ def body_front(cv, s, frame, back=False):
             cv.px(16, by, s["coat_sh"])
     # arms swing opposite to the legs; the faceless ones' arms hang far too long
     reach = s.get("reach", 0)
-    for ax, da in ((9 - w, -swing), (21 + w, swing)):
+    for ax, da in ((9 - w, -swing), (21 + w, swing)) if s.get("arms", True) else ():
         cv.rect(ax, coat_top + 1 + da, ax + 1, coat_top + 7 + reach + da, s["coat"])
         cv.rect(ax, coat_top + 8 + reach + da, ax + 1, coat_top + 8 + reach + da + (1 if reach else 0), s["skin"])
     # scarf or tie
@@ -59,6 +91,9 @@ def body_front(cv, s, frame, back=False):
         cv.rect(13, coat_top + 1, 14, coat_top + 4, s["scarf"])
     else:
         cv.rect(18, coat_top + 1, 19, coat_top + 3, s["scarf"])
+    if s.get("hollow"):  # an empty place in the chest where the heart should be
+        cv.rect(13, coat_top + 3, 16, coat_top + 6, C["void"])
+        cv.px(14, coat_top + 4, C["dblood"])
 
 
 def head_front(cv, s, back=False):
@@ -157,7 +192,9 @@ def side(cv, s, frame):
 
 def frame(s, row, col):
     cv = Canvas(32, 32)
-    if row == 0:
+    if not s.get("head", True):
+        body_front(cv, s, col)
+    elif row == 0:
         body_front(cv, s, col)
         head_front(cv, s)
     elif row == 3:
@@ -168,6 +205,18 @@ def frame(s, row, col):
     cv.shade(keep=(C["ink"], C["bone"], C["cyan"]))
     cv.outline()
     return cv
+
+
+def picture(s, row, col):
+    """Frame (row, col) of a look as a picture: rows 0 down, 1 left, 2 right, 3 up."""
+    cv = frame(s, 1 if row == 2 else row, col)
+    if row == 2:
+        cv = cv.mirrored()
+    img = cv.image()
+    if "alpha" in s:
+        a = s["alpha"]
+        img.putdata([(p[0], p[1], p[2], min(p[3], a)) for p in img.getdata()])
+    return img
 
 
 def main():

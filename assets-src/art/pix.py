@@ -1,7 +1,11 @@
 """Small pixel-art toolkit shared by the drawing scripts.
 
-The scripts draw with the night palette (palette.gpl) at 1x on a Canvas, then outline, shade
-from the top left and, for screen-sized pictures, double every pixel. They are authoring tools:
+The scripts draw with the night palette (palette.gpl) on a Canvas, then outline and shade from
+the top left. Every picture comes out at 1x: one pixel of the file is one design unit, the size of
+a map tile's pixel at the default map scale. A canvas with `res` 2 is laid out in units of two
+pixels (the screens and widgets are composed on a 332 x 190 grid) but rasterised at full size:
+its edges, lines, outlines, shading, dithering and text are one pixel fine, and only blocks that
+the drawing asks for (`px`, `rect`, `ascii`) come in whole layout units. They are authoring tools:
 run them with Debian's python3 (python3-pil) and commit the PNGs they write; the build only
 packs the PNGs.
 """
@@ -80,27 +84,60 @@ def dither(x, y, level, m=BAYER4):
 
 
 class Canvas:
-    """RGBA pixels at 1x; None is transparent."""
+    """RGBA pixels; None is transparent. Coordinates are layout units of `res` pixels each."""
 
-    def __init__(self, w, h, fill=None):
+    default_res = 1
+
+    def __init__(self, w, h, fill=None, res=None):
+        self.res = res or Canvas.default_res
         self.w, self.h = w, h
-        self.p = [[fill] * w for _ in range(h)]
+        self.W, self.H = w * self.res, h * self.res
+        self.p = [[fill] * self.W for _ in range(self.H)]
 
     # -- primitives ---------------------------------------------------------
-    def px(self, x, y, c):
-        x, y = int(x), int(y)
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.p[y][x] = c
+    def fpx(self, X, Y, c):
+        """One pixel of the file, in file pixels."""
+        X, Y = int(X), int(Y)
+        if 0 <= X < self.W and 0 <= Y < self.H:
+            self.p[Y][X] = c
 
-    def get(self, x, y):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            return self.p[y][x]
+    def fget(self, X, Y):
+        if 0 <= X < self.W and 0 <= Y < self.H:
+            return self.p[Y][X]
         return None
 
+    def frect(self, X0, Y0, X1, Y1, c):
+        """A rectangle in file pixels, both corners inside."""
+        for Y in range(int(Y0), int(Y1) + 1):
+            for X in range(int(X0), int(X1) + 1):
+                self.fpx(X, Y, c)
+
+    def fdither(self, x0, y0, x1, y1, level, c, m=None):
+        """Ordered dither pixel by pixel over the units x0..x1, y0..y1: `level(x, y)` (unit
+        coordinates, fractional) is the share of `c`; `m` picks pixels that may change."""
+        r = self.res
+        for Y in range(int(y0 * r), int((int(y1) + 1) * r)):
+            for X in range(int(x0 * r), int((int(x1) + 1) * r)):
+                if (m is None or m(self.p[Y][X] if 0 <= Y < self.H and 0 <= X < self.W else None)) and \
+                        dither(X, Y, level(X / r, Y / r)):
+                    self.fpx(X, Y, c)
+
+    def px(self, x, y, c):
+        """One layout unit: a block of res x res pixels."""
+        r = self.res
+        X, Y = int(x * r), int(y * r)
+        for j in range(r):
+            for i in range(r):
+                self.fpx(X + i, Y + j, c)
+
+    def get(self, x, y):
+        return self.fget(int(x * self.res), int(y * self.res))
+
     def rect(self, x0, y0, x1, y1, c):
-        for y in range(int(y0), int(y1) + 1):
-            for x in range(int(x0), int(x1) + 1):
-                self.px(x, y, c)
+        r = self.res
+        for Y in range(int(y0 * r), int((int(y1) + 1) * r)):
+            for X in range(int(x0 * r), int((int(x1) + 1) * r)):
+                self.fpx(X, Y, c)
 
     def hline(self, x0, x1, y, c):
         self.rect(x0, y, x1, y, c)
@@ -109,21 +146,25 @@ class Canvas:
         self.rect(x, y0, x, y1, c)
 
     def ellipse(self, x0, y0, x1, y1, c, only=None):
-        cx, cy = (x0 + x1) / 2.0, (y0 + y1) / 2.0
-        rx, ry = (x1 - x0 + 1) / 2.0, (y1 - y0 + 1) / 2.0
-        for y in range(int(y0), int(y1) + 1):
-            for x in range(int(x0), int(x1) + 1):
-                dx, dy = (x + 0.5 - cx - 0.5) / rx, (y + 0.5 - cy - 0.5) / ry
-                if dx * dx + dy * dy <= 1.0 and (only is None or only(x, y)):
-                    self.px(x, y, c)
+        r = self.res
+        cx, cy = (x0 + x1 + 1) / 2.0 * r, (y0 + y1 + 1) / 2.0 * r
+        rx, ry = (x1 - x0 + 1) / 2.0 * r, (y1 - y0 + 1) / 2.0 * r
+        for Y in range(int(y0 * r), int((int(y1) + 1) * r)):
+            for X in range(int(x0 * r), int((int(x1) + 1) * r)):
+                dx, dy = (X + 0.5 - cx) / rx, (Y + 0.5 - cy) / ry
+                if dx * dx + dy * dy <= 1.0 and (only is None or only(X // r, Y // r)):
+                    self.fpx(X, Y, c)
 
     def line(self, x0, y0, x1, y1, c):
-        x0, y0, x1, y1 = int(x0), int(y0), int(x1), int(y1)
+        """One file pixel wide, from the middle of one unit to the middle of the other."""
+        r = self.res
+        x0, y0 = int(x0 * r + r // 2), int(y0 * r + r // 2)
+        x1, y1 = int(x1 * r + r // 2), int(y1 * r + r // 2)
         dx, dy = abs(x1 - x0), -abs(y1 - y0)
         sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
         err = dx + dy
         while True:
-            self.px(x0, y0, c)
+            self.fpx(x0, y0, c)
             if x0 == x1 and y0 == y1:
                 break
             e2 = 2 * err
@@ -135,13 +176,14 @@ class Canvas:
                 y0 += sy
 
     def poly(self, points, c):
-        mask = Image.new("L", (self.w, self.h), 0)
-        ImageDraw.Draw(mask).polygon([tuple(p) for p in points], fill=255)
+        r = self.res
+        mask = Image.new("L", (self.W, self.H), 0)
+        ImageDraw.Draw(mask).polygon([(p[0] * r, p[1] * r) for p in points], fill=255)
         mp = mask.load()
-        for y in range(self.h):
-            for x in range(self.w):
-                if mp[x, y]:
-                    self.p[y][x] = c
+        for Y in range(self.H):
+            for X in range(self.W):
+                if mp[X, Y]:
+                    self.p[Y][X] = c
 
     def ascii(self, x0, y0, rows, key):
         """Stamps a little drawing: each character maps through `key` ('.' or ' ' = skip)."""
@@ -151,14 +193,15 @@ class Canvas:
                     self.px(x0 + i, y0 + j, key[ch])
 
     def blit(self, other, x0, y0):
-        for y in range(other.h):
-            for x in range(other.w):
-                c = other.p[y][x]
+        X0, Y0 = int(x0 * self.res), int(y0 * self.res)
+        for Y in range(other.H):
+            for X in range(other.W):
+                c = other.p[Y][X]
                 if c is not None:
-                    self.px(x0 + x, y0 + y, c)
+                    self.fpx(X0 + X, Y0 + Y, c)
 
     def mirrored(self):
-        m = Canvas(self.w, self.h)
+        m = Canvas(self.w, self.h, res=self.res)
         m.p = [list(reversed(row)) for row in self.p]
         return m
 
@@ -167,12 +210,12 @@ class Canvas:
         """One pixel of outline around every opaque shape: ink, or the darkest shade of the
         neighbour's own ramp when c is 'ramp'."""
         add = []
-        for y in range(self.h):
-            for x in range(self.w):
+        for y in range(self.H):
+            for x in range(self.W):
                 if self.p[y][x] is not None:
                     continue
                 for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                    n = self.get(x + dx, y + dy)
+                    n = self.fget(x + dx, y + dy)
                     if n is not None and n not in skip:
                         col = c or C["ink"]
                         if c == "ramp":
@@ -187,21 +230,25 @@ class Canvas:
         one step lighter, pixels whose lower-right neighbour is get one step darker."""
         ink = C["ink"]
         out = [list(r) for r in self.p]
-        for y in range(self.h):
-            for x in range(self.w):
+        for y in range(self.H):
+            for x in range(self.W):
                 c = self.p[y][x]
                 if c is None or c == ink or c in keep:
                     continue
-                ul = self.get(x - 1, y - 1)
-                dr = self.get(x + 1, y + 1)
+                ul = self.fget(x - 1, y - 1)
+                dr = self.fget(x + 1, y + 1)
                 if dr is None or dr == ink:
                     out[y][x] = darker(c)
                 elif ul is None or ul == ink:
                     out[y][x] = lighter(c)
         self.p = out
 
-    def image(self, scale=1):
-        img = Image.new("RGBA", (self.w, self.h), (0, 0, 0, 0))
+    def image(self, scale=None):
+        """The picture at 1x. `scale` is the layout's: a canvas of res 2 asked for scale 2 is
+        already that size. No picture is ever blown up."""
+        if scale is not None and scale != self.res:
+            raise ValueError("a %dx canvas drawn at %dx would not be 1x" % (self.res, scale))
+        img = Image.new("RGBA", (self.W, self.H), (0, 0, 0, 0))
         data = []
         for row in self.p:
             for c in row:
@@ -212,8 +259,6 @@ class Canvas:
                 else:
                     data.append((c[0], c[1], c[2], 255))
         img.putdata(data)
-        if scale != 1:
-            img = img.resize((self.w * scale, self.h * scale), Image.NEAREST)
         return img
 
 
@@ -229,7 +274,7 @@ def font(size):
 
 
 def text_mask(text, size, spacing=2):
-    """Chinese text as hard pixels (no smoothing), for drawing at 1x before doubling."""
+    """Chinese text as hard pixels (no smoothing), `size` pixels high."""
     f = font(size)
     lines = text.split("\n")
     widths = [int(f.getlength(l)) for l in lines]
@@ -243,17 +288,21 @@ def text_mask(text, size, spacing=2):
 
 
 def draw_text(cv, x, y, text, size, c, shadow=None, center=False, spacing=2):
-    m = text_mask(text, size, spacing)
+    """Text `size` layout units high at (x, y), rendered at the canvas's full size, so that a
+    stroke is one pixel and none drops out. Returns its size in layout units."""
+    r = cv.res
+    m = text_mask(text, size * r, spacing * r)
+    X, Y = int(x * r), int(y * r)
     if center:
-        x -= m.width // 2
+        X -= m.width // 2
     mp = m.load()
     if shadow is not None:
         for j in range(m.height):
             for i in range(m.width):
                 if mp[i, j]:
-                    cv.px(x + i + 1, y + j + 1, shadow)
+                    cv.fpx(X + i + 1, Y + j + 1, shadow)
     for j in range(m.height):
         for i in range(m.width):
             if mp[i, j]:
-                cv.px(x + i, y + j, c)
-    return m.width, m.height
+                cv.fpx(X + i, Y + j, c)
+    return m.width // r, m.height // r

@@ -7,6 +7,7 @@ import math
 
 from pix import C, Canvas, save
 
+
 INK = C["ink"]
 
 
@@ -327,8 +328,11 @@ ITEMS = {
 def main():
     for f in range(4):
         save(save_point(f).image(), "atlases", "gamesheet1", "SavePoint_0_%d.png" % f)
+    # The item pictures are laid out in units of two pixels and drawn at 1x.
+    Canvas.default_res = 2
     for name, draw in ITEMS.items():
-        save(draw().image(2), "daojus", name + ".png")
+        save(draw().image(), "daojus", name + ".png")
+    Canvas.default_res = 1
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 """Draws the full-screen pictures: the splash (atlases/splash/) and the game-over and ending
 pictures (atlases/gameover/).
 
-Every picture is drawn at half size (333 x 190) and doubled, so its pixels match the map's.
+Every picture is laid out on a grid of half the design size (333 x 190 units of two pixels) and
+rasterised at 1x, so its fine pixels are the map's pixels.
 """
 
 import math
@@ -11,36 +12,41 @@ import random
 from pix import C, Canvas, dither, draw_text, save, text_mask
 
 HW, HH = 333, 190
+Canvas.default_res = 2
 
 
 def full(cv):
-    img = cv.image(2)
+    img = cv.image()
     return img.crop((0, 0, min(img.width, 665), min(img.height, 380)))
 
 
 def gradient(cv, y0, y1, colors, x0=0, x1=None):
-    """Vertical gradient through `colors`, ordered-dithered between the steps."""
+    """Vertical gradient through `colors`, ordered-dithered between the steps, pixel by pixel."""
+    r = cv.res
     x1 = cv.w - 1 if x1 is None else x1
     n = len(colors) - 1
-    for y in range(y0, y1 + 1):
-        f = (y - y0) / max(1, y1 - y0) * n
+    Y0, Y1 = y0 * r, (y1 + 1) * r - 1
+    for Y in range(Y0, Y1 + 1):
+        f = (Y - Y0) / max(1, Y1 - Y0) * n
         i = min(int(f), n - 1)
         frac = f - i
-        for x in range(x0, x1 + 1):
-            cv.px(x, y, colors[i + 1] if dither(x, y, frac) else colors[i])
+        for X in range(x0 * r, (x1 + 1) * r):
+            cv.fpx(X, Y, colors[i + 1] if dither(X, Y, frac) else colors[i])
 
 
 def radial(cv, cx, cy, r0, r1, inner, outer, only_if=None):
-    for y in range(int(cy - r1), int(cy + r1) + 1):
-        for x in range(int(cx - r1), int(cx + r1) + 1):
+    r = cv.res
+    for Y in range(int((cy - r1) * r), int((cy + r1 + 1) * r)):
+        for X in range(int((cx - r1) * r), int((cx + r1 + 1) * r)):
+            x, y = X / r, Y / r
             d = math.hypot(x - cx, y - cy)
-            if d > r1 or (only_if and not only_if(cv.get(x, y))):
+            if d > r1 or (only_if and not only_if(cv.fget(X, Y))):
                 continue
             f = min(1.0, max(0.0, (d - r0) / max(1e-6, r1 - r0)))
-            if not dither(x, y, f):
-                cv.px(x, y, inner)
+            if not dither(X, Y, f):
+                cv.fpx(X, Y, inner)
             elif outer is not None:
-                cv.px(x, y, outer)
+                cv.fpx(X, Y, outer)
 
 
 def stars(cv, seed, count, ymax):
@@ -153,15 +159,18 @@ def house(cv, x0, ground, scary):
 
 
 def fog(cv, y0, y1, seed, color, density=0.5):
-    r = random.Random(seed)
-    bands = [(r.uniform(0, 6.28), r.uniform(0.01, 0.04), r.uniform(2, 6)) for _ in range(4)]
-    for y in range(y0, y1 + 1):
+    r = cv.res
+    rnd = random.Random(seed)
+    bands = [(rnd.uniform(0, 6.28), rnd.uniform(0.01, 0.04), rnd.uniform(2, 6)) for _ in range(4)]
+    for Y in range(y0 * r, (y1 + 1) * r):
+        y = Y / r
         depth = (y - y0) / max(1, y1 - y0)
-        for x in range(cv.w):
+        for X in range(cv.W):
+            x = X / r
             wave = sum(math.sin(x * f + p + y * 0.05) * a for p, f, a in bands) / 12
             level = density * depth + wave * 0.3
-            if dither(x, y, max(0.0, min(1.0, level))):
-                cv.px(x, y, color)
+            if dither(X, Y, max(0.0, min(1.0, level))):
+                cv.fpx(X, Y, color)
 
 
 def cracks(cv, cx, cy, seed, color, shade):
@@ -268,42 +277,61 @@ def splash(scary):
             hand(cv, hx, hy, C["fblood"], C["blood"])
         drips(cv, 31, C["blood"], C["dblood"], 40, 0, 50)
         cracks(cv, 200, 70, 9, C["bone"], C["ink"])
+        menu_plate(cv)
     title(cv, scary)
     # vignette: the corners sink into the dark
-    for y in range(HH):
-        for x in range(HW):
-            d = math.hypot((x - HW / 2) / (HW / 2), (y - HH / 2) / (HH / 2))
-            if d > 0.95 and dither(x, y, min(1.0, (d - 0.95) * 2.5)):
-                cv.px(x, y, C["void"])
+    def sink(x, y):
+        d = math.hypot((x - HW / 2) / (HW / 2), (y - HH / 2) / (HH / 2))
+        return min(1.0, (d - 0.95) * 2.5) if d > 0.95 else 0.0
+    cv.fdither(0, 0, HW - 1, HH - 1, sink, C["void"])
     return cv
+
+
+# Where the title's entries stand ("开   始" at y 200, the others 20 below one another, right
+# aligned 20 from the edge), in units of the picture, with room around them.
+PLATE = (252, 76, 312, 158)
+
+
+def menu_plate(cv):
+    """A dark slab behind the entries, so that no crack or drip runs under their strokes: solid in
+    the middle, dithered away at its edges, with a thin line of dried blood round it."""
+    x0, y0, x1, y1 = PLATE
+    def level(x, y):
+        edge = min(x - x0, x1 + 1 - x, y - y0, y1 + 1 - y)
+        return max(0.0, min(1.0, edge / 5.0)) * 0.96
+    cv.fdither(x0, y0, x1, y1, level, C["void"])
+    r = cv.res
+    cv.frect(x0 * r + 6, y0 * r + 4, x1 * r - 6, y0 * r + 4, C["dblood"])
+    cv.frect(x0 * r + 6, (y1 + 1) * r - 5, x1 * r - 6, (y1 + 1) * r - 5, C["dblood"])
 
 
 def title(cv, scary):
     """The game's name, top right, clear of the menu that appears below it."""
-    m = text_mask("羽蛾", 30, 0)
-    x0, y0 = 300 - m.width, 14
+    r = cv.res
+    m = text_mask("羽蛾", 30 * r, 0)
+    X0, Y0 = 300 * r - m.width, 14 * r
     mp = m.load()
     face, edge = (C["bone"], C["dblood"]) if scary else (C["bone"], C["slate"])
     for j in range(m.height):
         for i in range(m.width):
             if mp[i, j]:
-                for dx, dy in ((1, 1), (2, 2), (-1, 0), (1, 0), (0, -1), (0, 1)):
-                    if cv.get(x0 + i + dx, y0 + j + dy) not in (face,):
-                        cv.px(x0 + i + dx, y0 + j + dy, C["void"] if (dx, dy) == (2, 2) else edge)
+                for dx, dy in ((1, 1), (2, 2), (3, 3), (-1, 0), (1, 0), (0, -1), (0, 1)):
+                    if cv.fget(X0 + i + dx, Y0 + j + dy) not in (face,):
+                        cv.fpx(X0 + i + dx, Y0 + j + dy, C["void"] if dx == dy and dx > 1 else edge)
     for j in range(m.height):
         for i in range(m.width):
             if mp[i, j]:
-                cv.px(x0 + i, y0 + j, face if j > 4 or scary else C["glow"])
+                cv.fpx(X0 + i, Y0 + j, face if j > 9 or scary else C["glow"])
     if scary:
-        r = random.Random(17)
+        rnd = random.Random(17)
         for i in range(m.width):
             for j in range(m.height - 1, -1, -1):
                 if mp[i, j]:
-                    if r.random() < 0.3:
-                        cv.vline(x0 + i, y0 + j, y0 + j + r.randint(3, 14), C["blood"])
+                    if rnd.random() < 0.15:
+                        cv.frect(X0 + i, Y0 + j, X0 + i, Y0 + j + rnd.randint(6, 28), C["blood"])
                     break
     else:
-        moth(cv, x0 - 10, y0 + 10, C["ink"], C["dusk"], C["fog"])
+        moth(cv, X0 // r - 10, Y0 // r + 10, C["ink"], C["dusk"], C["fog"])
 
 
 def hand(cv, x, y, color, dark):
@@ -452,28 +480,38 @@ def bear():
     return cv
 
 
-def banner():
-    cv = Canvas(280, 100)
-    gradient(cv, 0, 99, [C["void"], C["ink"], C["void"]])
-    m = text_mask("游戏结束", 40)
-    x0 = (cv.w - m.width) // 2
+def big_text(cv, x, y, text, size, color_of, drip_seed=None, drip_color=None):
+    """A heading `size` units high at 1x, centred on x, with a drop shadow of void; color_of(j)
+    picks the colour of pixel row j; drips run down from some strokes."""
+    r = cv.res
+    m = text_mask(text, size * r, 0)
+    X0, Y0 = int(x * r) - m.width // 2, int(y * r)
     mp = m.load()
     for j in range(m.height):
         for i in range(m.width):
             if mp[i, j]:
-                cv.px(x0 + i + 2, 18 + j + 2, C["void"])
+                for d in (1, 2, 3):
+                    cv.fpx(X0 + i + d, Y0 + j + d, C["void"])
     for j in range(m.height):
         for i in range(m.width):
             if mp[i, j]:
-                cv.px(x0 + i, 18 + j, C["fblood"] if j < 24 else C["blood"])
-    r = random.Random(71)
+                cv.fpx(X0 + i, Y0 + j, color_of(j))
+    if drip_seed is None:
+        return
+    rnd = random.Random(drip_seed)
     for j in range(m.height - 1, 0, -1):
         for i in range(m.width):
-            if mp[i, j] and not mp[i, min(m.height - 1, j + 1)] and r.random() < 0.25:
-                cv.vline(x0 + i, 18 + j, 18 + j + r.randint(2, 10), C["blood"])
+            if mp[i, j] and not mp[i, min(m.height - 1, j + 1)] and rnd.random() < 0.12:
+                cv.frect(X0 + i, Y0 + j, X0 + i, Y0 + j + rnd.randint(4, 20), drip_color)
+
+
+def banner():
+    cv = Canvas(280, 100)
+    gradient(cv, 0, 99, [C["void"], C["ink"], C["void"]])
+    big_text(cv, cv.w // 2, 18, "游戏结束", 40, lambda j: C["fblood"] if j < 48 else C["blood"], 71, C["blood"])
     draw_text(cv, cv.w // 2, 80, "轻触屏幕返回", 12, C["fog"], center=True)
-    cv.rect(10, 4, cv.w - 11, 4, C["dblood"])
-    cv.rect(10, cv.h - 5, cv.w - 11, cv.h - 5, C["dblood"])
+    cv.frect(20, 8, cv.W - 21, 9, C["dblood"])
+    cv.frect(20, cv.H - 10, cv.W - 21, cv.H - 9, C["dblood"])
     return cv
 
 
@@ -615,49 +653,99 @@ def tips(idx):
     paper, edge = C["paper"], C["mud"]
     cv.rect(4, 4, 255, 145, paper)
     r = random.Random(90 + idx)
-    for y in range(4, 146):
-        for x in range(4, 256):
+    for Y in range(8, 292):
+        for X in range(8, 512):
             n = r.random()
-            if n < 0.012:
-                cv.px(x, y, edge)
-            elif n < 0.02:
-                cv.px(x, y, C["candle"])
-    # burnt, torn border
-    for x in range(4, 256):
-        for k in range(r.randint(1, 4)):
-            cv.px(x, 4 + k, C["dwood"] if k == 0 else edge)
-            cv.px(x, 145 - k, C["dwood"] if k == 0 else edge)
-    for y in range(4, 146):
-        for k in range(r.randint(1, 4)):
-            cv.px(4 + k, y, C["dwood"] if k == 0 else edge)
-            cv.px(255 - k, y, C["dwood"] if k == 0 else edge)
-    for y in range(100, 146):  # an old water stain in the corner
-        for x in range(190, 256):
-            if math.hypot(x - 256, y - 146) < 50 and dither(x, y, 0.3) and cv.get(x, y) == paper:
-                cv.px(x, y, edge)
+            if n < 0.006:
+                cv.fpx(X, Y, edge)
+            elif n < 0.01:
+                cv.fpx(X, Y, C["candle"])
+    # burnt, torn border, ragged pixel by pixel
+    for X in range(8, 512):
+        for k in range(r.randint(1, 7)):
+            cv.fpx(X, 8 + k, C["dwood"] if k == 0 else edge)
+            cv.fpx(X, 291 - k, C["dwood"] if k == 0 else edge)
+    for Y in range(8, 292):
+        for k in range(r.randint(1, 7)):
+            cv.fpx(8 + k, Y, C["dwood"] if k == 0 else edge)
+            cv.fpx(511 - k, Y, C["dwood"] if k == 0 else edge)
+    # an old water stain in the corner
+    cv.fdither(190, 100, 255, 145, lambda x, y: 0.3 if math.hypot(x - 256, y - 146) < 50 else 0.0, edge,
+               m=lambda c: c == paper)
+    # The text fills the sheet from top to bottom: the heading, the hint's paragraphs spread over
+    # the height that is left, and the same way back as on the death banner at the foot.
     lines = TIPS[idx].split("\n")
-    y = 14
-    for i, line in enumerate(lines):
+    heading, body = lines[0], lines[1:]
+    while body and not body[0]:
+        body.pop(0)
+    draw_text(cv, 130, 10, heading, 18, C["dblood"], center=True)
+    cv.frect(170, 66, 350, 66, C["mud"])
+    size, gap, para = 14, 5, 9
+    used = sum(para if not l else size + gap for l in body)
+    y = 36 + max(0, (150 - 36 - 28 - used) // 2)
+    for line in body:
         if not line:
-            y += 6
+            y += para
             continue
-        size = 16 if i == 0 else 12
-        color = C["dblood"] if i == 0 else C["ink"]
-        draw_text(cv, 130, y, line, size, color, center=True)
-        y += size + 4
+        draw_text(cv, 130, y, line, size, C["ink"], center=True)
+        y += size + gap
+    draw_text(cv, 130, 128, "轻触屏幕返回", 12, C["wood"], center=True)
+    return cv
+
+
+def settings_bg():
+    """The settings screen's backdrop: the house's night wall, a dark wooden panel behind the
+    controls (the captions, the sliders 300 wide at the middle, the box and back), and the
+    heading 设置 written down the left, under the moth of the title."""
+    cv = Canvas(HW, HH)
+    gradient(cv, 0, HH - 1, [C["ink"], C["shadow"], C["ink"], C["void"]])
+    r = cv.res
+    # wallpaper: faint stripes of slate, every 24 pixels, broken by damp
+    rnd = random.Random(44)
+    for X in range(0, cv.W, 24):
+        for Y in range(cv.H):
+            if rnd.random() < 0.7:
+                cv.fpx(X, Y, C["shadow"] if (Y // 3) % 2 else C["slate"])
+    # the panel behind the controls
+    X0, Y0, X1, Y1 = 118, 12, 547, 346
+    cv.frect(X0, Y0, X1, Y1, C["ink"])
+    cv.frect(X0 + 1, Y0 + 1, X1 - 1, Y1 - 1, C["dwood"])
+    cv.frect(X0 + 1, Y0 + 1, X1 - 2, Y1 - 2, C["oak"])
+    cv.frect(X0 + 1, Y0 + 1, X1 - 2, Y0 + 1, C["loak"])
+    cv.frect(X0 + 1, Y0 + 1, X0 + 1, Y1 - 2, C["loak"])
+    cv.frect(X0 + 4, Y0 + 4, X1 - 4, Y1 - 4, C["ink"])
+    cv.frect(X0 + 5, Y0 + 5, X1 - 5, Y1 - 5, C["void"])
+    cv.fdither(X0 / r + 3, Y0 / r + 3, X1 / r - 3, Y1 / r - 3,
+               lambda x, y: 0.5 * max(0.0, 1.0 - (y - Y0 / r) / 40.0), C["ink"], m=lambda c: c == C["void"])
+    for X, Y in ((X0 + 10, Y0 + 10), (X1 - 11, Y0 + 10), (X0 + 10, Y1 - 11), (X1 - 11, Y1 - 11)):
+        cv.frect(X, Y, X + 1, Y + 1, C["candle"])
+        cv.fpx(X + 2, Y + 2, C["oak"])
+    # the heading, one character above the other, and the title's moth over it
+    moth(cv, 29, 26, C["ink"], C["dusk"], C["fog"])
+    for k, ch in enumerate("设置"):
+        big_text(cv, 29, 48 + k * 40, ch, 30, lambda j: C["bone"] if j > 14 else C["glow"])
+    cv.frect(100, 92, 101, 232, C["dblood"])
+    # a candle on the right, its light on the wall
+    radial(cv, 302, 120, 4, 30, C["slate"], None, only_if=lambda c: c in (C["ink"], C["void"], C["shadow"]))
+    cv.rect(298, 124, 305, 150, C["paper"])
+    cv.vline(298, 124, 150, C["bone"])
+    cv.rect(296, 148, 307, 151, C["oak"])
+    cv.ellipse(299, 114, 304, 123, C["candle"])
+    cv.ellipse(300, 117, 303, 122, C["flame"])
     return cv
 
 
 def main():
+    save(full(settings_bg()), "images", "settings_bg.png")
     save(full(splash(False)), "atlases", "splash", "splash1.png")
     save(full(splash(True)), "atlases", "splash", "splash2.png")
     save(full(blood()), "atlases", "gameover", "blood.png")
     save(full(ghost_face()), "atlases", "gameover", "goast_face.png")
     save(full(bear()), "atlases", "gameover", "gameover_bear.png")
-    save(banner().image(2), "atlases", "gameover", "gameover.png")
+    save(banner().image(), "atlases", "gameover", "gameover.png")
     for i in range(5):
         save(full(ending(i)), "atlases", "gameover", "end%d.png" % (i + 1))
-        save(tips(i).image(2), "atlases", "gameover", "tips%d.png" % (i + 1))
+        save(tips(i).image(), "atlases", "gameover", "tips%d.png" % (i + 1))
 
 
 if __name__ == "__main__":

@@ -3,8 +3,8 @@
 settings screen, the controls, the popup, the number pad, the head button, the sight shadows,
 the fog puff (images/) and the in-game menu's panel tiles (maps/menu_panel.png).
 
-Widgets are drawn at half size and doubled like the screens; the nine-slice pictures keep
-their corners inside the outer third so the engine's default insets never cut them.
+Widgets are laid out in units of two pixels like the screens and rasterised at 1x; the nine-slice
+pictures keep their corners inside the outer third so the engine's default insets never cut them.
 """
 
 import math
@@ -13,9 +13,10 @@ import random
 
 from PIL import Image
 
-from pix import C, Canvas, ROOT, dither, save
+from pix import C, Canvas, ROOT, dither, lighter, save
 
 INK = C["ink"]
+Canvas.default_res = 2
 
 
 def rgba(c, a):
@@ -23,17 +24,23 @@ def rgba(c, a):
 
 
 def frame_box(cv, x0, y0, x1, y1, fill, outer=INK, rim=C["oak"], rim_d=C["dwood"], round_=True):
-    """A wooden-framed panel: ink outline, light oak on the top-left, dark wood on the
-    bottom-right, the fill inside."""
-    cv.rect(x0, y0, x1, y1, outer)
-    cv.rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, rim_d)
-    cv.hline(x0 + 1, x1 - 2, y0 + 1, rim)
-    cv.vline(x0 + 1, y0 + 1, y1 - 2, rim)
-    cv.rect(x0 + 2, y0 + 2, x1 - 2, y1 - 2, outer)
-    cv.rect(x0 + 3, y0 + 3, x1 - 3, y1 - 3, fill)
+    """A wooden-framed panel in file pixels: one of ink, a three-pixel rim lit on the top left and
+    dark on the bottom right, one of ink again, the fill inside (units x0..x1, y0..y1)."""
+    r = cv.res
+    X0, Y0, X1, Y1 = x0 * r, y0 * r, (x1 + 1) * r - 1, (y1 + 1) * r - 1
+    cv.frect(X0, Y0, X1, Y1, outer)
+    cv.frect(X0 + 1, Y0 + 1, X1 - 1, Y1 - 1, rim_d)
+    cv.frect(X0 + 1, Y0 + 1, X1 - 2, Y1 - 2, rim)
+    cv.frect(X0 + 1, Y0 + 1, X1 - 2, Y0 + 1, lighter(rim))
+    cv.frect(X0 + 1, Y0 + 1, X0 + 1, Y1 - 2, lighter(rim))
+    cv.frect(X0 + 4, Y0 + 4, X1 - 4, Y1 - 4, outer)
+    cv.frect(X0 + 5, Y0 + 5, X1 - 5, Y1 - 5, fill)
     if round_:
-        for x, y in ((x0, y0), (x1, y0), (x0, y1), (x1, y1)):
-            cv.px(x, y, None)
+        for X, Y, dx, dy in ((X0, Y0, 1, 1), (X1, Y0, -1, 1), (X0, Y1, 1, -1), (X1, Y1, -1, -1)):
+            cv.fpx(X, Y, None)
+            cv.fpx(X + dx, Y, None)
+            cv.fpx(X, Y + dy, None)
+            cv.fpx(X + dx, Y + dy, outer)
 
 
 MOTH = ["k.....k", ".kk.kk.", "kbbkbbk", ".kbkbk.", "..kkk..", ".k.k.k."]
@@ -49,17 +56,15 @@ def dialog_box():
     cv = Canvas(290, 65)
     panel = rgba(C["ink"], 236)
     frame_box(cv, 0, 0, 289, 64, panel)
-    cv.hline(4, 285, 4, rgba(C["shadow"], 236))  # a thin inner line of night blue
-    cv.hline(4, 285, 60, rgba(C["shadow"], 236))
-    cv.vline(4, 4, 60, rgba(C["shadow"], 236))
-    cv.vline(285, 4, 60, rgba(C["shadow"], 236))
+    line = rgba(C["shadow"], 236)  # a thin inner line of night blue
+    cv.frect(8, 8, 571, 8, line)
+    cv.frect(8, 121, 571, 121, line)
+    cv.frect(8, 8, 8, 121, line)
+    cv.frect(571, 8, 571, 121, line)
     # the name plate and its underline of dried blood, fading out to the right
-    cv.rect(16, 3, 100, 16, rgba(C["void"], 240))
-    for x in range(16, 118):
-        if dither(x, 17, 1.0 - (x - 16) / 102.0):
-            cv.px(x, 17, C["blood"])
-        if dither(x, 18, 0.7 - (x - 16) / 102.0):
-            cv.px(x, 18, C["dblood"])
+    cv.rect(16, 5, 100, 16, rgba(C["void"], 240))
+    cv.fdither(16, 17, 118, 17, lambda x, y: 1.0 - (x - 16) / 102.0, C["blood"])
+    cv.fdither(16, 18, 118, 18, lambda x, y: 0.7 - (x - 16) / 102.0, C["dblood"])
     moth_mark(cv, 289 - 13, 6)
     moth_mark(cv, 7, 53)
     # a small arrow in the lower right that asks for the next line
@@ -68,25 +73,26 @@ def dialog_box():
 
 
 def button_bg():
-    cv = Canvas(24, 24)
-    frame_box(cv, 0, 0, 23, 23, C["slate"])
-    for y in range(3, 21):
-        for x in range(3, 21):
-            if dither(x, y, (y - 3) / 18.0 * 0.6):
-                cv.px(x, y, C["shadow"])
+    """80 x 44: wide enough for a two-character title at size 20 with room on both sides."""
+    cv = Canvas(40, 22)
+    frame_box(cv, 0, 0, 39, 21, C["slate"])
+    # Stretched as a nine-slice: its middle stays flat so that no pixel is drawn out of shape;
+    # a line of shadow under the top edge stretches along itself only.
+    cv.frect(5, 5, 74, 5, C["dusk"])
+    cv.frect(5, 36, 74, 38, C["shadow"])
     return cv
 
 
 def popup_bg():
+    """Opaque: the question hides what lies under it. Its candle-lit studs stay in the corners,
+    which a nine-slice never stretches."""
     cv = Canvas(48, 48)
-    frame_box(cv, 0, 0, 47, 47, rgba(C["ink"], 240))
+    frame_box(cv, 0, 0, 47, 47, C["ink"])
     for x, y in ((5, 5), (42, 5), (5, 42), (42, 42)):
         cv.px(x, y, C["candle"])
         cv.px(x + 1, y + 1, C["oak"])
-    for y in range(3, 14):
-        for x in range(3, 45):
-            if dither(x, y, 0.4 * (1 - (y - 3) / 11.0)):
-                cv.px(x, y, C["shadow"])
+    # Flat inside: the panel is a stretched nine-slice.
+    cv.frect(5, 5, 90, 6, C["shadow"])
     return cv
 
 
@@ -97,10 +103,10 @@ def number_pad():
     cv = Canvas(W // 2, H // 2)
     frame_box(cv, 0, 0, W // 2 - 1, H // 2 - 1, C["wood"], rim=C["loak"], rim_d=C["dwood"])
     r = random.Random(3)
-    for y in range(3, H // 2 - 3):
-        for x in range(3, W // 2 - 3):
-            if (x * 7 + y * 3 + r.randint(0, 2)) % 23 == 0:
-                cv.px(x, y, C["dwood"])  # grain
+    for Y in range(6, H - 6):
+        for X in range(6, W - 6):
+            if (X * 7 + Y * 3 + r.randint(0, 2)) % 23 == 0 and cv.fget(X, Y) == C["wood"]:
+                cv.fpx(X, Y, C["dwood"])  # grain
     for x, y in ((6, 6), (W // 2 - 7, 6), (6, H // 2 - 7), (W // 2 - 7, H // 2 - 7)):
         cv.px(x, y, C["candle"])
         cv.px(x + 1, y + 1, C["oak"])
@@ -108,14 +114,13 @@ def number_pad():
     # the label is 200 wide, centred at W / 2 + 12; its spacing trails after the last digit,
     # so the window stops a little short of the label's right end
     x0, x1, y0, y1 = 12, W // 2 - 7, 12, 38
-    cv.rect(x0, y0, x1, y1, INK)
-    cv.rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, C["slate"])
-    cv.rect(x0 + 2, y0 + 2, x1 - 2, y1 - 2, C["glow"])
-    for y in range(y0 + 2, y1 - 1):
-        for x in range(x0 + 2, x1 - 1):
-            if dither(x, y, 0.25 + 0.3 * (y - y0) / 24.0):
-                cv.px(x, y, C["cyan"])
-    cv.hline(x0 + 2, x1 - 2, y0 + 2, C["moon"])
+    X0, Y0, X1, Y1 = x0 * 2, y0 * 2, x1 * 2 + 1, y1 * 2 + 1
+    cv.frect(X0, Y0, X1, Y1, INK)
+    cv.frect(X0 + 1, Y0 + 1, X1 - 1, Y1 - 1, C["slate"])
+    cv.frect(X0 + 3, Y0 + 3, X1 - 3, Y1 - 3, C["glow"])
+    cv.fdither(x0 + 1.5, y0 + 1.5, x1 - 2, y1 - 2, lambda x, y: 0.25 + 0.3 * (y - y0) / 24.0, C["cyan"],
+               m=lambda c: c == C["glow"])
+    cv.frect(X0 + 3, Y0 + 3, X1 - 3, Y0 + 3, C["moon"])
     # keys
     for k in range(12):
         col, row = k % 4, k // 4
@@ -126,31 +131,34 @@ def number_pad():
         x1, y1 = x0 + 19, y0 + 19
         label_key = k >= 10
         cap = C["wall"] if label_key else C["slate"]
-        cv.rect(x0, y0 + 1, x1, y1 + 1, INK)  # drop shadow
-        cv.rect(x0, y0, x1, y1, INK)
-        cv.rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, cap)
-        cv.hline(x0 + 1, x1 - 1, y0 + 1, C["bone"] if label_key else C["dusk"])
-        cv.vline(x0 + 1, y0 + 1, y1 - 1, C["bone"] if label_key else C["dusk"])
-        cv.hline(x0 + 1, x1 - 1, y1 - 1, C["fog"] if label_key else C["shadow"])
-        cv.vline(x1 - 1, y0 + 1, y1 - 1, C["fog"] if label_key else C["shadow"])
+        X0, Y0, X1, Y1 = x0 * 2, y0 * 2, x1 * 2 + 1, y1 * 2 + 1
+        cv.frect(X0, Y0 + 2, X1, Y1 + 2, INK)  # drop shadow
+        cv.frect(X0, Y0, X1, Y1, INK)
+        cv.frect(X0 + 1, Y0 + 1, X1 - 1, Y1 - 1, cap)
+        hi = C["bone"] if label_key else C["dusk"]
+        lo = C["fog"] if label_key else C["shadow"]
+        cv.frect(X0 + 1, Y1 - 2, X1 - 1, Y1 - 1, lo)
+        cv.frect(X1 - 2, Y0 + 1, X1 - 1, Y1 - 1, lo)
+        cv.frect(X0 + 1, Y0 + 1, X1 - 2, Y0 + 1, hi)
+        cv.frect(X0 + 1, Y0 + 1, X0 + 1, Y1 - 2, hi)
     return cv
 
 
 def head_button():
-    """The menu button: the player's face in a round wooden frame."""
+    """The menu button: the player's face, at its own 1x, in a round wooden frame."""
     face = Image.open(os.path.join(ROOT, "atlases", "player", "player_0_0.png")).convert("RGBA")
-    face = face.crop((8, 3, 24, 19)).resize((48, 48), Image.NEAREST)
-    out = Canvas(28, 28)
-    out.ellipse(0, 0, 27, 27, INK)
-    out.ellipse(1, 1, 26, 26, C["oak"])
-    out.ellipse(2, 2, 25, 25, C["dwood"])
-    out.ellipse(3, 3, 24, 24, C["slate"])
-    img = out.image(2)
-    mask = Canvas(56, 56)
-    mask.ellipse(6, 6, 49, 49, (255, 255, 255))
-    face_layer = Image.new("RGBA", (56, 56), (0, 0, 0, 0))
-    face_layer.paste(face, (4, 10), face)
-    clear = Image.new("RGBA", (56, 56), (0, 0, 0, 0))
+    face = face.crop((8, 1, 24, 21))
+    out = Canvas(20, 20)
+    out.ellipse(0, 0, 19, 19, INK)
+    out.ellipse(1, 1, 18, 18, C["oak"])
+    out.ellipse(2, 2, 17, 17, C["dwood"])
+    out.ellipse(3, 3, 16, 16, C["slate"])
+    img = out.image()
+    mask = Canvas(20, 20)
+    mask.ellipse(3, 3, 16, 16, (255, 255, 255))
+    face_layer = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    face_layer.paste(face, ((img.width - face.width) // 2, 9), face)
+    clear = Image.new("RGBA", img.size, (0, 0, 0, 0))
     img.alpha_composite(Image.composite(face_layer, clear, mask.image().split()[3]))
     return img
 
@@ -198,34 +206,29 @@ def stick_fg():
     cv.ellipse(2, 2, 20, 20, rgba(C["fog"], 230))
     cv.ellipse(4, 4, 12, 10, rgba(C["wall"], 230))
     cv.px(6, 6, C["bone"])
-    for y in range(0, 24):
-        for x in range(0, 24):
-            if cv.get(x, y) is not None and math.hypot(x - 14, y - 15) > 8 and dither(x, y, 0.5):
-                if cv.get(x, y) == rgba(C["fog"], 230):
-                    cv.px(x, y, rgba(C["dusk"], 230))
+    cv.fdither(0, 0, 23, 23, lambda x, y: 0.5 if math.hypot(x - 14, y - 15) > 8 else 0.0,
+               rgba(C["dusk"], 230), m=lambda c: c == rgba(C["fog"], 230))
     return cv
 
 
 def slider_track():
     cv = Canvas(150, 8)
-    cv.rect(0, 0, 149, 7, INK)
-    cv.rect(1, 1, 148, 6, C["void"])
-    cv.hline(1, 148, 1, C["shadow"])
-    cv.hline(1, 148, 6, C["slate"])
-    cv.px(0, 0, None)
-    cv.px(149, 0, None)
-    cv.px(0, 7, None)
-    cv.px(149, 7, None)
+    cv.frect(0, 0, 299, 15, INK)
+    cv.frect(1, 1, 298, 14, C["void"])
+    cv.frect(1, 1, 298, 2, C["shadow"])
+    cv.frect(1, 13, 298, 13, C["slate"])
+    for X, Y in ((0, 0), (299, 0), (0, 15), (299, 15)):
+        cv.fpx(X, Y, None)
     return cv
 
 
 def slider_progress():
     cv = slider_track()
-    cv.rect(1, 2, 148, 5, C["blood"])
-    cv.hline(1, 148, 2, C["fblood"])
-    cv.hline(1, 148, 5, C["dblood"])
-    for x in range(1, 149, 6):
-        cv.px(x, 3, C["rust"])
+    cv.frect(1, 3, 298, 12, C["blood"])
+    cv.frect(1, 3, 298, 4, C["fblood"])
+    cv.frect(1, 11, 298, 12, C["dblood"])
+    for X in range(2, 298, 12):
+        cv.frect(X, 7, X + 1, 7, C["rust"])
     return cv
 
 
@@ -305,17 +308,28 @@ def menu_tiles():
         x, y = tile(i)
         sheet.rect(x, y, x + 15, y + 15, fill)
         r = random.Random(i)
-        for k in range(5):
-            sheet.px(x + r.randrange(16), y + r.randrange(16), C["shadow"])
+        for k in range(10):
+            sheet.fpx(x * 2 + r.randrange(32), y * 2 + r.randrange(32), C["shadow"])
+
+    # The frame's bands, outside in, in file pixels (ten of them, five units).
+    lit = [(INK, 1), (C["loak"], 1), (C["oak"], 4), (C["dwood"], 2), (INK, 2)]
+    dim = [(INK, 1), (C["dwood"], 1), (C["oak"], 4), (C["wood"], 2), (INK, 2)]
+
+    def bands(lit_side):
+        out, at = [], 0
+        for c, n in (lit if lit_side else dim):
+            out.extend([c] * n)
+        return out
+
     def edge_h(x, y, top):
-        rows = [INK, C["loak"], C["oak"], C["dwood"], INK] if top else [INK, C["dwood"], C["oak"], C["wood"], INK]
-        for k, c in enumerate(rows if top else list(reversed(rows))):
-            sheet.hline(x, x + 15, y + k if top else y + 11 + k, c)
+        for k, c in enumerate(bands(top)):
+            Y = y * 2 + k if top else y * 2 + 31 - k
+            sheet.frect(x * 2, Y, x * 2 + 31, Y, c)
 
     def edge_v(x, y, left):
-        rows = [INK, C["loak"], C["oak"], C["dwood"], INK] if left else [INK, C["dwood"], C["oak"], C["wood"], INK]
-        for k, c in enumerate(rows if left else list(reversed(rows))):
-            sheet.vline(x + k if left else x + 11 + k, y, y + 15, c)
+        for k, c in enumerate(bands(left)):
+            X = x * 2 + k if left else x * 2 + 31 - k
+            sheet.frect(X, y * 2, X, y * 2 + 31, c)
 
     for i, (top, bottom, left, right) in {0: (1, 0, 1, 0), 1: (1, 0, 0, 0), 2: (1, 0, 0, 1), 4: (0, 0, 1, 0),
                                           6: (0, 0, 0, 1), 8: (0, 1, 1, 0), 9: (0, 1, 0, 0),
@@ -331,8 +345,9 @@ def menu_tiles():
             edge_h(x, y, False)
     for i, (t, b) in {3: (1, 0), 7: (0, 0), 11: (0, 1)}.items():
         x, y = tile(i)
-        sheet.vline(x + 1, y + (5 if t else 0), y + (10 if b else 15), C["dwood"])
-        sheet.vline(x + 2, y + (5 if t else 0), y + (10 if b else 15), C["oak"])
+        Y0, Y1 = y * 2 + (10 if t else 0), y * 2 + (21 if b else 31)
+        sheet.frect(x * 2 + 2, Y0, x * 2 + 3, Y1, C["dwood"])
+        sheet.frect(x * 2 + 4, Y0, x * 2 + 4, Y1, C["oak"])
         if t:
             edge_h(x, y, True)
         if b:

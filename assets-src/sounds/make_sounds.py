@@ -14,6 +14,7 @@ has no seam: the reverb of the last bar rings on under the first one.
 """
 
 import argparse
+import math
 import concurrent.futures
 import os
 import subprocess
@@ -860,69 +861,91 @@ def m_gameover_end2():
 
 
 # ---------------------------------------------------------------------------
-# The list: name -> (maker, kind). Kind "music" encodes at a higher rate.
+# The list: name -> (maker, kind, mix group). Kind "music" encodes at a higher rate. The group
+# sets how loud the sound is made (its RMS over the whole file), by what it does in play: the
+# interface and the soft sounds of walking and of the house's small noises quiet, the objects
+# in between, stingers and deaths loud, the music under the effects.
 # ---------------------------------------------------------------------------
 
+MIX_RMS_DB = {"interface": -25.0, "soft": -25.0, "object": -20.5, "stinger": -13.5, "music": -22.0}
+PEAK_CEILING = 0.89  # -1 dB: the loudest sample of any file
+
+
+def rms_db(y):
+    return 20.0 * math.log10(max(1e-9, float(np.sqrt(np.mean(np.square(y))))))
+
+
+def mix_to(y, target_db):
+    """Gain to the group's loudness, with a soft limit that keeps every sample under the ceiling;
+    a few rounds so that the limiting does not leave it short."""
+    out = y
+    gain = 10.0 ** ((target_db - rms_db(y)) / 20.0)
+    for _ in range(6):
+        out = PEAK_CEILING * np.tanh(y * gain / PEAK_CEILING)
+        gain *= 10.0 ** ((target_db - rms_db(out)) / 20.0)
+    return out
+
 SOUNDS = {
-    "bird1": (s_bird1, "effect"),
-    "book": (s_book, "effect"),
-    "break": (s_break, "effect"),
-    "cursor": (s_cursor, "effect"),
-    "cursor02": (s_cursor02, "effect"),
-    "cursor03": (s_cursor03, "effect"),
-    "door": (s_door, "effect"),
-    "fall_down": (s_fall_down, "effect"),
-    "footstep_grass": (s_footstep_grass, "effect"),
-    "footstep_wood": (s_footstep_wood, "effect"),
-    "goast_dead": (s_goast_dead, "effect"),
-    "hole": (s_hole, "effect"),
-    "jianjiao": (s_jianjiao, "effect"),
-    "jiuping_break": (s_jiuping_break, "effect"),
-    "key_open_door": (s_key_open_door, "effect"),
-    "lock_door": (s_lock_door, "effect"),
-    "louti": (s_louti, "effect"),
-    "magic": (s_magic, "effect"),
-    "note_fy": (s_note_fy, "effect"),
-    "rat": (s_rat, "effect"),
-    "tvswitch": (s_tvswitch, "effect"),
-    "bell": (s_bell, "effect"),
-    "chain": (s_chain, "effect"),
-    "clock_tick": (s_clock_tick, "effect"),
-    "creak": (s_creak, "effect"),
-    "crow": (s_crow, "effect"),
-    "drawer": (s_drawer, "effect"),
-    "drip": (s_drip, "effect"),
-    "heartbeat": (s_heartbeat, "effect"),
-    "item_get": (s_item_get, "effect"),
-    "knock": (s_knock, "effect"),
-    "match": (s_match, "effect"),
-    "stinger": (s_stinger, "effect"),
-    "switch": (s_switch, "effect"),
-    "thud": (s_thud, "effect"),
-    "thunder": (s_thunder, "effect"),
-    "whisper": (s_whisper, "effect"),
-    "wind": (s_wind, "effect"),
-    "bgm2": (m_bgm2, "music"),
-    "bgm_cellar": (m_bgm_cellar, "music"),
-    "bgm_chase": (m_bgm_chase, "music"),
-    "bgm_dream": (m_bgm_dream, "music"),
-    "bgm_forest": (m_bgm_forest, "music"),
-    "bgm_house": (m_bgm_house, "music"),
-    "bgm_sad": (m_bgm_sad, "music"),
-    "gameover": (m_gameover, "music"),
-    "gameover_end2": (m_gameover_end2, "music"),
+    "bird1": (s_bird1, "effect", "object"),
+    "book": (s_book, "effect", "object"),
+    "break": (s_break, "effect", "stinger"),
+    "cursor": (s_cursor, "effect", "interface"),
+    "cursor02": (s_cursor02, "effect", "interface"),
+    "cursor03": (s_cursor03, "effect", "interface"),
+    "door": (s_door, "effect", "object"),
+    "fall_down": (s_fall_down, "effect", "object"),
+    "footstep_grass": (s_footstep_grass, "effect", "soft"),
+    "footstep_wood": (s_footstep_wood, "effect", "soft"),
+    "goast_dead": (s_goast_dead, "effect", "stinger"),
+    "hole": (s_hole, "effect", "stinger"),
+    "jianjiao": (s_jianjiao, "effect", "stinger"),
+    "jiuping_break": (s_jiuping_break, "effect", "object"),
+    "key_open_door": (s_key_open_door, "effect", "object"),
+    "lock_door": (s_lock_door, "effect", "object"),
+    "louti": (s_louti, "effect", "soft"),
+    "magic": (s_magic, "effect", "object"),
+    "note_fy": (s_note_fy, "effect", "object"),
+    "rat": (s_rat, "effect", "object"),
+    "tvswitch": (s_tvswitch, "effect", "object"),
+    "bell": (s_bell, "effect", "object"),
+    "chain": (s_chain, "effect", "object"),
+    "clock_tick": (s_clock_tick, "effect", "soft"),
+    "creak": (s_creak, "effect", "soft"),
+    "crow": (s_crow, "effect", "object"),
+    "drawer": (s_drawer, "effect", "object"),
+    "drip": (s_drip, "effect", "soft"),
+    "heartbeat": (s_heartbeat, "effect", "object"),
+    "item_get": (s_item_get, "effect", "interface"),
+    "knock": (s_knock, "effect", "object"),
+    "match": (s_match, "effect", "object"),
+    "stinger": (s_stinger, "effect", "stinger"),
+    "switch": (s_switch, "effect", "interface"),
+    "thud": (s_thud, "effect", "object"),
+    "thunder": (s_thunder, "effect", "stinger"),
+    "whisper": (s_whisper, "effect", "object"),
+    "wind": (s_wind, "effect", "object"),
+    "bgm2": (m_bgm2, "music", "music"),
+    "bgm_cellar": (m_bgm_cellar, "music", "music"),
+    "bgm_chase": (m_bgm_chase, "music", "music"),
+    "bgm_dream": (m_bgm_dream, "music", "music"),
+    "bgm_forest": (m_bgm_forest, "music", "music"),
+    "bgm_house": (m_bgm_house, "music", "music"),
+    "bgm_sad": (m_bgm_sad, "music", "music"),
+    "gameover": (m_gameover, "music", "music"),
+    "gameover_end2": (m_gameover_end2, "music", "music"),
 }
 
 
 def make(name, out_dir):
-    maker, kind = SOUNDS[name]
+    maker, kind, group = SOUNDS[name]
     y = maker()
     peak = float(np.max(np.abs(y))) or 1.0
-    y = y * ((0.7 if kind == "music" else 0.89) / peak)
+    y = y / peak
     if kind == "effect":
         # effects stay under three seconds; a few milliseconds of fade keep the ends quiet
         y = y[: secs(2.8)]
         y = y * swell(len(y) / SR, 0.002, 0.03)
+    y = mix_to(y, MIX_RMS_DB[group])
     wav = os.path.join(WORK, name + ".wav")
     write_wav(wav, y)
     rate = "96" if kind == "music" else "64"

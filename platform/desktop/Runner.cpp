@@ -22,11 +22,13 @@
 #include "engine/input/InputState.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/storage/UserDefault.h"
 #include "engine/texture/TextureCache.h"
 #include "platform/desktop/Bench.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/Script.h"
 #include "platform/desktop/Views.h"
+#include "platform/desktop/WindowFit.h"
 
 namespace qe {
 namespace desktop {
@@ -156,6 +158,20 @@ const char* padButtonName(Uint8 button) {
     }
 }
 
+// The window's size out of full screen and whether it is in full screen, for the next start.
+void rememberWindow(const WindowView* view, int windowedW, int windowedH) {
+    UserDefault* store = UserDefault::getInstance();
+    if (windowedW > 0 && windowedH > 0) {
+        if (store->getIntegerForKey(kWindowWidthKey) != windowedW)
+            store->setIntegerForKey(kWindowWidthKey, windowedW);
+        if (store->getIntegerForKey(kWindowHeightKey) != windowedH)
+            store->setIntegerForKey(kWindowHeightKey, windowedH);
+    }
+    const int full = view->isFullscreen() ? 1 : 0;
+    if (store->getIntegerForKey(kWindowFullscreenKey) != full)
+        store->setIntegerForKey(kWindowFullscreenKey, full);
+}
+
 // ---- the window loop -----------------------------------------------------------------------------
 
 int runWindow(const Options& options, AfterFrame& after) {
@@ -169,6 +185,11 @@ int runWindow(const Options& options, AfterFrame& after) {
     Uint64 last = SDL_GetPerformanceCounter();
     bool minimized = false;
     long frame = 0;
+    // The size the window had out of full screen: what the next start opens with. A size given
+    // on the command line is a one-off and is not kept.
+    const bool remember = !options.sizeGiven;
+    int windowedW = 0, windowedH = 0;
+    if (view && !view->isFullscreen()) view->getWindowSize(windowedW, windowedH);
     while (!director->isEnded()) {
         if (options.frames >= 0 && frame >= options.frames) break;
         SDL_Event ev;
@@ -178,7 +199,10 @@ int runWindow(const Options& options, AfterFrame& after) {
                 director->end();
                 break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && view) view->syncFrameSize();
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && view) {
+                    view->syncFrameSize();
+                    if (!view->isFullscreen()) view->getWindowSize(windowedW, windowedH);
+                }
                 if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
                     minimized = true;
                     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
@@ -193,7 +217,11 @@ int runWindow(const Options& options, AfterFrame& after) {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (ev.key.keysym.sym == SDLK_F11) {
-                    if (ev.type == SDL_KEYDOWN && !ev.key.repeat && view) view->toggleFullscreen();
+                    if (ev.type == SDL_KEYDOWN && !ev.key.repeat && view) {
+                        if (!view->isFullscreen()) view->getWindowSize(windowedW, windowedH);
+                        view->toggleFullscreen();
+                        if (remember) rememberWindow(view, windowedW, windowedH);
+                    }
                     break;
                 }
                 keyEvent(keyName(ev.key.keysym.sym), ev.type == SDL_KEYDOWN, ev.key.repeat != 0);
@@ -295,6 +323,7 @@ int runWindow(const Options& options, AfterFrame& after) {
         if (rest > 0.002) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
     }
     if (pad) SDL_GameControllerClose(pad);
+    if (view && remember) rememberWindow(view, windowedW, windowedH);
     return 0;
 }
 
@@ -402,11 +431,20 @@ int run(int argc, char** argv, const std::function<void(const Options&)>& before
             return 1;
         }
         sdlUp = true;
-        // The design size doubled, so that the pixel art is not a postage stamp on a desktop.
-        int w = options.sizeGiven ? options.width : options.width * 2;
-        int h = options.sizeGiven ? options.height : options.height * 2;
-        GLView::setFactory(
-            [w, h](const std::string& title) -> GLView* { return WindowView::create(w, h, title); });
+        if (options.sizeGiven) {
+            int w = options.width, h = options.height;
+            GLView::setFactory(
+                [w, h](const std::string& title) -> GLView* { return WindowView::create(w, h, title); });
+        } else {
+            // As large as whole multiples of the art allow, or as the player left it.
+            UserDefault* store = UserDefault::getInstance();
+            int w = store->getIntegerForKey(kWindowWidthKey), h = store->getIntegerForKey(kWindowHeightKey);
+            bool full = store->getIntegerForKey(kWindowFullscreenKey) == 1;
+            int dw = options.width, dh = options.height;
+            GLView::setFactory([=](const std::string& title) -> GLView* {
+                return WindowView::createFitted(dw, dh, w, h, full, title);
+            });
+        }
     }
 
     // Audio: the mixer on a real device for the window; headless runs never touch a device and

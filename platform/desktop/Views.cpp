@@ -1,9 +1,11 @@
 #include "platform/desktop/Views.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
+#include "platform/desktop/WindowFit.h"
 
 namespace qe {
 namespace desktop {
@@ -35,13 +37,7 @@ HeadlessView::~HeadlessView() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-WindowView* WindowView::create(int width, int height, const std::string& title) {
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        QE_LOG("window", "cannot open a window: %s", SDL_GetError());
-        return nullptr;
-    }
+WindowView* WindowView::adopt(SDL_Window* window, const std::string& title) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -57,6 +53,56 @@ WindowView* WindowView::create(int width, int height, const std::string& title) 
     v->syncFrameSize();
     v->autorelease();
     return v;
+}
+
+WindowView* WindowView::create(int width, int height, const std::string& title) {
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        QE_LOG("window", "cannot open a window: %s", SDL_GetError());
+        return nullptr;
+    }
+    return adopt(window, title);
+}
+
+WindowView* WindowView::createFitted(int designWidth, int designHeight, int storedWidth, int storedHeight,
+                                     bool fullscreen, const std::string& title) {
+    // Hidden until placed, so that the player never sees it jump.
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, designWidth,
+                         designHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window) {
+        QE_LOG("window", "cannot open a window: %s", SDL_GetError());
+        return nullptr;
+    }
+    int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    SDL_Rect area{0, 0, designWidth, designHeight};
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0 && SDL_GetDisplayBounds(display, &area) != 0)
+        QE_LOG("window", "the display's size is unknown (%s); the window takes the design size",
+               SDL_GetError());
+    WindowBorders borders;
+    // Many window managers tell the frame only once the window shows; then it counts as none.
+    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+        borders = WindowBorders();
+    const WindowBox usable{area.x, area.y, area.w, area.h};
+    const WindowBox at = placeWindow(usable, borders, designWidth, designHeight, storedWidth, storedHeight);
+    SDL_SetWindowSize(window, at.width, at.height);
+    SDL_SetWindowPosition(window, at.x, at.y);
+    QE_LOG("window", "%d x %d at (%d, %d) in a usable area of %d x %d%s", at.width, at.height, at.x, at.y,
+           usable.width, usable.height, fullscreen ? ", full screen" : "");
+    if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowWindow(window);
+
+    return adopt(window, title);
+}
+
+bool WindowView::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void WindowView::getWindowSize(int& width, int& height) const {
+    width = height = 0;
+    if (window_) SDL_GetWindowSize(window_, &width, &height);
 }
 
 WindowView::~WindowView() {

@@ -29,6 +29,11 @@ class WindowView : public GLView {
 public:
     // None when the window or its renderer cannot be made (logged).
     static WindowView* create(int width, int height, const std::string& title);
+    // The window placed by placeWindow on the usable area of its display: the stored size when it
+    // still fits, else the largest whole multiple of the design size; centred; full screen when
+    // asked. One log line says where it went.
+    static WindowView* createFitted(int designWidth, int designHeight, int storedWidth, int storedHeight,
+                                    bool fullscreen, const std::string& title);
     ~WindowView() override;
     SDL_Renderer* getSDLRenderer() const override { return renderer_; }
     void present() override;
@@ -36,6 +41,9 @@ public:
     void setTitle(const std::string& title) override;
 
     void toggleFullscreen();
+    bool isFullscreen() const;
+    // The window's size in window points (what the settings keep).
+    void getWindowSize(int& width, int& height) const;
     // The window changed size: the frame follows the renderer's output.
     void syncFrameSize();
     void close() { open_ = false; }
@@ -43,6 +51,8 @@ public:
 
 private:
     WindowView() = default;
+    // A view over the window with a renderer of its own; none (and the window gone) without one.
+    static WindowView* adopt(SDL_Window* window, const std::string& title);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool open_ = true;

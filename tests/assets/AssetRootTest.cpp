@@ -17,9 +17,11 @@
 #include <dirent.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -315,6 +317,7 @@ namespace {
 struct SoundRow {
     std::string name;
     bool music;
+    std::string mix; // the mix group: how loud the sound is made for its role
 };
 
 // The published list: the table rows of assets-src/sounds/README.md.
@@ -332,7 +335,7 @@ std::vector<SoundRow> soundList() {
             cells.push_back(a == std::string::npos ? "" : cell.substr(a, b - a + 1));
         }
         if (cells.size() >= 2 && cells[0].size() > 4 && cells[0].compare(cells[0].size() - 4, 4, ".mp3") == 0)
-            rows.push_back({cells[0], cells[1] == "music"});
+            rows.push_back({cells[0], cells[1] == "music", cells.size() >= 4 ? cells[2] : ""});
     }
     return rows;
 }
@@ -408,4 +411,55 @@ TEST_F(Mixer, EverySoundDecodesWithItsLength) {
         EXPECT_LE(seam, std::max(8.0 * typical, 600.0)) << "seam " << seam << ", typical step " << typical;
         Mix_FreeChunk(chunk);
     }
+}
+
+namespace {
+
+// The loudness of a decoded sound over its whole length, and its loudest sample, in dB of full scale.
+void loudness(const Mix_Chunk* chunk, double& rmsDb, double& peakDb) {
+    const auto* s = reinterpret_cast<const int16_t*>(chunk->abuf);
+    const size_t n = chunk->alen / 2;
+    double sum = 0.0, peak = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const double v = s[i] / 32768.0;
+        sum += v * v;
+        peak = std::max(peak, std::fabs(v));
+    }
+    rmsDb = 10.0 * std::log10(std::max(1e-12, sum / std::max<size_t>(1, n)));
+    peakDb = 20.0 * std::log10(std::max(1e-9, peak));
+}
+
+} // namespace
+
+TEST_F(Mixer, EachMixGroupIsAsLoudAsItsRole) {
+    ASSERT_TRUE(ok_) << Mix_GetError();
+    // The mix by role: the interface and the soft sounds quiet, objects between, stingers and
+    // deaths loud, the music under the effects (RMS in dB, each file within 1.5 dB of its group).
+    const std::map<std::string, double> target = {
+        {"interface", -25.0}, {"soft", -25.0}, {"object", -20.5}, {"stinger", -13.5}, {"music", -22.0},
+    };
+    std::map<std::string, std::vector<double>> heard;
+    for (const SoundRow& r : soundList()) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(target.count(r.mix)) << "no mix group \"" << r.mix << "\" in the list";
+        Mix_Chunk* chunk = Mix_LoadWAV((kRoot + "/sounds/" + r.name).c_str());
+        ASSERT_NE(chunk, nullptr) << Mix_GetError();
+        double rms = 0.0, peak = 0.0;
+        loudness(chunk, rms, peak);
+        Mix_FreeChunk(chunk);
+        EXPECT_NEAR(rms, target.at(r.mix), 1.5) << r.mix;
+        EXPECT_LT(peak, -0.1) << "clips";
+        heard[r.mix].push_back(rms);
+    }
+    auto mean = [&](const char* group) {
+        const auto& v = heard[group];
+        double sum = 0.0;
+        for (double x : v)
+            sum += x;
+        return v.empty() ? -100.0 : sum / static_cast<double>(v.size());
+    };
+    EXPECT_GT(mean("stinger"), mean("object") + 4.0);
+    EXPECT_GT(mean("object"), mean("music") + 1.0) << "the music stays under the effects";
+    EXPECT_GT(mean("music"), mean("interface"));
+    EXPECT_GT(mean("object"), mean("soft") + 3.0);
 }

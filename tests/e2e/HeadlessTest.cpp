@@ -143,8 +143,9 @@ TEST_F(Headless, WindowBackendRunsOnTheDummyVideoDriver) {
     EXPECT_EQ(r.code, 0);
     int w = 0, h = 0;
     ASSERT_TRUE(pngSize(dir + "/w.png", w, h));
-    EXPECT_EQ(w, 1330) << "the window opens at twice the design size";
-    EXPECT_EQ(h, 760);
+    // The dummy display is 1024 x 768: the design size fits once, not twice.
+    EXPECT_EQ(w, 665) << "the window opens at the largest whole multiple of the design size that fits";
+    EXPECT_EQ(h, 380);
 }
 
 TEST_F(Headless, BadCommandLinesAndScriptsStopCleanly) {

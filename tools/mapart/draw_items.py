@@ -20,6 +20,10 @@ from common import stone_courses  # noqa: E402
 from furniture import box, flame, glow  # noqa: E402
 from pixel import ROOT, Canvas, rng_for, step  # noqa: E402
 
+# The cast is drawn by the same figure builder as the player, the father and the ghosts.
+sys.path.insert(0, os.path.join(ROOT, "assets-src", "art"))
+import characters  # noqa: E402
+
 OUT = os.path.join(ROOT, "assets-src", "items")
 T = 32
 
@@ -366,64 +370,118 @@ def keybox(on_mantel=False):
 # ---------------------------------------------------------------------------------------------
 # Villagers, the bears, the doll house
 # ---------------------------------------------------------------------------------------------
-def villager(torch, walk_row):
-    """map10_npc1/2: a villager in a raincoat, rows per the story: walking right, standing."""
-    coat = "moss" if torch else "slate"
+def figure(look, row, col, h=32, dy=0):
+    """A frame of the cast's figure builder on a canvas h high, feet on its bottom row (dy up)."""
+    c = Canvas(32, h)
+    c.im.alpha_composite(characters.picture(look, row, col), (0, h - 32 - dy))
+    c.px = c.im.load()
+    return c
 
-    def figure(c, k, walking):
-        leg = [2, 0, -2][k] if walking else 0
-        c.rect(12, 9, 8, 13, coat)
-        c.frame(12, 9, 8, 13, "ink")
-        c.ellipse(16, 6, 3.5, 3.5, "skinsh", outline="ink")
-        c.rect(12, 2, 8, 3, step(coat, -1))
-        c.vline(14 - leg // 2, 22, 8, "ink")
-        c.vline(18 + leg // 2, 22, 8, "ink")
-        c.set(18, 6, "ink")
+
+def villager(torch, walk_row):
+    """map10_npc1/2: a villager, rows per the story: walking right, standing (facing the player
+    below). The first carries a torch."""
+    look = characters.VILLAGER_TORCH if torch else characters.VILLAGER
+
+    def draw(walking, k):
+        c = figure(look, 2 if walking else 0, k if walking else 0)
         if torch:
-            c.line(20, 14, 24, 8, "dkwood")
-            flame(c, 24, 3, big=True)
+            # the torch held out in front, its flame above the head
+            hx, hy = (21, 18) if walking else (23, 17)
+            c.line(hx, hy, hx + 3, hy - 8, "dkwood")
+            c.set(hx + 3, hy - 9, "ink")
+            flame(c, hx + 3, hy - 13, big=True)
+            glow(c, hx + 3, hy - 11, 5, "candle")
+        return c
     rows = []
     for r in range(2):
         walking = (r == 0) == walk_row
-        rows.append(frames(32, 32, 3, lambda c, k, w=walking: figure(c, k, w)))
+        rows.append([draw(walking, k) for k in range(3)])
     return rows
 
 
+def fur(c, x, y, w, h, body, rng):
+    """Short strokes of lighter fur over the body, only where the body is."""
+    lit = step(body, 1)
+    for _ in range(w * h // 14):
+        i, j = x + rng.randrange(w), y + rng.randrange(h)
+        if c.get(i, j) == body and c.get(i + 1, j - 1) == body:
+            c.set(i, j, lit)
+            c.set(i + 1, j - 1, lit)
+
+
 def lying_bear():
-    """map12_bear: a black bear lying across the path, breathing."""
+    """map12_bear: a black bear lying across the path on its belly, head on its paws, breathing."""
     def draw(c, k):
         breath = [0, 1, 0][k]
-        c.ellipse(30, 22 - breath, 22, 9 + breath, "ink", outline="ink")
-        c.ellipse(30, 20 - breath, 20, 7 + breath, "shadow")
-        c.ellipse(52, 20, 8, 7, "shadow", outline="ink")
-        c.ellipse(54, 14, 2, 2, "shadow", outline="ink")
-        c.set(57, 19, "fblood")
-        c.set(59, 22, "slate")
-        for x in (14, 24, 38):
-            c.rect(x, 28, 4, 3, "ink")
-        c.speckle(10, 14, 40, 12, "slate", 0.05, rng_for("fur", k))
+        rng = rng_for("fur", k)
+        # the hind leg and the tail stub behind the body
+        c.ellipse(12, 24, 6, 5, "shadow", outline="ink")
+        c.ellipse(5, 20, 2.5, 2.5, "shadow", outline="ink")
+        # the body: a long mound, lit along its back from the top left
+        c.ellipse(28, 21 - breath / 2, 20, 8 + breath / 2, "shadow", outline="ink")
+        c.ellipse(26, 18 - breath / 2, 15, 4, "slate")
+        fur(c, 10, 12, 38, 16, "shadow", rng)
+        # the front legs stretched out, paws with pale claws
+        for px_ in (40, 47):
+            c.ellipse(px_, 27, 4, 3, "shadow", outline="ink")
+            for d in (-2, 0, 2):
+                c.set(px_ + d + 2, 29, "bone")
+        # the head resting on its paws: round ears, a muzzle of brown, the eye shut
+        c.ellipse(52, 20, 7.5, 6.5, "shadow", outline="ink")
+        c.ellipse(50, 18, 4, 3, "slate")
+        for ex in (47, 55):
+            c.ellipse(ex, 13.5, 2.5, 2.5, "shadow", outline="ink")
+            c.set(ex, 14, "ink")
+        c.ellipse(58, 22, 3.5, 2.5, "dirt", outline="ink")
+        c.set(60, 21, "ink")  # the nose
+        c.set(61, 21, "ink")
+        c.hline(52, 18, 3, "ink")  # the eye, closed
+        c.set(59, 24, "fblood")  # a little blood at the mouth
     return frames(64, 32, 3, draw)
 
 
+def sitting_bear(c, cx, by, s, facing, rng, stare=False, painted=False):
+    """A stone bear sitting up, its feet at by: haunches, front legs, head, round ears and muzzle.
+    facing: front, west or east."""
+    stone, lit, dark = "slate", "dusk", "shadow"
+    dx = {"front": 0, "west": -int(3 * s), "east": int(3 * s)}[facing]
+    c.ellipse(cx, by - 9 * s, 9 * s, 8.5 * s, stone, outline="ink")        # haunches
+    c.ellipse(cx - 2 * s, by - 12 * s, 5 * s, 4.5 * s, lit)                 # light on the belly
+    for side in (-1, 1):                                                     # front legs
+        c.ellipse(cx + side * 3.5 * s, by - 4 * s, 2.5 * s, 4.5 * s, stone, outline="ink")
+        c.hline(int(cx + side * 3.5 * s - 1), by - 1, 3, "fog")              # the toes
+    hy = by - 21 * s
+    for side in (-1, 1):                                                     # ears
+        c.ellipse(cx + dx + side * 5 * s, hy - 5 * s, 2.4 * s, 2.4 * s, stone, outline="ink")
+        c.set(int(cx + dx + side * 5 * s), int(hy - 5 * s), dark)
+    c.ellipse(cx + dx, hy, 6.5 * s, 6 * s, stone, outline="ink")            # head
+    c.ellipse(cx + dx - 2 * s, hy - 2 * s, 3 * s, 2.5 * s, lit)
+    mx = cx + dx + {"front": 0, "west": -int(4 * s), "east": int(4 * s)}[facing]
+    c.ellipse(mx, hy + 2.5 * s, 3 * s, 2.2 * s, "fog", outline="ink")      # muzzle
+    c.set(int(mx), int(hy + 1.5 * s), "ink")                                # nose
+    eye = "ghost" if stare else "ink"
+    if facing == "front":
+        for side in (-1, 1):
+            c.set(int(cx + side * 2.5 * s), int(hy - 0.5 * s), eye)
+    else:
+        c.set(int(cx + dx + (2 if facing == "east" else -2) * s), int(hy - 0.5 * s), eye)
+    if painted:  # the eyes painted over with a stroke of tar
+        c.hline(int(cx + dx - 3 * s), int(hy - 1 * s), int(6 * s) + 1, "ink")
+    # the stone: pale grains and a crack or two, only on the bear
+    c.speckle(int(cx - 10 * s), int(hy - 8 * s), int(20 * s), int(by - hy + 8 * s), "fog", 0.05, rng,
+              mask=lambda i, j: c.get(i, j) in (stone, lit))
+    c.line(int(cx + 3 * s), int(by - 14 * s), int(cx + 5 * s), int(by - 8 * s), dark)
+    c.speckle(int(cx - 9 * s), by - 3, int(18 * s), 3, "moss", 0.3, rng,
+              mask=lambda i, j: c.get(i, j) in (stone, lit, "fog"))
+
+
 def stone_bear():
-    """map13_bear1: a stone bear staring; it turns its head aside."""
+    """map13_bear1: a stone bear on its plinth, staring; it turns its head aside."""
     def draw(c, k):
-        c.ellipse(16, 34, 10, 10, "slate", outline="ink")
-        c.rect(8, 42, 16, 4, "dusk")
-        c.frame(8, 42, 16, 4, "ink")
-        turn = [0, 3, 6][k]
-        c.ellipse(16 + turn, 18, 8, 7, "slate", outline="ink")
-        c.ellipse(10 + turn, 12, 2.5, 2.5, "slate", outline="ink")
-        c.ellipse(22 + turn, 12, 2.5, 2.5, "slate", outline="ink")
-        if k == 0:
-            c.set(13, 18, "ghost")
-            c.set(19, 18, "ghost")
-        else:
-            c.set(19 + turn, 18, "ink")
-        c.ellipse(16 + turn, 22, 3, 2, "dusk")
-        c.speckle(6, 8, 22, 36, "fog", 0.05, rng_for("stone", k))
-        if k > 0:
-            c.hline(12 + turn, 17, 9, "ink")  # the painted-over eyes
+        c.bevel(6, 40, 20, 6, "dusk", ramp="stone")
+        sitting_bear(c, 16, 40, 1.0, ["front", "east", "east"][k], rng_for("stone", k), stare=k == 0,
+                     painted=k == 2)
     return frames(32, 48, 3, draw)
 
 
@@ -437,22 +495,21 @@ def wood_box():
 
 
 def doll():
-    """map14_renou: the doll on its chair, empty where its parts should be."""
+    """map14_renou: the doll on its chair, the girl's likeness in lace, empty where its limbs and
+    its heart should be."""
     c = Canvas(32, 48)
-    c.rect(8, 30, 16, 4, "wood")
-    c.frame(8, 30, 16, 4, "ink")
-    c.rect(8, 8, 16, 22, "dkwood")
-    c.frame(8, 8, 16, 22, "ink")
-    for x in (9, 22):
-        c.vline(x, 34, 12, "dkwood")
-    c.rect(12, 18, 8, 12, "bone")  # a dress of old lace on an empty frame
-    c.frame(12, 18, 8, 12, "fog")
-    c.ellipse(16, 13, 4, 4, "bone", outline="fog")
-    c.set(14, 13, "ink")
-    c.set(18, 13, "ink")
-    c.line(12, 22, 9, 28, "fog")
-    c.line(20, 22, 23, 28, "fog")
-    c.set(16, 22, "dblood")
+    c.bevel(7, 8, 18, 22, "dkwood", ramp="wood")  # the chair's back
+    c.rect(9, 10, 14, 18, "wood")
+    for x in (9, 21):
+        c.vline(x, 34, 13, "dkwood")
+        c.vline(x + 1, 34, 13, "ink")
+    c.bevel(6, 30, 20, 4, "wood", ramp="wood")  # the seat
+    look = dict(characters.DOLL, hollow=True)
+    body = figure(look, 0, 0, h=48, dy=14)
+    c.paste(body, 0, 0)
+    # the empty sleeves hang down the seat
+    c.line(12, 22, 10, 28, "pale")
+    c.line(19, 22, 21, 28, "pale")
     return [c]
 
 
@@ -473,28 +530,21 @@ def page(score=False):
 
 
 def girl():
-    """map15_girl: four stills, whole; no arms or legs; only her head; only a faint light."""
+    """map15_girl: four stills, facing the player: whole; no arms or legs; only her head; only a
+    faint light where she stood."""
     rows = []
     for stage in range(4):
-        c = Canvas(32, 48)
-        if stage < 3:
-            c.ellipse(16, 12, 6, 6, "bone", outline="ink")
-            c.rect(10, 6, 12, 4, "ink")
-            c.set(14, 13, "ink")
-            c.set(18, 13, "ink")
-        if stage < 2:
-            c.rect(11, 18, 10, 14, "pale")
-            c.frame(11, 18, 10, 14, "fog")
-            c.hline(11, 24, 10, "blood")
         if stage == 0:
-            c.line(10, 20, 7, 30, "bone")
-            c.line(21, 20, 24, 30, "bone")
-            c.vline(13, 32, 10, "bone")
-            c.vline(18, 32, 10, "bone")
-        if stage == 3:
+            c = figure(characters.GIRL, 0, 0, h=48)
+        elif stage == 1:
+            c = figure(dict(characters.GIRL, arms=False, legs_shown=False), 0, 0, h=48)
+        elif stage == 2:
+            c = figure(dict(characters.GIRL, body=False), 0, 0, h=48)
+        else:
+            c = Canvas(32, 48)
             for r, col in ((6, "moon"), (4, "ghost"), (2, "glow")):
-                c.ellipse(16, 26, r, r, col)
-            c.set(16, 26, "bone")
+                c.ellipse(16, 38, r, r, col)
+            c.set(16, 38, "bone")
         rows.append([c])
     return rows
 
@@ -562,12 +612,40 @@ def wall_writing():
 # The forest's other side, the clearing, the hut, the lake
 # ---------------------------------------------------------------------------------------------
 def moth(c, cx, cy, open_, body="bone", wing="pale"):
-    span = 2 + open_ * 3
-    c.ellipse(cx - span, cy, span, 2 + open_, wing, outline="fog")
-    c.ellipse(cx + span, cy, span, 2 + open_, wing, outline="fog")
-    c.vline(cx, cy - 2, 5, body)
-    c.set(cx - 1, cy - 3, "fog")
-    c.set(cx + 1, cy - 3, "fog")
+    """A moth seen from above, the title's moth in small: a furry body, two feathered antennae,
+    forewings with an eye spot and the smaller hindwings under them. open_ 0 folds the wings back
+    along the body like a roof, 1 half spreads them, 2 spreads them wide."""
+    rim = step(wing, -2)
+    spot = "dusk" if wing in ("pale", "bone", "fog") else step(wing, -3)
+    span = (4, 7, 10)[open_]
+    lift = (0, 2, 4)[open_]
+    for side in (-1, 1):
+        # hindwing first, the forewing over it; they sweep forward as they open
+        hind = [(cx + side, cy + 1), (cx + side * (span - 1), cy + 2), (cx + side * (span - 2), cy + 5),
+                (cx + side * 2, cy + 5)]
+        c.poly(hind, step(wing, -1))
+        for a, b in zip(hind, hind[1:] + hind[:1]):
+            c.line(int(a[0]), int(a[1]), int(b[0]), int(b[1]), rim)
+        fore = [(cx + side, cy - 2), (cx + side * (span + 1), cy - 3 - lift), (cx + side * (span + 1), cy + 1),
+                (cx + side, cy + 2)]
+        c.poly(fore, wing)
+        for a, b in zip(fore, fore[1:] + fore[:1]):
+            c.line(int(a[0]), int(a[1]), int(b[0]), int(b[1]), rim)
+        ex, ey = cx + side * (span // 2 + 2), cy - 1 - lift // 2
+        c.set(ex, ey, spot)  # the eye spot of the title's moth
+        c.set(ex, ey + 1, "ink")
+    # body: head, thorax, striped abdomen
+    c.vline(cx, cy - 3, 8, body)
+    c.set(cx, cy - 3, step(body, -2))
+    for y in (cy + 1, cy + 3):
+        c.set(cx, y, step(body, -1))
+    c.set(cx, cy + 5, rim)
+    # antennae, feathered at their tips
+    for side in (-1, 1):
+        c.set(cx + side, cy - 4, rim)
+        c.set(cx + side * 2, cy - 5, rim)
+        c.set(cx + side * 2, cy - 6, rim)
+        c.set(cx + side * 3, cy - 6, wing)
 
 
 def big_moth():
@@ -621,23 +699,7 @@ def stone_bear_turning(big):
     """map33 bears: row 1 turns to face the viewer, row 2 to face west, row 3 to face east."""
     w = 48 if big else 32
     h = 48 if big else 32
-    s = 1.4 if big else 1.0
-    cx = w // 2
-
-    def head(c, facing):
-        hy = h - int(26 * s)
-        c.ellipse(cx, h - int(10 * s), 9 * s, 9 * s, "slate", outline="ink")
-        dx = {"front": 0, "west": -int(4 * s), "east": int(4 * s)}[facing]
-        c.ellipse(cx + dx, hy, 7 * s, 6 * s, "slate", outline="ink")
-        for ex in (-1, 1):
-            c.ellipse(cx + dx + ex * int(5 * s), hy - int(5 * s), 2 * s, 2 * s, "slate", outline="ink")
-        if facing == "front":
-            c.set(cx - 3, hy, "ink")
-            c.set(cx + 3, hy, "ink")
-        else:
-            c.set(cx + dx + (2 if facing == "east" else -2), hy, "ink")
-            c.ellipse(cx + dx + (5 if facing == "east" else -5) * s, hy + 2, 2.5 * s, 2 * s, "dusk")
-        c.speckle(0, 0, w, h, "fog", 0.03, rng_for("bear33", big, facing))
+    s = 1.4 if big else 0.95
 
     rows = []
     for target in ("front", "west", "east"):
@@ -645,7 +707,7 @@ def stone_bear_turning(big):
                "east": ["west", "east", "east"]}[target]
 
         def draw(c, k, seq=seq):
-            head(c, seq[k])
+            sitting_bear(c, w // 2, h - 1, s, seq[k], rng_for("bear33", big, seq[k]))
         rows.append(frames(w, h, 3, draw))
     return rows
 
@@ -682,31 +744,36 @@ def heart_cabinet():
 
 
 def sister():
-    """map38_sister: row 1 she steps back (looped); row 2 she turns into a moth of light."""
-    def back(c, k):
-        y = [0, -1, -2][k]
-        c.ellipse(16, 10 + y, 5, 5, "bone", outline="fog")
-        c.rect(11, 4 + y, 10, 4, "ink")
-        c.poly([(11, 16 + y), (21, 16 + y), (24, 40), (8, 40)], "pale")
-        c.line(11, 16 + y, 8, 40, "fog")
-        c.line(21, 16 + y, 24, 40, "fog")
-        for side in (-1, 1):  # moth wings folded at her back
-            c.ellipse(16 + side * 9, 22 + y, 4, 8, "ghost", outline="moon")
-        c.set(14, 10 + y, "ink")
-        c.set(18, 10 + y, "ink")
+    """map38_sister: row 1 she steps back (looped), moth wings folded at her back; row 2 she turns
+    into a moth of light."""
+    def back(k):
+        c = Canvas(32, 48)
+        y = [0, 1, 2][k]
+        for side in (-1, 1):  # the wings behind her shoulders, folded like a resting moth's
+            wing = [(16 + side * 3, 30 - y), (16 + side * 14, 23 - y), (16 + side * 12, 41 - y),
+                    (16 + side * 4, 44 - y)]
+            c.poly(wing, "ghost")
+            for a, b in zip(wing, wing[1:] + wing[:1]):
+                c.line(a[0], a[1], b[0], b[1], "moon")
+            c.set(16 + side * 10, 30 - y, "slate")  # the eye spot
+            c.set(16 + side * 10, 31 - y, "ink")
+        c.paste(figure(characters.SISTER, 0, 0, h=48, dy=y), 0, 0)
+        return c
 
-    def turn(c, k):
+    def turn(k):
         if k == 0:
-            back(c, 0)
-            glow(c, 16, 22, 12, "glow", every=2)
-        else:
-            r = [0, 6, 10][k]
-            moth(c, 16, 24 - k * 4, 2, body="glow", wing="glow")
-            for a in range(0, 360, 45):
-                x = 16 + int(math.cos(math.radians(a)) * r)
-                y = 24 + int(math.sin(math.radians(a)) * r)
-                c.set(x, y, "glow")
-    return [frames(32, 48, 3, back), frames(32, 48, 3, turn)]
+            c = back(0)
+            glow(c, 16, 26, 12, "glow", every=2)
+            return c
+        c = Canvas(32, 48)
+        r = [0, 6, 10][k]
+        moth(c, 16, 28 - k * 4, 2, body="glow", wing="glow")
+        for a in range(0, 360, 45):
+            x = 16 + int(math.cos(math.radians(a)) * r)
+            y = 28 + int(math.sin(math.radians(a)) * r)
+            c.set(x, y, "glow")
+        return c
+    return [[back(k) for k in range(3)], [turn(k) for k in range(3)]]
 
 
 def lone_moth():

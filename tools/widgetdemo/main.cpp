@@ -2,7 +2,8 @@
 // assets, each held long enough for a picture.
 //
 //   0.0 s  the dialog box typing a question, then showing its three options, over the fixed
-//          stick and the action button; the player stands by with a balloon over his head
+//          stick and the action button; the player stands in the living room with a balloon
+//          over his head
 //   4.0 s  the floating stick held by a finger, and the code pad with "0191" typed on its keys
 //   7.0 s  the exit popup over everything
 //
@@ -27,6 +28,7 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/texture/TextureCache.h"
+#include "engine/tilemap/TileMap.h"
 #include "platform/desktop/Runner.h"
 #include "tools/dbbuild/DatabaseBuilder.h"
 #include "ui/DialogSprite.h"
@@ -37,6 +39,9 @@
 #include "util/SettingKeys.h"
 
 namespace {
+
+// Where the living room lies under the widgets: the player stands on its floor by the sofa.
+const qe::Vec2 kRoomAt(-60.0f, -120.0f);
 
 constexpr const char* kStory = R"(
 @options demo_knock
@@ -105,8 +110,8 @@ private:
     void dialogPage() {
         Player* player = Player::create("player_%i_%i.png");
         player->hideOrShowShadow(false);
-        player->setPosition(120.0f, 270.0f);
-        player->setScale(2.0f);
+        // At 1x, as on the map: one pixel of the figure is one pixel of a tile.
+        player->setPosition(150.0f, 250.0f);
         addChild(player);
         player_ = player;
         player->showIcon(ITEM_ACTION_ROW1, 3.5f, -1, "0");
@@ -180,6 +185,11 @@ public:
         WidgetStage* stage = WidgetStage::create();
         // A dark floor so that the widgets are seen against something like the game's night.
         scene->addChild(qe::ColorLayer::create(qe::Color4B(24, 26, 38, 255)));
+        // And the living room under them, as the game shows it at the default map scale.
+        if (qe::TileMap* room = qe::TileMap::create("map02.tmx")) {
+            room->setPosition(kRoomAt);
+            scene->addChild(room);
+        }
         scene->addChild(stage);
         director->runWithScene(scene);
         return true;
