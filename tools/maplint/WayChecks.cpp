@@ -69,10 +69,8 @@ const std::vector<Patrol>& gamePatrols() {
 
 const std::vector<PatrolGuard>& gamePatrolGuards() {
     static const std::vector<PatrolGuard> guards = {
-        {"map19.tmx", "e2", "map20.tmx"},
-        {"map19.tmx", "d20", "map14.tmx"},
-        {"map21.tmx", "d20", "map21_shu"},
-        {"map22.tmx", "d20", "map22_shu"},
+        {"map19.tmx", "e2", "map20.tmx"},  {"map19.tmx", "d20", "map14.tmx"},
+        {"map21.tmx", "d20", "map21_shu"}, {"map22.tmx", "d20", "map22_shu"},
         {"map23.tmx", "d20", "map23_shu"},
     };
     return guards;
@@ -119,8 +117,9 @@ void MapLint::checkLoadEntries(const MapFile& m, std::vector<Finding>& out) cons
     }
     auto direction = a->properties.find("Direction");
     if (direction != a->properties.end() && std::atoi(direction->second.c_str()) != 0)
-        out.push_back({m.fileName, "entry point \"a\" is only arrived at by loading a save; its \"Direction\" " +
-                                       direction->second + " turns the player away from the facing the save kept"});
+        out.push_back(
+            {m.fileName, "entry point \"a\" is only arrived at by loading a save; its \"Direction\" " +
+                             direction->second + " turns the player away from the facing the save kept"});
 }
 
 void MapLint::checkSavePointWays(const MapFile& m, std::vector<Finding>& out) const {
@@ -200,8 +199,9 @@ void MapLint::checkPatrols(const MapFile& m, std::vector<Finding>& out) const {
                     reached = reached || free.count(Cell{e.column + d.column, e.row + d.row});
         }
         if (reached)
-            out.push_back({m.fileName, "from entry \"" + g.entry + "\" the way to " + g.target +
-                                           " passes the patrols without crossing their walk: no timing needed"});
+            out.push_back(
+                {m.fileName, "from entry \"" + g.entry + "\" the way to " + g.target +
+                                 " passes the patrols without crossing their walk: no timing needed"});
     }
 }
 
