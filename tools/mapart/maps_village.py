@@ -177,7 +177,7 @@ def dollmakers_yard(sheets):
     for x, y, t in ((9, 13, "flowers_lilac"), (17, 15, "tall_grass_0"), (24, 8, "decal_leaves"),
                     (22, 8, "shavings"), (21, 9, "shavings"), (9, 8, "doll_parts"), (3, 12, "doll_parts"),
                     (20, 15, "nettles"), (2, 16, "fern_0"), (25, 14, "tall_grass_1"), (7, 14, "nettles"),
-                    (10, 17, "fern_1"), (5, 6, "flowers_bone"), (18, 10, "shavings")):
+                    (10, 17, "fern_1"), (2, 7, "flowers_bone"), (18, 10, "shavings")):
         L.at(x, y, tile(t, ground=g.rows[y][x]))
     L.entry("a", 14, 18, entry("d12", "up", ground="p"))
     L.entry("b", 14, 6, entry("d16", "down", ground="p"))
