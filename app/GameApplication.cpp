@@ -2,7 +2,6 @@
 
 #include "BuildSettings.h"
 #include "app/LoadingLayer.h"
-#include "app/SettingKeys.h"
 #include "app/SoundControl.h"
 #include "data/FileOption.h"
 #include "engine/director/Director.h"
@@ -10,6 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/texture/TextureCache.h"
+#include "util/SettingKeys.h"
 
 namespace {
 constexpr float kDesignWidth = 665.0f;

@@ -5,10 +5,12 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
+#include "engine/menu/FocusGroup.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
+#include "ui/PopupLayer.h"
 #include "ui/kit/Create.h"
 
 namespace {
@@ -21,6 +23,11 @@ constexpr float kRightMargin = 20.0f;
 constexpr float kStartY = 200.0f;
 constexpr float kGap = 20.0f;
 constexpr float kFadeSeconds = 1.0f;
+// Above the entries and anything the screen shows over them.
+constexpr int kFocusZ = 10;
+constexpr int kPopupZ = 20;
+constexpr int kQuitYes = 0;
+constexpr int kQuitNo = 1;
 
 struct Entry {
     int tag;
@@ -67,6 +74,10 @@ bool MainMenuLayer::init() {
     bgSprite->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
     addChild(bgSprite);
 
+    focus = qe::FocusGroup::create();
+    focus->setBackAction([this] { askToQuit(); });
+    addChild(focus, kFocusZ);
+
     scheduleOnce(QE_SCHEDULE(MainMenuLayer::changeBg), kSplashSeconds);
     return true;
 }
@@ -101,6 +112,26 @@ void MainMenuLayer::changeBg(float) {
     qe::Menu* menu = qe::Menu::createWithArray(items);
     menu->setPosition(origin);
     addChild(menu, 1);
+    for (qe::MenuItem* item : items)
+        focus->addItem(item);
+}
+
+void MainMenuLayer::askToQuit() {
+    // One question at a time.
+    if (getChildByName("quit?")) return;
+    PopupLayer* popup = PopupLayer::create("popwindow_bg.png", qe::Size(300.0f, 248.0f));
+    if (!popup) return;
+    popup->setTitle("退出", 20);
+    popup->setContentText("确定要退出吗？", 20, 50, 140);
+    popup->setCallbackFunc(this, QE_CALLFUNCN(MainMenuLayer::quitAnswer));
+    popup->addButton("button_bg_normal.png", "button_bg_normal.png", "确定", kQuitYes);
+    popup->addButton("button_bg_normal.png", "button_bg_normal.png", "取消", kQuitNo);
+    popup->setName("quit?");
+    addChild(popup, kPopupZ);
+}
+
+void MainMenuLayer::quitAnswer(qe::Node* button) {
+    if (button && button->getTag() == kQuitYes) qe::Director::getInstance()->end();
 }
 
 void MainMenuLayer::menuStartCallback(qe::Ref* sender) {

@@ -1,10 +1,13 @@
 // The title screen: the splash, then after two seconds the cracked picture, a stinger and
-// the three entries start, settings and quit.
+// the three entries start, settings and quit. The keys move a focus over the entries, and
+// Escape asks whether to quit.
 #pragma once
 
 #include "engine/scene/Layer.h"
 
 namespace qe {
+class FocusGroup;
+class Node;
 class Scene;
 class Sprite;
 } // namespace qe
@@ -27,11 +30,16 @@ public:
     void changeBg(float dt);
     // Activation of any of the three entries.
     void menuStartCallback(qe::Ref* sender);
+    // Escape on the title: a popup asks whether to quit.
+    void askToQuit();
+    // The popup's answer: "确定" (tag 0) quits, "取消" closes the popup.
+    void quitAnswer(qe::Node* button);
 
     const char* getTypeName() const override { return "MainMenuLayer"; }
 
 protected:
     MainMenuLayer() = default;
 
-    qe::Sprite* bgSprite = nullptr; // a child
+    qe::Sprite* bgSprite = nullptr;  // a child
+    qe::FocusGroup* focus = nullptr; // a child, with the entries once they are shown
 };

@@ -1,20 +1,24 @@
 #include "app/SettingScene.h"
 
-#include "app/SettingKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
+#include "engine/menu/FocusGroup.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 #include "ui/kit/Create.h"
+#include "util/SettingKeys.h"
 
 namespace {
 
 constexpr float kFontSize = 30.0f;
 constexpr float kPressedFontSize = 35.0f;
 constexpr float kFadeSeconds = 1.0f;
+// One press of left or right moves a volume by a tenth.
+constexpr float kVolumeStep = 0.1f;
+constexpr int kFocusZ = 10;
 
 qe::Label* makeLabel(const char* text, float size = kFontSize) {
     return qe::Label::createWithSystemFont(text, "", size, qe::Size::ZERO, qe::TextHAlignment::LEFT,
@@ -101,6 +105,15 @@ bool SettingScene::init() {
     qe::Menu* backMenu = qe::Menu::create({back});
     backMenu->setPosition(origin);
     addChild(backMenu);
+
+    // Top to bottom as on the screen; Escape is the back button.
+    qe::FocusGroup* focus = qe::FocusGroup::create();
+    focus->addSlider(music, kVolumeStep);
+    focus->addSlider(effect, kVolumeStep);
+    focus->addItem(box);
+    focus->addItem(back);
+    focus->setBackAction([back] { back->activate(); });
+    addChild(focus, kFocusZ);
     return true;
 }
 

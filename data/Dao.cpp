@@ -44,12 +44,19 @@ bool isPlainName(const std::string& name) {
     return true;
 }
 
+std::FILE* echoStream = stdout;
+
 void echo(const std::string& sql) {
-    std::printf("%s\n", sql.c_str());
-    std::fflush(stdout);
+    if (!echoStream) return;
+    std::fprintf(echoStream, "%s\n", sql.c_str());
+    std::fflush(echoStream);
 }
 
 } // namespace
+
+void Dao::setSqlEcho(std::FILE* stream) {
+    echoStream = stream;
+}
 
 DialogsBean* Dao::getTTBByMid(const std::string& mid) {
     auto rows = db()->searchData(sqltext::format(

@@ -9,6 +9,7 @@
 // its key; an item is held while its `num` in `daoju` is 1 or more.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "data/DBUtil.h"
@@ -20,6 +21,11 @@
 
 class Dao {
 public:
+    // Where the flag writes and the slot inserts echo their SQL: standard output unless told
+    // otherwise; none keeps them quiet. Headless runs send it to standard error, since their
+    // standard output carries the scene dumps and the audio record.
+    static void setSqlEcho(std::FILE* stream);
+
     // The dialog line of that key (the first row when there are several).
     static DialogsBean* getTTBByMid(const std::string& mid);
     // The choices of a question line in ascending `optionid`: rows of mid, optionid, text.

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "data/Dao.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
+#include "engine/menu/FocusGroup.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/NineSlice.h"
+#include "rules/BodyParts.h"
+#include "rules/ChainCodes.h"
 #include "ui/DialogSpriteGlobals.h"
 #include "util/Utils.h"
 
@@ -25,34 +29,18 @@ constexpr float kAutoInterval = 3.5f;
 constexpr float kBoxBottom = 10.0f;
 constexpr float kOptionWidth = 200.0f;
 const float kOptionRows[] = {130.0f, 70.0f, 10.0f}; // option 1 on top
+// Over the box and its options.
+constexpr int kFocusZ = 10;
 
-// The body part the question still asks about: the first one the player has not yet found.
-struct BodyPart {
-    const char* flag;
-    const char* word;
-};
-const BodyPart kBodyParts[] = {
-    {"body_sizhi", "四肢"},
-    {"body_qugan", "躯干"},
-    {"body_head", "头"},
-    {"body_heart", "心脏"},
-};
-
-std::string missingBodyPart() {
-    for (const BodyPart& part : kBodyParts) {
-        if (Dao::getItemStatusByMid(part.flag) == 0) return part.word;
+// The box's one window on the story: the flags behind the body-part word of its options.
+class BoxStory final : public rules::StoryState {
+public:
+    bool isSet(const std::string& flag) const override { return Dao::getItemStatusByMid(flag) > 0; }
+    int count(const std::string& item) const override {
+        std::unique_ptr<ThingsBean> thing(Dao::getTBByMid(item));
+        return thing ? thing->num : 0;
     }
-    return "";
-}
-
-// Every "%s" of an option text becomes the word; the text is never used as a format, so a
-// stray "%" in the database cannot read what is not there.
-std::string fillWord(std::string text, const std::string& word) {
-    const std::string marker = "%s";
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + word.size()))
-        text.replace(at, marker.size(), word);
-    return text;
-}
+};
 
 std::string column(const DBUtil::Row& row, const char* name) {
     auto it = row.find(name);
@@ -111,6 +99,10 @@ bool DialogSprite::init() {
     optionMenu->setVisible(false);
     boxSprite->addChild(optionMenu, 0, optionMenuTag);
 
+    // Only the options that show can be focused; with none showing the keys go to the game.
+    optionFocus_ = qe::FocusGroup::create();
+    addChild(optionFocus_, kFocusZ);
+
     const int tags[] = {option1Tag, option2Tag, option3Tag};
     for (int i = 0; i < 3; ++i) {
         qe::NineSlice* image = qe::NineSlice::create("button_bg_normal.png");
@@ -132,6 +124,7 @@ bool DialogSprite::init() {
         image->addChild(label);
 
         optionMenu->addChild(button, 0, tags[i]);
+        optionFocus_->addItem(button);
     }
     return true;
 }
@@ -209,8 +202,7 @@ void DialogSprite::showTextOneByOne_scheduleCallBack(float dt) {
 }
 
 void DialogSprite::scheduleCallBack(float dt) {
-    bool chainEnds = Utils::isEqual(currentNemid, "0") || Utils::isEqual(currentNemid, "-1") ||
-                     Utils::isEqual(currentNemid, "-2") || Utils::isContainStr(currentNemid, "#");
+    bool chainEnds = rules::stopsAutoPlay(currentNemid);
     if (chainEnds) {
         unschedule(QE_SCHEDULE(DialogSprite::scheduleCallBack));
         isAutoPlaying = false;
@@ -230,7 +222,7 @@ void DialogSprite::showOrHideOptions() {
         if (qe::Node* button = optionMenu->getChildByTag(tag)) button->setVisible(false);
     }
     int widest = 0;
-    const std::string word = missingBodyPart();
+    const std::string word = rules::missingPartWord(BoxStory());
     for (const DBUtil::Row& row : rows) {
         qe::Node* button = optionMenu->getChildByTag(std::atoi(column(row, "optionid").c_str()));
         if (!button || button->getChildren().empty()) continue;
@@ -238,7 +230,7 @@ void DialogSprite::showOrHideOptions() {
         if (image->getChildren().empty()) continue;
         auto* label = static_cast<qe::Label*>(image->getChildren().at(0));
 
-        label->setString(" " + fillWord(column(row, "text"), word) + " ");
+        label->setString(" " + rules::withPartWord(column(row, "text"), word) + " ");
         int width = static_cast<int>(label->getContentSize().width);
         if (width > widest) widest = width;
         // Only the rows so far count: a wider option further down leaves the ones above as they are.
@@ -248,6 +240,8 @@ void DialogSprite::showOrHideOptions() {
     }
     optionMenu->setPositionX(boxSprite->getPositionX() - static_cast<float>(widest));
     optionMenu->setVisible(true);
+    // A new question starts on its first option.
+    optionFocus_->focus(nullptr);
 }
 
 void DialogSprite::setCallbackFunc(qe::Ref* listener, qe::SEL_CALLFUNCN selector) {

@@ -8,6 +8,9 @@
 //
 // The box shows itself only from its typing timer (and when a line is finished at once), and
 // hides itself only for the marker lines "0", "得到了" and "失去了"; the scene does the rest.
+//
+// While options show, the keys move a focus over them (option 1 first) and Enter/Space/gamepad A
+// press the focused one, as a tap would; the press then does not reach the game's action button.
 #pragma once
 
 #include <string>
@@ -15,6 +18,10 @@
 #include "data/DialogsBean.h"
 #include "engine/action/Actions.h"
 #include "engine/sprite/Sprite.h"
+
+namespace qe {
+class FocusGroup;
+}
 
 class DialogSpriteDelegate {
 public:
@@ -63,6 +70,9 @@ public:
     bool isAutoPlaying = false;
     bool isTyping = false;
 
+    qe::FocusGroup* getOptionFocus() const { return optionFocus_; }
+
 protected:
     DialogSprite() = default;
+    qe::FocusGroup* optionFocus_ = nullptr; // a child
 };

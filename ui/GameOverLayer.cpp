@@ -1,14 +1,15 @@
 #include "ui/GameOverLayer.h"
 
-#include "app/SettingKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/menu/FocusGroup.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/storage/UserDefault.h"
 #include "ui/PopIn.h"
 #include "ui/TouchHandlers.h"
+#include "util/SettingKeys.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr float kDeathMusicDelay = 2.0f;
 constexpr float kDeathBannerDelay = 4.0f;
 constexpr float kEndingTipsDelay = 7.0f;
 constexpr float kFadeBack = 1.0f;
+// Its marker frames the second picture.
+constexpr int kFocusZ = 10;
 
 // Kinds 0..7 in order.
 const char* const kFirstPictures[] = {"blood.png", "goast_face.png", "gameover_bear.png", "end1.png",
@@ -70,6 +73,12 @@ bool GameOverLayer::init() {
                gameOverKind);
     tipsFrameName = tipsPictureOf(gameOverKind);
 
+    // Modal from the start: the hidden game must not hear the keys while the screen plays.
+    focus_ = qe::FocusGroup::create();
+    focus_->setModal(true);
+    focus_->setBackAction([this] { leave(); });
+    addChild(focus_, kFocusZ);
+
     qe::AudioEngine* audio = qe::AudioEngine::getInstance();
     if (isDeath(gameOverKind)) {
         audio->playEffect(kScream, false, 1.0f, 0.0f, 1.0f);
@@ -107,15 +116,21 @@ void GameOverLayer::showGameOverBg(float dt) {
     if (!tips) return;
     tips->setPosition(screenCentre());
     addChild(tips);
+    focus_->addEntry(tips, [this] { leave(); });
 }
 
 bool GameOverLayer::onTouchBegan(qe::Touch* touch) {
-    // A second finger while the fade has not begun yet must not pop a second scene.
-    if (leaving_) return true;
+    leave();
+    return true;
+}
+
+void GameOverLayer::leave() {
+    // Only once the second picture shows; a second finger or key while the fade has not begun
+    // yet must not pop a second scene.
+    if (leaving_ || pictureSprite || tipsFrameName.empty()) return;
     leaving_ = true;
     qe::AudioEngine::getInstance()->stopBackgroundMusic(false);
     qe::Director::getInstance()->popScene(kFadeBack);
-    return true;
 }
 
 void GameOverLayer::onTouchMoved(qe::Touch* touch) {}

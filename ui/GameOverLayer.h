@@ -4,6 +4,8 @@
 // bear), 3 to 7 the five endings. A death screams at once, starts the game-over music after 2 s
 // and shows the banner after 4 s; an ending starts its music at once and shows its tips after
 // 7 s. Only then does a touch count: it stops the music and fades back to the previous screen.
+// Enter/Space/gamepad A and Escape/gamepad B count the same from then on; before, the screen
+// takes every key and nothing happens.
 #pragma once
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/scene/Layer.h"
 
 namespace qe {
+class FocusGroup;
 class Sprite;
 class Touch;
 } // namespace qe
@@ -41,4 +44,7 @@ public:
 protected:
     GameOverLayer() = default;
     bool leaving_ = false;
+    qe::FocusGroup* focus_ = nullptr; // a child
+    // Stops the music and fades back, once.
+    void leave();
 };

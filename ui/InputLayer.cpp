@@ -1,13 +1,14 @@
 #include "ui/InputLayer.h"
 
-#include "app/SettingKeys.h"
 #include "engine/director/Director.h"
 #include "engine/input/InputState.h"
+#include "engine/menu/FocusGroup.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "ui/HRocker.h"
 #include "ui/kit/VirtualButton.h"
 #include "ui/kit/VirtualJoystick.h"
+#include "util/SettingKeys.h"
 
 int controller_state_t = 0;
 
@@ -112,8 +113,9 @@ void InputLayer::update(float dt) {
     } else if (rocker) {
         direction = rocker->getDirection();
     }
-    // Touch comes first; the keys and the gamepad steer while the stick is at rest.
-    if (direction == qe::Vec2::ZERO) direction = keys->direction();
+    // Touch comes first; the keys and the gamepad steer while the stick is at rest, and not
+    // while a box or pad on the screen has the keys' focus.
+    if (direction == qe::Vec2::ZERO && !qe::FocusGroup::getActive()) direction = keys->direction();
     if (delegate) delegate->updatingPosition(direction);
 }
 

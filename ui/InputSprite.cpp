@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
+#include "engine/menu/FocusGroup.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "ui/PopIn.h"
@@ -33,6 +34,11 @@ bool InputSprite::init() {
     backgroundSprite->setPosition(window.width / 2.0f, window.height / 2.0f);
     addChild(backgroundSprite);
     backgroundSprite->runAction(popIn([this] { showFrame(); }));
+
+    focus_ = qe::FocusGroup::create(qe::FocusGroup::Layout::Spatial);
+    focus_->setModal(true);
+    focus_->setBackAction([this] { setVisible(false); });
+    addChild(focus_, 1);
     return true;
 }
 
@@ -61,6 +67,7 @@ void InputSprite::showFrame() {
         key->setTag(k);
         key->setPosition(kKeyColumnWidth * static_cast<float>(k % 4 + 1), kKeyRows[k / 4]);
         keys->addChild(key);
+        focus_->addItem(key);
     }
     backgroundSprite->addChild(keys, 1);
 }

@@ -4,6 +4,10 @@
 // Confirming hands the digits to the delegate and hides the pad; the display keeps them until
 // the opener clears it. The keys and the display exist only once the pop-in has played (0.3 s
 // after creation), which happens while the pad is still hidden.
+//
+// Keys: while the pad shows it takes every key; the arrows move a focus over the keys as they
+// stand, Enter/Space/gamepad A press the focused one, Escape/gamepad B close the pad without a
+// code, as a tap beside it does.
 #pragma once
 
 #include <string>
@@ -11,8 +15,9 @@
 #include "engine/sprite/Sprite.h"
 
 namespace qe {
+class FocusGroup;
 class Label;
-}
+} // namespace qe
 
 class InputSpriteDelegate {
 public:
@@ -41,6 +46,8 @@ public:
     void btnCallback(qe::Ref* sender);
     // Builds the display and the keys at the end of the pop-in.
     void showFrame();
+    // The keys' focus (the scene may put it back on the first key when it opens the pad).
+    qe::FocusGroup* focus() const { return focus_; }
 
     const char* getTypeName() const override { return "InputSprite"; }
 
@@ -50,4 +57,5 @@ public:
 
 protected:
     InputSprite() = default;
+    qe::FocusGroup* focus_ = nullptr; // a child
 };

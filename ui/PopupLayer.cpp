@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
+#include "engine/menu/FocusGroup.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/NineSlice.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr uint8_t kShade = 128;
 constexpr float kButtonTitleSize = 20.0f;
 constexpr float kTitleBelowTop = 35.0f;
+// Over the panel, its texts and its buttons.
+constexpr int kFocusZ = 100;
 
 // Takes the new object, then lets go of the old one (so setting the same one twice is safe).
 template <class T> void keep(T*& slot, T* object) {
@@ -65,7 +68,22 @@ bool PopupLayer::init() {
 
     setColor(qe::Color3B::BLACK);
     setOpacity(kShade);
+
+    // Modal: while the panel bounces in there is nothing to focus, and still no key may reach
+    // what lies under the popup.
+    focus_ = qe::FocusGroup::create();
+    focus_->setModal(true);
+    focus_->setBackAction([this] { cancel(); });
+    addChild(focus_, kFocusZ);
     return true;
+}
+
+void PopupLayer::cancel() {
+    if (!laidOut_) return; // the buttons cannot be pressed before the bounce either
+    qe::Node* button = nullptr;
+    for (qe::Node* b : MenuButton->getChildren())
+        if (cancelTag_ == qe::kInvalidTag || b->getTag() == cancelTag_) button = b;
+    if (button) buttonCallBack(button);
 }
 
 void PopupLayer::setMenuButton(qe::Menu* menu) {
@@ -117,6 +135,7 @@ bool PopupLayer::addButton(const std::string& normalImage, const std::string& se
     button->addChild(label);
 
     MenuButton->addChild(button);
+    focus_->addItem(button);
     return true;
 }
 

@@ -5,6 +5,11 @@
 // addButton per button from left to right), then add it to a parent. The panel and its contents
 // are placed only once the popup is on the screen, and the buttons can be pressed only after the
 // bounce. Any button calls the callback with itself (its tag tells which) and closes the popup.
+//
+// Keys: the popup takes every key while it is shown (a modal focus); the arrows move the focus
+// between the buttons, Enter/Space/gamepad A press the focused one (the first at the start), and
+// Escape/gamepad B press the cancel button, the last one added unless setCancelButton names
+// another.
 #pragma once
 
 #include <string>
@@ -13,6 +18,7 @@
 #include "engine/scene/Layer.h"
 
 namespace qe {
+class FocusGroup;
 class Label;
 class Menu;
 class NineSlice;
@@ -35,6 +41,10 @@ public:
     // Always true.
     bool addButton(const std::string& normalImage, const std::string& selectedImage, const std::string& title,
                    int tag);
+
+    // The button Escape presses, by tag.
+    void setCancelButton(int tag) { cancelTag_ = tag; }
+    qe::FocusGroup* getFocusGroup() const { return focus_; }
 
     void buttonCallBack(qe::Ref* sender);
     // Lays out the buttons and texts once the panel has bounced in.
@@ -74,4 +84,8 @@ protected:
     qe::Label* LabelTitle = nullptr;
     qe::Label* LabelContentText = nullptr;
     bool laidOut_ = false;
+    qe::FocusGroup* focus_ = nullptr; // a child
+    int cancelTag_ = qe::kInvalidTag;
+    // Escape: the cancel button's press.
+    void cancel();
 };

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/GLView.h"
 #include "engine/input/Touch.h"
+#include "engine/menu/FocusGroup.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
@@ -179,6 +180,8 @@ void Director::mainLoop(float dt) {
     dt_ = dt;
     ++frames_;
 
+    // Keys pressed since the last frame reach the focused entries before anything moves.
+    FocusGroup::dispatchPending();
     actionManager_->update(dt);
     scheduler_->update(dt);
 

@@ -1,6 +1,7 @@
 #include "engine/widget/Slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/JsonWriter.h"
 #include "engine/input/Touch.h"
@@ -77,6 +78,18 @@ void Slider::setValue(float value) {
     if (!(value == value)) value = min_; // NaN from a broken setting
     value_ = std::clamp(value, min_, max_);
     layoutPictures();
+}
+
+void Slider::nudge(float delta) {
+    if (!enabled_ || delta == 0.0f) return;
+    const float step = std::fabs(delta);
+    float v = std::clamp(std::round((value_ + delta) / step) * step, min_, max_);
+    if (v == value_) return;
+    value_ = v;
+    layoutPictures();
+    retain(); // the callback may take the slider off the screen
+    if (callback_) callback_(this, EventType::ValueChanged);
+    release();
 }
 
 void Slider::layoutPictures() {

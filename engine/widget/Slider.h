@@ -34,6 +34,10 @@ public:
     float getMaximumValue() const { return max_; }
     // Fires nothing.
     void setValue(float value);
+    // Moves the value by `delta` as a drag would (keys, gamepad): clamped, kept on the grid of
+    // `delta`'s size so that repeated steps land on round values, and the callback fires when
+    // the value changed.
+    void nudge(float delta);
     float getValue() const { return value_; }
 
     void setEnabled(bool enabled) { enabled_ = enabled; }

@@ -58,8 +58,8 @@ void touchEvent(ScriptEvent::Kind kind, int id, const Vec2& world) {
     }
 }
 
-void keyEvent(const std::string& name, bool down) {
-    InputState::getInstance()->setKey(name, down);
+void keyEvent(const std::string& name, bool down, bool repeat = false) {
+    InputState::getInstance()->setKey(name, down, repeat);
 }
 
 void stickEvent(float x, float y) {
@@ -136,6 +136,26 @@ std::string keyName(SDL_Keycode key) {
     return name;
 }
 
+// The game controller's buttons under the names the script uses; none for the rest.
+const char* padButtonName(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return "gamepad_a";
+    case SDL_CONTROLLER_BUTTON_B:
+        return "gamepad_b";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return "dpad_up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return "dpad_down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return "dpad_left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return "dpad_right";
+    default:
+        return nullptr;
+    }
+}
+
 // ---- the window loop -----------------------------------------------------------------------------
 
 int runWindow(const Options& options, AfterFrame& after) {
@@ -176,7 +196,7 @@ int runWindow(const Options& options, AfterFrame& after) {
                     if (ev.type == SDL_KEYDOWN && !ev.key.repeat && view) view->toggleFullscreen();
                     break;
                 }
-                keyEvent(keyName(ev.key.keysym.sym), ev.type == SDL_KEYDOWN);
+                keyEvent(keyName(ev.key.keysym.sym), ev.type == SDL_KEYDOWN, ev.key.repeat != 0);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -239,8 +259,8 @@ int runWindow(const Options& options, AfterFrame& after) {
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:
-                if (ev.cbutton.button == SDL_CONTROLLER_BUTTON_A)
-                    keyEvent("gamepad_a", ev.type == SDL_CONTROLLERBUTTONDOWN);
+                if (const char* name = padButtonName(ev.cbutton.button))
+                    keyEvent(name, ev.type == SDL_CONTROLLERBUTTONDOWN);
                 break;
             case SDL_CONTROLLERAXISMOTION:
                 if (pad && (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
@@ -337,7 +357,7 @@ bool readWholeFile(const std::string& path, std::string& out) {
 
 } // namespace
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, const std::function<void(const Options&)>& beforeLaunch) {
     std::vector<std::string> args(argv + 1, argv + argc);
     Options options;
     std::string error;
@@ -407,6 +427,7 @@ int run(int argc, char** argv) {
         QE_LOG("main", "no application was created");
         return 1;
     }
+    if (beforeLaunch) beforeLaunch(options);
     int code = 0;
     if (!app->applicationDidFinishLaunching()) {
         QE_LOG("main", "the application did not finish launching");

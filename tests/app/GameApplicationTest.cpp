@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/GameApplication.h"
-#include "app/SettingKeys.h"
 #include "data/Files.h"
 #include "data/TempFolder.h"
 #include "engine/audio/AudioEngine.h"
@@ -15,6 +14,7 @@
 #include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "util/SettingKeys.h"
 
 namespace {
 

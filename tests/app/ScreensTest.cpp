@@ -10,7 +10,6 @@
 #include "BuildSettings.h"
 #include "app/LoadingLayer.h"
 #include "app/MainMenuLayer.h"
-#include "app/SettingKeys.h"
 #include "app/SettingScene.h"
 #include "data/TempFolder.h"
 #include "engine/audio/AudioEngine.h"
@@ -24,6 +23,7 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/texture/TextureCache.h"
+#include "util/SettingKeys.h"
 
 namespace fs = std::filesystem;
 

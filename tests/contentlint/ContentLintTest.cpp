@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/label/FontFace.h"
-#include "game/StoryKeys.h"
+#include "rules/StoryKeys.h"
 #include "tools/contentlint/ContentLint.h"
 #include "tools/story/StorySource.h"
 

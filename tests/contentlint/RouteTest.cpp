@@ -6,7 +6,7 @@
 #include <string>
 
 #include "StoryPlay.h"
-#include "game/StoryKeys.h"
+#include "rules/StoryKeys.h"
 #include "tools/story/StorySource.h"
 
 namespace {

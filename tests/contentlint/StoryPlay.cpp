@@ -2,7 +2,13 @@
 
 #include <cstring>
 
-#include "game/StoryKeys.h"
+#include "rules/BodyParts.h"
+#include "rules/ChainCodes.h"
+#include "rules/CodeLocks.h"
+#include "rules/MapRules.h"
+#include "rules/StateCommands.h"
+#include "rules/StoryKeys.h"
+#include "rules/TileRules.h"
 #include "tools/contentlint/ContentLint.h"
 
 namespace sk = storykeys;
@@ -70,53 +76,40 @@ bool StoryPlay::present(const std::string& object) const {
 
 void StoryPlay::enter(const std::string& target) {
     if (ending_ >= 0) return;
-    std::string name = target;
-    bool forest = flag(sk::kChangeMap24) && flag(sk::kChangeMap35) && flag(sk::kChangeMap25);
-    if ((name == sk::kMap19Tmx || name == sk::kEnd2) && forest) name = sk::kMap37Tmx;
-    if (name == sk::kMap20Tmx && forest) name = sk::kMap36Tmx;
-    if (name == sk::kMap21Tmx && flag(sk::kChangeMap24)) name = sk::kMap24Tmx;
-    if (name == sk::kMap22Tmx && flag(sk::kChangeMap35)) name = sk::kMap35Tmx;
-    if (name == sk::kMap23Tmx && flag(sk::kChangeMap25)) name = sk::kMap25Tmx;
-
-    int notes = count(sk::kNote);
-    if (name == sk::kEnd1) {
-        if (notes < sk::kNotesForTheLane) {
-            map_ = sk::kMap10Tmx;
-            std::string end = runChain(sk::kMap10T1);
-            if (end == sk::kCodeZero) end = runChain(sk::kNpca1);
-            if (end == sk::kCodeMinusOne) end = runChain(sk::kMap10Bqtk1);
-            if (end == sk::kCodeMinusTwo)
-                gameOver(3);
-            else
-                problems_.push_back("the map10 scene ended with '" + end + "'");
-            return;
-        }
-        name = sk::kMap11Tmx;
-    } else if (name == sk::kEnd2) {
-        if (flag(sk::kBodyHeart)) {
-            map_ = sk::kMap17Tmx;
-            runChain(sk::kMap17_1);
-            if (line(sk::kMap17_13)) shown_.push_back(sk::kMap17_13);
-            gameOver(4);
-            return;
-        }
-        if (notes < sk::kNotesForTheForest) {
-            map_ = sk::kMap18Tmx;
-            runChain(sk::kEnd3_1);
-            gameOver(5);
-            return;
-        }
-        name = sk::kMap19Tmx;
-    } else if (name == sk::kDreamJudge) {
-        name = flag(sk::kDreame) ? sk::kMap27Tmx : sk::kMap32Tmx;
-    } else if (name == sk::kMap31Tmx) {
-        map_ = name;
+    rules::MapChoice choice = rules::resolveMapName(target, *this);
+    const std::string& scene = choice.endingScene;
+    if (scene == sk::kMap10T1) {
+        map_ = choice.file;
+        std::string end = runChain(sk::kMap10T1);
+        if (end == sk::kCodeZero) end = runChain(sk::kNpca1);
+        if (end == sk::kCodeMinusOne) end = runChain(sk::kMap10Bqtk1);
+        if (end == sk::kCodeMinusTwo)
+            gameOver(3);
+        else
+            problems_.push_back("the map10 scene ended with '" + end + "'");
+        return;
+    }
+    if (scene == sk::kMap17_1) {
+        map_ = choice.file;
+        runChain(sk::kMap17_1);
+        if (line(sk::kMap17_13)) shown_.push_back(sk::kMap17_13);
+        gameOver(4);
+        return;
+    }
+    if (scene == sk::kEnd3_1) {
+        map_ = choice.file;
+        runChain(sk::kEnd3_1);
+        gameOver(5);
+        return;
+    }
+    if (scene == sk::kEnd4_1) {
+        map_ = choice.file;
         std::string end = runChain(sk::kEnd4_1);
         if (end == sk::kDelay) runChain(sk::kEnd4_8);
         gameOver(6);
         return;
     }
-    enterMap(name);
+    enterMap(choice.file);
 }
 
 void StoryPlay::enterMap(const std::string& name) {
@@ -139,9 +132,8 @@ void StoryPlay::enterMap(const std::string& name) {
     }
     reloadObjects();
     if (boxVisible_) talkThrough();
-    const sk::MapFacts* facts = sk::findMapFacts(name.c_str());
     std::string heard = name + "_zibai";
-    if (facts && facts->monologuePlays && line(name) && !flag(heard)) {
+    if (rules::monologuePlays(name) && line(name) && !flag(heard)) {
         if (!boxVisible_) start(name, false);
         setFlag(heard);
         talkThrough();
@@ -150,13 +142,12 @@ void StoryPlay::enterMap(const std::string& name) {
 
 void StoryPlay::reloadObjects() {
     if (map_ == sk::kMap14Tmx) {
-        if (flag(sk::kBodySizhi)) revealed_.insert(sk::kMap14Note4);
-        if (flag(sk::kBodyQugan)) revealed_.insert(sk::kMap14Note3);
-        if (flag(sk::kBodyHead)) {
-            revealed_.insert(sk::kMap14Yuepu);
-            revealed_.insert(sk::kMap14Note2);
+        for (const rules::Reveal& reveal : rules::map14Reveals()) {
+            if (!flag(reveal.flag)) continue;
+            for (const char* object : reveal.objects)
+                if (object) revealed_.insert(object);
         }
-        if (!flag(sk::kMap14Tangyao) && (flag(sk::kBodyHeart) || flag(sk::kXiongHeart))) {
+        if (rules::dollSceneDue(*this)) {
             boxVisible_ = false;
             next_ = sk::kMap14RenouLast;
             start(sk::kMap14RenouLast, false);
@@ -187,8 +178,8 @@ void StoryPlay::start(const std::string& target, bool fromButton) {
         return;
     if (!flag(sk::kPaintLine) && t == sk::kMap13WoodBox) return;
     if (t == sk::kMap15Girl) {
-        for (const char* part : sk::kBodyParts) {
-            if (count(part) > 0) return;
+        for (const rules::BodyPart& part : rules::kBodyParts) {
+            if (count(part.key) > 0) return;
         }
         if (count(sk::kXiongHeart) > 0) return;
     }
@@ -285,56 +276,63 @@ void StoryPlay::continueWith(const std::string& mid) {
 }
 
 void StoryPlay::runState(const std::string& s) {
-    if (has(s, sk::kSavestate)) {
-        size_t at = s.find('_');
-        std::string k = at == std::string::npos ? s : s.substr(at + 1);
-        setFlag(k);
-        if (k == sk::kMap7Moxing) removed_.insert(k);
-    }
-    if (s == sk::kDeadEye) gameOver(1);
-    if (s == sk::kDusi) gameOver(0);
-    if (s == sk::kFallStone) {
-        if (present(sk::kStone)) gameOver(0);
-    } else if (s == sk::kShakeDeadEye) {
-        gameOver(1);
-    } else if (s == sk::kClockChuizi) {
-        setFlag(sk::kClock1);
-    } else if (s == sk::kShowTips) {
-        for (const char* o : {sk::kMap5Clock, sk::kMap15Zimi, sk::kMap03Map}) {
-            if (present(o)) revealed_.insert(o);
+    using C = rules::StateCommand;
+    for (const rules::StateCommandRow* row : rules::commandsOf(s)) {
+        switch (row->command) {
+        case C::SetFlag: {
+            std::string k = rules::savestateFlag(s);
+            setFlag(k);
+            if (k == rules::kSavestateRemoves) removed_.insert(k);
+            break;
         }
-    } else if (s == sk::kBearDead) {
-        gameOver(2);
-    } else if (s == sk::kDeleteWanouxiong) {
-        removeObject(sk::kMap15Wanouxiong);
-    } else if (s == sk::kMap7Keybox) {
-        lock_ = 1;
-    } else if (s == sk::kMap16Keybox) {
-        lock_ = 3;
-    } else if (s == sk::kMap15Time) {
-        lock_ = 2;
-    } else if (s == sk::kDeleteTuzi) {
-        removeObject(sk::kMap15Tuzi);
-    } else if (s == sk::kDeleteXiong1) {
-        removeObject(sk::kMap15Xiong1);
-    } else if (s == sk::kPlayBirdSound) {
-        removeObject(sk::kMap12Bear);
-        clearFlag(sk::kMap12BearCondition);
-    } else if (s == sk::kMap7DongUseLiusuan) {
-        setFlag(sk::kMap7DongUseLiusuan);
-        setFlag(sk::kMap7Dong);
-    } else if (s == sk::kDongMuban) {
-        if (present(sk::kMap7Dong)) setFlag(sk::kMuban);
-    } else if (has(s, "change_map")) {
-        if (s == sk::kChangeMap24) switchPending_ = sk::kMap24Tmx;
-        if (s == sk::kChangeMap25) switchPending_ = sk::kMap25Tmx;
-        if (s == sk::kChangeMap35) switchPending_ = sk::kMap35Tmx;
-        if (switchPending_.empty()) switchPending_ = map_;
-        setFlag(s);
-    }
-    if (s == sk::kListenNote && count(sk::kNote) > sk::kNotesTheLampWantsOver && count(sk::kHeartKey) == 0 &&
-        !flag(sk::kOpenGuizi) && present(sk::kLight)) {
-        lightPending_ = true;
+        case C::GameOver:
+            gameOver(row->number);
+            break;
+        case C::Fright:
+            // the stone falls and kills; the ghost's face kills; a plain fright only shakes
+            if (s == sk::kFallStone && present(sk::kStone)) gameOver(0);
+            if (s == sk::kShakeDeadEye) gameOver(1);
+            break;
+        case C::ClockSwings:
+            setFlag(row->object);
+            break;
+        case C::ShowTips:
+            for (const char* o : rules::kTipObjects) {
+                if (present(o)) revealed_.insert(o);
+            }
+            break;
+        case C::RemoveObject:
+            removeObject(row->object);
+            break;
+        case C::OpenLock:
+            lock_ = row->number;
+            break;
+        case C::BirdSound:
+            removeObject(row->object);
+            clearFlag(sk::kMap12BearCondition);
+            break;
+        case C::PourAcid:
+            setFlag(sk::kMap7DongUseLiusuan);
+            setFlag(sk::kMap7Dong);
+            break;
+        case C::BoardOverHole:
+            if (present(row->object)) setFlag(sk::kMuban);
+            break;
+        case C::ShrinkShadow:
+            for (const rules::ShadowChange& change : rules::shadowChanges())
+                if (s == change.state) switchPending_ = change.map;
+            if (switchPending_.empty()) switchPending_ = map_;
+            setFlag(s);
+            break;
+        case C::PoseObject:
+            break;
+        case C::ListenNote:
+            if (count(sk::kNote) > sk::kNotesTheLampWantsOver && count(sk::kHeartKey) == 0 &&
+                !flag(sk::kOpenGuizi) && present(row->object)) {
+                lightPending_ = true;
+            }
+            break;
+        }
     }
 }
 
@@ -484,15 +482,15 @@ void StoryPlay::use(const std::string& item, const std::string& object) {
 
 void StoryPlay::enterCode(const std::string& code) {
     if (ending_ >= 0) return;
-    for (const sk::CodeLock& lock : sk::kCodeLocks) {
-        if (lock.id != lock_) continue;
-        bool right = code == lock.answer;
-        if (right && lock.box) playAnim(lock.box);
-        continueWith(right ? lock.rightLine : lock.wrongLine);
-        talkThrough();
+    const rules::CodeLock* lock = rules::lockById(lock_);
+    if (!lock) {
+        problems_.push_back("no code pad is open");
         return;
     }
-    problems_.push_back("no code pad is open");
+    bool right = code == lock->answer;
+    if (right && lock->box) playAnim(lock->box);
+    continueWith(rules::lineAfterCode(*lock, code));
+    talkThrough();
 }
 
 void StoryPlay::approach(const std::string& object) {
@@ -527,16 +525,11 @@ void StoryPlay::approach(const std::string& object) {
 
 bool StoryPlay::cross(const std::string& k) {
     if (ending_ >= 0) return false;
-    bool head = flag(sk::kBodyHead) || flag(sk::kXiongHead);
-    if (k == sk::kBodySizhi) return !flag(k);
-    if (k == sk::kBodyQugan) return !flag(k);
-    if (k == "body_head") return !(head && !flag(sk::kMap14Yuepu));
-    if (k == "body_head_note") return !head;
-    if (!flag(k)) return false;
-    if (map_ == sk::kMap07Tmx && k == sk::kMuban && !flag(sk::kMap7DongUseLiusuan)) {
-        clearFlag(sk::kMap5Muban);
-        clearFlag(sk::kMuban);
-        gameOver(1);
+    if (rules::barrierRefuses(k, *this)) return false;
+    if (const rules::BoardBreak* board = rules::boardBreakAt(map_, k, *this)) {
+        for (const char* f : board->clears)
+            clearFlag(f);
+        gameOver(1); // the fright's tag is no step of any scene: it kills
     }
     return true;
 }
@@ -552,18 +545,14 @@ std::string StoryPlay::runChain(const std::string& first) {
         }
         shown_.push_back(mid);
         std::string nemid = b->text("nemid");
-        if (nemid == sk::kCodeZero || nemid == sk::kCodeMinusOne || nemid == sk::kCodeMinusTwo ||
-            nemid == sk::kDelay) {
-            return nemid;
-        }
-        if (has(nemid, "#")) {
-            std::string after = nemid.substr(nemid.find('#') + 1);
-            if (has(nemid, sk::kPlayerForward) || has(nemid, sk::kSisterBackward)) {
-                mid = after;
+        if (rules::endsChain(nemid) || rules::isDelay(nemid)) return nemid;
+        if (rules::isActionCode(nemid)) {
+            rules::ChainAction action = rules::actionOf(nemid);
+            if (rules::actionGoesOnTalking(action)) {
+                mid = rules::talkAfterAction(nemid);
                 continue;
             }
-            if (has(nemid, sk::kLight)) return sk::kLight;
-            if (has(nemid, sk::kChangeMap39)) return sk::kChangeMap39;
+            if (action != rules::ChainAction::None) return rules::actionKeyword(action);
             return nemid;
         }
         mid = nemid;

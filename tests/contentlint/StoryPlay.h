@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "rules/StoryState.h"
 #include "tools/contentlint/ContentLint.h"
 #include "tools/story/StorySource.h"
 
-class StoryPlay {
+class StoryPlay final : public rules::StoryState {
 public:
     explicit StoryPlay(const story::StorySource& source);
 
@@ -42,7 +43,8 @@ public:
     bool cross(const std::string& condition);
 
     bool flag(const std::string& key) const;
-    int count(const std::string& item) const;
+    int count(const std::string& item) const override;
+    bool isSet(const std::string& key) const override { return flag(key); }
     bool boxOpen() const { return boxVisible_; }
     // The question on screen, or empty.
     const std::string& question() const { return question_; }

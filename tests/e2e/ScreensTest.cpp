@@ -579,3 +579,100 @@ TEST(Screens, StartPushesAGameSceneEachTimeAndQuitEndsTheProgram) {
     EXPECT_FALSE(p.dumps.count(after)) << "quit ends the program at once";
     EXPECT_EQ(audioEvents(p.audio, "playEffect", "cursor.mp3").size(), 3u) << "start twice, then quit";
 }
+
+// ---- keys only ----------------------------------------------------------------------------------
+
+namespace {
+
+std::string press(long frame, const char* key) {
+    return std::to_string(frame) + " press " + key;
+}
+
+// The focus of the screen in a dump: the index and the tag of the focused entry of the group the
+// keys go to.
+std::pair<int, int> focusOf(const Json& dump) {
+    const Json* group = findFirst(
+        dump, [](const Json& n) { return n.value("type", "") == "FocusGroup" && n.value("keys", false); });
+    if (!group) return {-2, -2};
+    return {group->value("focused", -1), group->value("focusedTag", -1)};
+}
+
+} // namespace
+
+TEST(Screens, KeysAloneOpenTheSettingsChangeThemAndStartTheGame) {
+    const Timeline& t = firstLaunch();
+    Install install;
+    const long m = t.menuFrame;
+    // Down to settings, open it; right twice on music, down, left once on effects, down, right
+    // on the joystick box; Escape back; up to start, and start. Each fade lasts 60 frames.
+    const long ready = m + 4 + 1 + 60 + 2;
+    const long back = ready + 13, title = back + 1 + 60 + 2, game = title + 2 + 1 + 62;
+    std::vector<std::string> script = {
+        press(m + 2, "down"),      press(m + 4, "return"),     press(ready + 1, "right"),
+        press(ready + 3, "right"), press(ready + 5, "down"),   press(ready + 7, "left"),
+        press(ready + 9, "down"),  press(ready + 11, "right"), press(back, "escape"),
+        press(title, "up"),        press(title + 2, "return"),
+    };
+    struct Step {
+        long frame;
+        const char* screen;
+        std::pair<int, int> focus; // index, tag
+    };
+    const Step steps[] = {
+        {m + 1, "MainMenuLayer", {0, 301}},      {m + 3, "MainMenuLayer", {1, 302}},
+        {ready, "SettingScene", {0, -1}},        {ready + 6, "SettingScene", {1, -1}},
+        {ready + 12, "SettingScene", {2, 3000}}, {title - 1, "MainMenuLayer", {1, 302}},
+        {title, "MainMenuLayer", {0, 301}},
+    };
+    std::vector<long> dumps = {ready + 4, ready + 8, ready + 12, game};
+    for (const Step& s : steps)
+        dumps.push_back(s.frame);
+    Played p = install.play(game, script, dumps);
+    ASSERT_EQ(p.code, 0);
+    for (const std::string& line : script)
+        ASSERT_EQ(line.find("touch"), std::string::npos);
+
+    for (const Step& s : steps) {
+        ASSERT_TRUE(p.dumps.count(s.frame)) << s.frame;
+        const Json& d = p.dumps.at(s.frame);
+        EXPECT_NE(ofType(d, s.screen), nullptr) << "frame " << s.frame;
+        EXPECT_EQ(focusOf(d), s.focus) << "frame " << s.frame;
+    }
+    // The values change on the screen as the keys go, and are stored at once.
+    auto sliders = [&](long f) {
+        return findAll(p.dumps.at(f), [](const Json& n) { return n.value("type", "") == "Slider"; });
+    };
+    ASSERT_EQ(sliders(ready + 4).size(), 2u);
+    EXPECT_NEAR((*sliders(ready + 4)[0])["value"].get<double>(), 0.6, 1e-5);
+    EXPECT_NEAR((*sliders(ready + 8)[1])["value"].get<double>(), 0.5, 1e-5);
+    EXPECT_EQ((*withTag(p.dumps.at(ready + 12), 3000))["selectedIndex"], 1);
+    auto music = audioEvents(p.audio, "setMusicVolume");
+    ASSERT_EQ(music.size(), 3u) << "the launch, then one per step";
+    EXPECT_NEAR(music[1]["volume"].get<double>(), 0.5, 1e-5);
+    EXPECT_NEAR(music[2]["volume"].get<double>(), 0.6, 1e-5);
+    EXPECT_NEAR(stored(p.settings, "music_volum"), 0.6, 1e-5);
+    EXPECT_NEAR(stored(p.settings, "effect_volum"), 0.5, 1e-5);
+    EXPECT_EQ(stored(p.settings, "controller_state"), 1.0);
+
+    EXPECT_EQ(p.dumps.at(game).value("name", ""), "game") << "start ran the game";
+}
+
+TEST(Screens, EscapeOnTheTitleAsksBeforeQuitting) {
+    const Timeline& t = firstLaunch();
+    Install install;
+    const long m = t.menuFrame;
+    // Escape asks; Escape again is its cancel; Escape once more and Enter on "确定" quits.
+    const long asked = m + 2 + 20, cancelled = asked + 3;
+    std::vector<std::string> script = {press(m + 2, "escape"), press(asked, "escape"),
+                                       press(cancelled + 1, "escape"), press(cancelled + 21, "return")};
+    Played p = install.play(cancelled + 40, script, {asked - 1, cancelled, cancelled + 20, cancelled + 30});
+    ASSERT_EQ(p.code, 0);
+    const Json* popup = ofType(p.dumps.at(asked - 1), "PopupLayer");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(labelSaying(*popup, "确定要退出吗？"), nullptr);
+    EXPECT_EQ(focusOf(p.dumps.at(asked - 1)), std::make_pair(0, 0)) << "on \"确定\"";
+    EXPECT_EQ(ofType(p.dumps.at(cancelled), "PopupLayer"), nullptr);
+    EXPECT_EQ(focusOf(p.dumps.at(cancelled)), std::make_pair(0, 301)) << "the title has its focus back";
+    EXPECT_NE(ofType(p.dumps.at(cancelled + 20), "PopupLayer"), nullptr);
+    EXPECT_FALSE(p.dumps.count(cancelled + 30)) << "quit ends the program";
+}

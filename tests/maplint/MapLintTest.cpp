@@ -206,25 +206,6 @@ TEST(MapLint, PatrolsMustStandInTheWay) {
     EXPECT_NE(joined(lint(w)).find("the patrol \"map01_guih_9\" is not on the map"), std::string::npos);
 }
 
-TEST(MapLint, TargetsFollowTheRedirectsAndEndings) {
-    struct Row {
-        const char* mapName;
-        std::vector<std::string> targets;
-    } rows[] = {
-        {"map05.tmx", {"map05.tmx"}},
-        {"map21.tmx", {"map21.tmx", "map24.tmx"}},
-        {"end_1", {"map10.tmx", "map11.tmx"}},
-        {"end_2", {"map17.tmx", "map18.tmx", "map19.tmx", "map37.tmx"}},
-        {"dream_judge", {"map27.tmx", "map32.tmx"}},
-    };
-    for (const Row& r : rows)
-        EXPECT_EQ(maplint::possibleTargets(r.mapName), r.targets) << r.mapName;
-    EXPECT_EQ(maplint::itemAtlasOf("map07.tmx"), "item07");
-    EXPECT_EQ(maplint::itemAtlasOf("map08.tmx"), "");
-    EXPECT_EQ(maplint::itemAtlasOf("map37.tmx"), "");
-    EXPECT_EQ(maplint::itemAtlasOf("menu.tmx"), "");
-}
-
 TEST(MapLint, GameTilesMatchHowTheGameFilesObjects) {
     maplint::MapFile m;
     std::string error;

@@ -8,6 +8,7 @@
 #include "UiFixture.h"
 #include "data/Dao.h"
 #include "engine/label/Label.h"
+#include "engine/menu/FocusGroup.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/NineSlice.h"
@@ -388,6 +389,51 @@ TEST_F(DialogSpriteTest, TheStringFormPacksARecordWithNoneEverywhereElse) {
     EXPECT_EQ(nameLabel()->getString(), "");
     runFor(1.0);
     EXPECT_EQ(textLabel()->getString(), "\n门锁着。");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DialogSpriteTest, TheKeysChooseAnOptionAndLeaveOtherLinesToTheGame) {
+    OptionCatcher catcher;
+    box->setCallbackFunc(&catcher, QE_CALLFUNCN(OptionCatcher::pressed));
+    box->setVisible(true);
+    qe::InputState* input = qe::InputState::getInstance();
+
+    // A line with no options: the box does not take the key; the action button gets it.
+    box->setText("plain", "我", "只是一句话。", false);
+    box->setText(nullptr, false);
+    keys({"return"});
+    EXPECT_TRUE(input->consumeActionPress());
+    EXPECT_EQ(box->getOptionFocus()->getFocused(), nullptr);
+
+    struct Case {
+        const char* title;
+        std::vector<const char*> moves;
+        int want;
+    };
+    const Case cases[] = {
+        {"the first option is focused", {}, 1},
+        {"down to the second", {"down"}, 2},
+        {"the stick's d-pad, to the third", {"dpad_down", "dpad_down"}, 3},
+        {"up from the first goes round", {"up"}, 3},
+    };
+    for (const Case& c : cases) {
+        catcher.tags.clear();
+        ask("q_body");
+        keys(c.moves);
+        keys({"space"});
+        EXPECT_EQ(catcher.tags, std::vector<int>{c.want}) << c.title;
+        EXPECT_EQ(catcher.names, std::vector<std::string>(1, "q_body")) << c.title;
+        EXPECT_FALSE(input->consumeActionPress()) << c.title << ": the option took the press";
+        catcher.names.clear();
+    }
+    // Two options: only those that show can be reached.
+    catcher.tags.clear();
+    ask("q_wide_first");
+    keys({"down", "down", "return"});
+    EXPECT_EQ(catcher.tags, std::vector<int>{1});
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "app/SettingKeys.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "ui/GameOverLayer.h"
+#include "util/SettingKeys.h"
 
 namespace {
 
@@ -32,9 +32,16 @@ protected:
     }
     // The frame of the picture the layer shows now.
     static std::string shown(GameOverLayer* layer) {
-        if (layer->getChildren().empty()) return "";
-        auto* sprite = dynamic_cast<qe::Sprite*>(layer->getChildren().back());
+        qe::Sprite* sprite = nullptr;
+        for (qe::Node* child : layer->getChildren())
+            if (auto* s = dynamic_cast<qe::Sprite*>(child)) sprite = s;
         return sprite && sprite->getSpriteFrame() ? sprite->getSpriteFrame()->getName() : "";
+    }
+    static size_t pictures(GameOverLayer* layer) {
+        size_t n = 0;
+        for (qe::Node* child : layer->getChildren())
+            if (dynamic_cast<qe::Sprite*>(child)) ++n;
+        return n;
     }
     qe::Scene* game = nullptr;
     double start = 0.0;
@@ -71,7 +78,7 @@ TEST_F(GameOverLayerTest, EachKindShowsItsPicturesAndPlaysItsSoundsOnTime) {
         until(start + second + 0.05);
         EXPECT_EQ(shown(layer), c.second) << c.kind;
         EXPECT_EQ(layer->pictureSprite, nullptr);
-        EXPECT_EQ(layer->getChildrenCount(), 1u);
+        EXPECT_EQ(pictures(layer), 1u);
 
         auto effects = heard("playEffect");
         auto music = heard("playMusic");
@@ -131,6 +138,35 @@ TEST_F(GameOverLayerTest, TheFirstTouchAfterwardsStopsTheMusicAndFadesBackOnce) 
     EXPECT_EQ(director()->getRunningScene(), scene);
     EXPECT_EQ(director()->getSceneCount(), 1u);
     EXPECT_FALSE(director()->isEnded());
+}
+
+TEST_F(GameOverLayerTest, TheKeysLeaveOnlyOnceTheSecondPictureShows) {
+    struct Case {
+        int kind;
+        const char* key;
+    };
+    const Case cases[] = {{0, "return"}, {3, "escape"}, {2, "gamepad_a"}, {7, "gamepad_b"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        show(c.kind);
+        const double second = c.kind < 3 ? 4.0 : 7.0;
+        until(start + second - 0.5);
+        keys({c.key, "space"});
+        EXPECT_EQ(director()->getRunningScene(), game);
+        EXPECT_FALSE(director()->isInTransition());
+        EXPECT_FALSE(qe::InputState::getInstance()->consumeActionPress()) << "the hidden game heard a key";
+        until(start + second + 0.1);
+        keys({c.key});
+        EXPECT_TRUE(director()->isInTransition());
+        EXPECT_EQ(heard("stopMusic").size(), 1u);
+        runFor(1.1);
+        EXPECT_EQ(director()->getRunningScene(), scene);
+        // A new game for the next case; the old one went with its screen.
+        game = qe::Scene::create();
+        director()->pushScene(game);
+        frames(1);
+        audio->clearEvents();
+    }
 }
 
 } // namespace

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "app/SettingKeys.h"
 #include "engine/sprite/Sprite.h"
 #include "ui/HRocker.h"
 #include "ui/InputLayer.h"
 #include "ui/kit/VirtualButton.h"
 #include "ui/kit/VirtualJoystick.h"
+#include "util/SettingKeys.h"
 
 namespace {
 

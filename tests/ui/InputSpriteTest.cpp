@@ -5,6 +5,7 @@
 
 #include "UiFixture.h"
 #include "engine/label/Label.h"
+#include "engine/menu/FocusGroup.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "ui/InputSprite.h"
@@ -124,6 +125,45 @@ TEST_F(InputSpriteTest, RectIsThePictureAroundItsAnchorWithoutItsScale) {
     until(0.05);
     EXPECT_LT(pad->backgroundSprite->getScale(), 1.0f);
     EXPECT_EQ(pad->getRect(), expected);
+}
+
+TEST_F(InputSpriteTest, TheKeysWalkThePadAsItStands) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> keys;
+        std::vector<std::string> codes; // what the delegate heard
+        bool stillShown;
+    };
+    // The keys stand  0 1 2 3 / 4 5 6 7 / 8 9 reset confirm; the focus starts on 0.
+    const Case cases[] = {
+        {"0191 by the arrows",
+         {"return", "right", "return", "down", "down", "return", "up", "up", "return", "right", "right",
+          "down", "down", "space"},
+         {"0191"},
+         false},
+        {"reset sits beside 9",
+         {"down", "down", "right", "return", "right", "right", "gamepad_a"},
+         {"9"},
+         false},
+        {"no wrapping past the edge", {"left", "up", "return", "escape"}, {}, false},
+        {"escape closes without a code", {"return", "gamepad_b"}, {}, false},
+        {"a press only moves nothing", {"right", "right", "right", "right"}, {}, true},
+    };
+    runFor(0.4);
+    for (const Case& c : cases) {
+        codes.codes.clear();
+        pad->cleanText();
+        pad->setVisible(true);
+        pad->focus()->focus(nullptr);
+        keys(c.keys);
+        EXPECT_EQ(codes.codes, c.codes) << c.what;
+        EXPECT_EQ(pad->isVisible(), c.stillShown) << c.what;
+        EXPECT_FALSE(qe::InputState::getInstance()->consumeActionPress()) << c.what;
+    }
+    // A hidden pad takes no keys.
+    pad->setVisible(false);
+    keys({"return"});
+    EXPECT_TRUE(qe::InputState::getInstance()->consumeActionPress());
 }
 
 } // namespace

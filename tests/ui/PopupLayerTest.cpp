@@ -192,3 +192,37 @@ TEST_F(PopupLayerTest, PropertySettersTakeTheNewObjectAndLetGoOfTheOld) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PopupLayerTest, TheKeysPressItsButtonsAndEscapeItsCancel) {
+    struct Case {
+        const char* title;
+        std::vector<const char*> keys;
+        int cancelTag; // -1: the default, the last button
+        std::vector<int> want;
+    };
+    const std::vector<Case> cases = {
+        {"enter presses the first", {"return"}, -1, {0}},
+        {"right, then gamepad a", {"right", "gamepad_a"}, -1, {1}},
+        {"tab moves on as well", {"tab", "space"}, -1, {1}},
+        {"escape is the last button", {"escape"}, -1, {1}},
+        {"gamepad b is the named cancel", {"gamepad_b"}, 0, {0}},
+    };
+    for (const Case& c : cases) {
+        answers.tags.clear();
+        PopupLayer* p = makePopup(2);
+        if (c.cancelTag >= 0) p->setCancelButton(c.cancelTag);
+        holder->addChild(p);
+        // Keys during the bounce reach nothing: not the buttons and not what lies below.
+        keys({"return", "escape"});
+        EXPECT_TRUE(answers.tags.empty()) << c.title;
+        runFor(0.5);
+        keys(c.keys);
+        EXPECT_EQ(answers.tags, c.want) << c.title;
+        EXPECT_EQ(p->getParent(), nullptr) << c.title;
+        EXPECT_FALSE(qe::InputState::getInstance()->consumeActionPress()) << c.title;
+    }
+}
+
+} // namespace

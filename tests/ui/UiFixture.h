@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "actors/StageFixture.h"
 #include "data/DBUtil.h"
 #include "data/Schema.h"
+#include "engine/input/InputState.h"
 #include "tools/dbbuild/DatabaseBuilder.h"
 #include "tools/story/StorySource.h"
 
@@ -47,6 +49,15 @@ protected:
     void TearDown() override {
         DBUtil::getInstance()->closeDB_finlally();
         stage::StageTest::TearDown();
+    }
+
+    // Presses keys as the window does (down, one frame, up), each in a frame of its own.
+    void keys(const std::vector<const char*>& names) {
+        for (const char* name : names) {
+            qe::InputState::getInstance()->setKey(name, true);
+            runFor(1.0 / 60.0);
+            qe::InputState::getInstance()->setKey(name, false);
+        }
     }
 
     // The centre of a node in screen space.

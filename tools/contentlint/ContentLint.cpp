@@ -14,7 +14,13 @@
 
 #include "engine/label/FontFace.h"
 #include "engine/label/TextLayout.h"
-#include "game/StoryKeys.h"
+#include "rules/BodyParts.h"
+#include "rules/ChainCodes.h"
+#include "rules/CodeLocks.h"
+#include "rules/MapRules.h"
+#include "rules/StateCommands.h"
+#include "rules/StoryKeys.h"
+#include "rules/TileRules.h"
 #include "tools/story/StorySource.h"
 
 namespace contentlint {
@@ -127,31 +133,6 @@ bool isQuestion(const std::string& content) {
     return endsWith(content, kQuestionMark);
 }
 
-bool isChainEnd(const std::string& code) {
-    return code == sk::kCodeZero || code == sk::kCodeMinusOne || code == sk::kCodeMinusTwo;
-}
-
-bool isActionCode(const std::string& code) {
-    return contains(code, sk::kActionMark);
-}
-
-// The action a "#" code stands for, tested in the order the code tests them; empty for none.
-std::string actionOf(const std::string& code) {
-    for (const char* action : {sk::kPlayerForward, sk::kSisterBackward, sk::kLight, sk::kChangeMap39}) {
-        if (contains(code, action)) return action;
-    }
-    return std::string();
-}
-
-std::string afterHash(const std::string& code) {
-    size_t at = code.find('#');
-    return at == std::string::npos ? std::string() : code.substr(at + 1);
-}
-
-bool isReservedCode(const std::string& code) {
-    return isChainEnd(code) || code == sk::kDelay || isActionCode(code);
-}
-
 // What the box types: the escapes become line breaks, and a text without any starts on its second
 // line.
 std::string shownText(const std::string& content) {
@@ -171,13 +152,7 @@ std::string shownText(const std::string& content) {
 
 // The widest of the words "%s" can become.
 std::string withBodyWord(const std::string& text) {
-    std::string out = text;
-    size_t at = out.find("%s");
-    while (at != std::string::npos) {
-        out.replace(at, 2, sk::kBodyWords[0]);
-        at = out.find("%s", at);
-    }
-    return out;
+    return rules::withPartWord(text, rules::kBodyParts[0].word);
 }
 
 size_t countOf(const std::string& s, const char* part) {
@@ -438,7 +413,7 @@ private:
         checkState(b);
 
         const std::string nemid = b.text("nemid");
-        if (nemid != "0" && !isReservedCode(nemid) && !dialog(nemid)) {
+        if (nemid != "0" && !rules::isReservedCode(nemid) && !dialog(nemid)) {
             report(b, "nemid", "nemid '" + nemid + "' names no line and is not a reserved code");
         }
 
@@ -640,7 +615,7 @@ private:
             if (!visitedManual_.insert(mid + "\n" + object).second) continue;
             manual_.insert(mid);
             const std::string nemid = b->text("nemid");
-            if (isReservedCode(nemid) && nemid != "0") {
+            if (rules::isReservedCode(nemid) && nemid != "0") {
                 report(*b, "nemid",
                        "\"" + nemid + "\" only means something in a cut-scene; here it ends the talk");
             } else if (nemid != "0") {
@@ -697,19 +672,19 @@ private:
                        "a cut-scene line of 58 characters or more is cut short and delays the next");
             }
             std::string nemid = b->text("nemid");
-            if (isChainEnd(nemid) || nemid == sk::kDelay) {
+            if (rules::endsChain(nemid) || rules::isDelay(nemid)) {
                 ends.insert(nemid);
                 break;
             }
-            if (isActionCode(nemid)) {
-                std::string action = actionOf(nemid);
-                if (action.empty()) {
+            if (rules::isActionCode(nemid)) {
+                rules::ChainAction action = rules::actionOf(nemid);
+                if (action == rules::ChainAction::None) {
                     report(*b, "nemid", "action code '" + nemid + "' matches no action and ends the scene");
                     ends.insert(nemid);
                     break;
                 }
-                if (action == sk::kPlayerForward || action == sk::kSisterBackward) {
-                    std::string next = afterHash(nemid);
+                if (rules::actionGoesOnTalking(action)) {
+                    std::string next = rules::talkAfterAction(nemid);
                     if (sk::findStoryKey(next.c_str(), sk::Kind::Tag)) {
                         report(*b, "nemid",
                                "'" + next + "' after the '#' is a step of a scripted scene, not a talk");
@@ -722,7 +697,7 @@ private:
                     mid = next;
                     continue;
                 }
-                ends.insert(action);
+                ends.insert(rules::actionKeyword(action));
                 break;
             }
             mid = nemid;
@@ -757,10 +732,9 @@ private:
         // Monologues.
         for (const auto& entry : dialogs_) {
             if (entry.first.find(".tmx") == std::string::npos) continue;
-            const sk::MapFacts* facts = sk::findMapFacts(entry.first.c_str());
-            if (!facts) {
+            if (!rules::isMapFile(entry.first) || !sk::findStoryKey(entry.first.c_str(), sk::Kind::Map)) {
                 report(*entry.second, "'" + entry.first + "' is not one of the game's maps");
-            } else if (!facts->monologuePlays) {
+            } else if (!rules::monologuePlays(entry.first)) {
                 report(*entry.second, "no monologue is ever heard on " + entry.first);
             } else {
                 walkManual(entry.first, "", "a monologue");
@@ -825,7 +799,7 @@ private:
         for (const auto& entry : dialogs_) {
             std::string nemid = entry.second->text("nemid");
             led.insert(nemid);
-            if (isActionCode(nemid)) led.insert(afterHash(nemid));
+            if (rules::isActionCode(nemid)) led.insert(rules::talkAfterAction(nemid));
         }
         for (const Block* use : uses_) {
             if (use->keys.size() >= 3) led.insert(use->keys[2]);
@@ -880,9 +854,7 @@ private:
         for (const MapObjects::FlagTile& tile : in_.maps.flagTiles) {
             const std::string& k = tile.condition;
             if (!tile.exit) {
-                bool fixedByCode =
-                    k == sk::kBodySizhi || k == sk::kBodyQugan || k == "body_head" || k == "body_head_note";
-                if (!fixedByCode && !canBeSet(k)) {
+                if (!rules::isFixedBarrier(k) && !canBeSet(k)) {
                     report(tile.file, tile.line,
                            "the barrier '" + k + "' never opens: nothing sets that flag");
                 }
@@ -933,22 +905,28 @@ private:
         const std::string state = b.text("state");
         std::string k = flagSetBy(state);
         if (!k.empty()) out.insert(k);
-        struct Row {
-            const char* state;
-            const char* flag;
-        };
-        static const Row kRemovals[] = {
-            {sk::kClockChuizi, sk::kClock1},
-            {sk::kDeleteWanouxiong, sk::kMap15Wanouxiong},
-            {sk::kDeleteTuzi, sk::kMap15Tuzi},
-            {sk::kDeleteXiong1, sk::kMap15Xiong1},
-            {sk::kPlayBirdSound, sk::kMap12Bear},
-            {sk::kMap7DongUseLiusuan, sk::kMap7Dong},
-            {sk::kMap7DongUseLiusuan, sk::kMap7DongUseLiusuan},
-            {sk::kDongMuban, sk::kMuban},
-        };
-        for (const Row& row : kRemovals)
-            if (state == row.state) out.insert(row.flag);
+        // what the commands do to the flags of the objects they name
+        for (const rules::StateCommandRow* row : rules::commandsOf(state)) {
+            switch (row->command) {
+            case rules::StateCommand::ClockSwings:
+            case rules::StateCommand::RemoveObject:
+            case rules::StateCommand::BirdSound:
+                if (row->object) out.insert(row->object);
+                break;
+            case rules::StateCommand::PourAcid:
+                out.insert(sk::kMap7DongUseLiusuan);
+                if (row->object) out.insert(row->object);
+                break;
+            case rules::StateCommand::BoardOverHole:
+                out.insert(sk::kMuban);
+                break;
+            case rules::StateCommand::ShrinkShadow:
+                out.insert(state);
+                break;
+            default:
+                break;
+            }
+        }
         const std::string thing = b.text("thingid");
         if (b.text("content") == sk::kGained && thing != "0") {
             // taking these sets their flag; so does taking an object that leaves the map
@@ -1017,7 +995,7 @@ private:
             OnceStart s{
                 key.key, context, context, "", "the line the game opens, '" + std::string(key.key) + "'",
                 false};
-            for (const sk::CodeLock& lock : sk::kCodeLocks)
+            for (const rules::CodeLock& lock : rules::kCodeLocks)
                 if (key.key == std::string(lock.rightLine) && lock.box)
                     s.onceFromTheStart = animatesOnce(lock.box);
             // the finished doll speaks while its sugar pills are not taken
@@ -1054,7 +1032,7 @@ private:
         std::set<std::string> seen;
         for (const Block* b = &gain; b && seen.insert(b->key()).second; b = dialog(b->text("nemid"))) {
             if (guards(*b, s, gain.key())) return true;
-            if (isQuestion(b->text("content")) || isReservedCode(b->text("nemid"))) break;
+            if (isQuestion(b->text("content")) || rules::isReservedCode(b->text("nemid"))) break;
         }
         return false;
     }
@@ -1077,7 +1055,7 @@ private:
                                "the block");
                 }
                 const std::string nemid = b->text("nemid");
-                if (nemid != "0" && !isReservedCode(nemid)) todo.push_back({nemid, safe});
+                if (nemid != "0" && !rules::isReservedCode(nemid)) todo.push_back({nemid, safe});
                 if (!isQuestion(b->text("content"))) continue;
                 if (const Block* opts = optionsOf(mid)) {
                     for (const story::Field& f : opts->fields) {

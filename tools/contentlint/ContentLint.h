@@ -1,5 +1,5 @@
 // The content lint: checks the story sources against the keys the game code names
-// (game/StoryKeys), against each other, against the asset root and against the dialog box.
+// (rules/StoryKeys), against each other, against the asset root and against the dialog box.
 //
 // It finds what the game would otherwise only show by misbehaving: a next line that does not
 // exist, an item the catalogue lacks, a question without options, a line no one can ever reach, a
@@ -73,7 +73,7 @@ struct Inputs {
     std::string fontFile;     // the dialog box's font; empty skips the fitting checks
     BoxMetrics box;
     MapObjects maps;
-    std::string registryFile = "game/StoryKeys.cpp"; // named by findings about missing keys
+    std::string registryFile = "rules/StoryKeys.cpp"; // named by findings about missing keys
 };
 
 // Every finding of the story, in file and line order.

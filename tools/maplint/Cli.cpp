@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "rules/MapRules.h"
 #include "tools/maplint/StoryFacts.h"
 #include "tools/story/StorySource.h"
 
@@ -13,7 +14,7 @@ std::vector<std::string> mapFilesIn(const std::string& folder) {
     std::vector<std::string> out;
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
-        if (isMapFileName(e.path().filename().string())) out.push_back(e.path().string());
+        if (rules::isMapFile(e.path().filename().string())) out.push_back(e.path().string());
     }
     std::sort(out.begin(), out.end());
     return out;

@@ -8,22 +8,15 @@
 
 #include "engine/base/Value.h"
 #include "engine/codec/Plist.h"
+#include "rules/MapRules.h"
+#include "rules/StoryKeys.h"
+#include "rules/TileRules.h"
 
 namespace maplint {
 namespace {
 
-const char* const kNoItemAtlas[] = {"map08.tmx", "map11.tmx", "map20.tmx", "map21.tmx", "map23.tmx",
-                                    "map26.tmx", "map27.tmx", "map28.tmx", "map29.tmx", "map30.tmx",
-                                    "map32.tmx", "map36.tmx", "map37.tmx"};
 // Loaded at start and kept for the whole run, so every map may draw from them.
 const char* const kSharedAtlases[] = {"gamesheet1", "player"};
-// Ending scenes that never build their map: nobody walks there.
-const char* const kNeverBuilt[] = {"map18.tmx", "map31.tmx"};
-
-bool isNeverBuilt(const std::string& file) {
-    return std::find(std::begin(kNeverBuilt), std::end(kNeverBuilt), file) != std::end(kNeverBuilt);
-}
-
 std::string cellText(const Cell& c) {
     return "(" + std::to_string(c.column) + "," + std::to_string(c.row) + ")";
 }
@@ -32,42 +25,10 @@ const Cell kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 } // namespace
 
-bool isMapFileName(const std::string& name) {
-    return name.size() == 9 && name.compare(0, 3, "map") == 0 && std::isdigit(uint8_t(name[3])) &&
-           std::isdigit(uint8_t(name[4])) && name.compare(5, 4, ".tmx") == 0;
-}
-
-bool hasItemAtlas(const std::string& mapFile) {
-    return std::find(std::begin(kNoItemAtlas), std::end(kNoItemAtlas), mapFile) == std::end(kNoItemAtlas);
-}
-
-std::string itemAtlasOf(const std::string& mapFile) {
-    if (!isMapFileName(mapFile) || !hasItemAtlas(mapFile)) return std::string();
-    return "item" + mapFile.substr(3, 2);
-}
-
-std::vector<std::string> possibleTargets(const std::string& mapName) {
-    // the endings and the flag redirects of the map set-up, in one table
-    static const std::map<std::string, std::vector<std::string>> table = {
-        {"end_1", {"map10.tmx", "map11.tmx"}},
-        {"end_2", {"map17.tmx", "map18.tmx", "map19.tmx", "map37.tmx"}},
-        {"dream_judge", {"map27.tmx", "map32.tmx"}},
-        {"map19.tmx", {"map19.tmx", "map37.tmx"}},
-        {"map20.tmx", {"map20.tmx", "map36.tmx"}},
-        {"map21.tmx", {"map21.tmx", "map24.tmx"}},
-        {"map22.tmx", {"map22.tmx", "map35.tmx"}},
-        {"map23.tmx", {"map23.tmx", "map25.tmx"}},
-    };
-    auto it = table.find(mapName);
-    if (it != table.end()) return it->second;
-    return {mapName};
-}
-
 bool MapLint::standable(const MapFile& map, const Cell& cell) {
     if (!map.inside(cell)) return false;
-    for (const char* blocking : {"Collidable", "Hole", "Exit"})
-        if (map.metaProperty(cell, blocking) == "true") return false;
-    return true;
+    return rules::isStandable(
+        rules::TileFacts::read([&](const char* property) { return map.metaProperty(cell, property); }));
 }
 
 std::set<Cell> MapLint::reachable(const MapFile& map, const Cell& from) {
@@ -110,7 +71,7 @@ std::vector<Finding> MapLint::run() const {
         checkLayers(m, out);
         checkExits(m, out);
         checkEntries(m, out);
-        if (!isNeverBuilt(file)) {
+        if (rules::isEverBuilt(file)) {
             checkPaths(m, out);
             checkFrames(m, out);
             checkEndingSteps(m, out);
@@ -153,7 +114,7 @@ void MapLint::checkExits(const MapFile& m, std::vector<Finding>& out) const {
                 out.push_back({m.fileName, "exit" + at + " has no \"MapName\""});
                 continue;
             }
-            bool pseudo = target == "end_1" || target == "end_2" || target == "dream_judge";
+            bool pseudo = rules::isJudgementName(target);
             if (!pseudo && !maps_.count(target)) {
                 out.push_back({m.fileName, "exit" + at + " leads to " + target + ", which is no map"});
                 continue;
@@ -162,8 +123,8 @@ void MapLint::checkExits(const MapFile& m, std::vector<Finding>& out) const {
                 out.push_back({m.fileName, "exit" + at + " to " + target + " has no \"Door\""});
                 continue;
             }
-            for (const std::string& t : possibleTargets(target)) {
-                if (isNeverBuilt(t)) continue;
+            for (const std::string& t : rules::possibleTargets(target)) {
+                if (!rules::isEverBuilt(t)) continue;
                 auto it = maps_.find(t);
                 if (it == maps_.end()) continue; // reported as a missing map
                 const MapObject* o = it->second.object(door);
@@ -176,11 +137,8 @@ void MapLint::checkExits(const MapFile& m, std::vector<Finding>& out) const {
 }
 
 void MapLint::checkEntries(const MapFile& m, std::vector<Finding>& out) const {
-    std::vector<std::string> required;
-    if (m.fileName == "map01.tmx" || m.fileName == "map39.tmx" || m.object("SavePoint"))
-        required.push_back("a");
-    if (m.fileName == "map24.tmx" || m.fileName == "map25.tmx" || m.fileName == "map35.tmx")
-        required.push_back("b");
+    std::vector<std::string> required =
+        rules::requiredEntryPoints(m.fileName, m.object(storykeys::kSavePoint) != nullptr);
     for (const std::string& r : required) {
         const MapObject* o = m.object(r);
         if (!o || !o->point) out.push_back({m.fileName, "entry point \"" + r + "\" missing"});
@@ -251,7 +209,7 @@ void MapLint::checkPaths(const MapFile& m, std::vector<Finding>& out) const {
 void MapLint::checkFrames(const MapFile& m, std::vector<Finding>& out) const {
     if (!story_.known || !atlasesKnown_) return;
     std::vector<std::string> atlases(std::begin(kSharedAtlases), std::end(kSharedAtlases));
-    std::string own = itemAtlasOf(m.fileName);
+    std::string own = rules::itemAtlasOf(m.fileName);
     if (!own.empty()) atlases.insert(atlases.begin(), own);
     auto has = [&](const std::string& frame) {
         for (const std::string& a : atlases) {

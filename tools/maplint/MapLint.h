@@ -46,15 +46,6 @@ struct Finding {
     std::string describe() const { return file + ": " + message; }
 };
 
-// "map" + two digits + ".tmx": the names the game builds maps from.
-bool isMapFileName(const std::string& name);
-// Maps whose objects draw from the shared atlases only (no itemNN is loaded there).
-bool hasItemAtlas(const std::string& mapFile);
-// The atlas name loaded with a map ("item07"), empty when there is none.
-std::string itemAtlasOf(const std::string& mapFile);
-// The maps an exit's "MapName" can end up building, after the flag redirects and endings.
-std::vector<std::string> possibleTargets(const std::string& mapName);
-
 class MapLint {
 public:
     void addMap(const MapFile& map) { maps_[map.fileName] = map; }

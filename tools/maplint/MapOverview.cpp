@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/codec/Png.h"
+#include "rules/MapRules.h"
 
 namespace maplint {
 namespace {
@@ -176,7 +177,7 @@ bool renderOverview(const MapFile& map, const OverviewOptions& options, Picture&
         Picture frame;
         bool found = false;
         for (const std::string& folder : options.frameFolders) {
-            std::string atlas = itemAtlasOf(map.fileName);
+            std::string atlas = rules::itemAtlasOf(map.fileName);
             for (const std::string& sub : {atlas, std::string()}) {
                 std::string path = folder + "/" + (sub.empty() ? "" : sub + "/") + base + "_0_0.png";
                 if (std::filesystem::exists(path) && loadPicture(path, frame)) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "rules/MapRules.h"
 #include "tools/maplint/MapLint.h"
 
 namespace maplint {
@@ -51,7 +52,7 @@ std::vector<Cell> exitCells(const MapFile& m, const std::string& mapName) {
 }
 
 bool leadsToAnEnding(const std::string& mapName) {
-    for (const std::string& t : possibleTargets(mapName))
+    for (const std::string& t : rules::possibleTargets(mapName))
         if (isEndingMap(t)) return true;
     return false;
 }
@@ -77,7 +78,8 @@ const std::vector<PatrolGuard>& gamePatrolGuards() {
 }
 
 bool isEndingMap(const std::string& file) {
-    return file == "map10.tmx" || file == "map17.tmx" || file == "map18.tmx" || file == "map31.tmx";
+    // the maps an ending's talk builds, or that nobody walks
+    return rules::isMapFile(file) && !rules::buildsOnArrival(file);
 }
 
 void MapLint::checkEndingSteps(const MapFile& m, std::vector<Finding>& out) const {
@@ -111,7 +113,7 @@ void MapLint::checkLoadEntries(const MapFile& m, std::vector<Finding>& out) cons
     for (const auto& [file, other] : maps_) {
         for (const Cell& c : exitCells(other, "")) {
             if (other.metaProperty(c, "Door") != "a") continue;
-            std::vector<std::string> targets = possibleTargets(other.metaProperty(c, "MapName"));
+            std::vector<std::string> targets = rules::possibleTargets(other.metaProperty(c, "MapName"));
             if (std::find(targets.begin(), targets.end(), m.fileName) != targets.end()) return;
         }
     }
@@ -127,7 +129,7 @@ void MapLint::checkSavePointWays(const MapFile& m, std::vector<Finding>& out) co
     auto exitsOf = [&](const MapFile& map) {
         std::set<std::string> to;
         for (const Cell& c : exitCells(map, ""))
-            for (const std::string& t : possibleTargets(map.metaProperty(c, "MapName")))
+            for (const std::string& t : rules::possibleTargets(map.metaProperty(c, "MapName")))
                 to.insert(t);
         return to;
     };

@@ -13,7 +13,6 @@
 
 #include "BuildSettings.h"
 #include "actors/Player.h"
-#include "app/SettingKeys.h"
 #include "data/DBUtil.h"
 #include "data/Schema.h"
 #include "engine/base/Log.h"
@@ -35,6 +34,7 @@
 #include "ui/InputLayer.h"
 #include "ui/InputSprite.h"
 #include "ui/PopupLayer.h"
+#include "util/SettingKeys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/StoryKeys.h"
+#include "rules/StoryKeys.h"
 
 #include <cstring>
 
@@ -314,25 +314,6 @@ const StoryKey kTable[] = {
     {kMap7DongMuban, Kind::Tag, Rule::ActorReactions, 0, 0, "a step of a scripted scene"},
 };
 
-// The maps without an item atlas borrow their sprites from the shared sheets. Maps 10 and 17 are
-// built at the end of their opening talk and 18 and 31 never; the monologue also needs the
-// controls, which those maps and the last one keep hidden.
-const MapFacts kMaps[kMapCount] = {
-    {kMap01Tmx, true, true, true},   {kMap02Tmx, true, true, true},   {kMap03Tmx, true, true, true},
-    {kMap04Tmx, true, true, true},   {kMap05Tmx, true, true, true},   {kMap06Tmx, true, true, true},
-    {kMap07Tmx, true, true, true},   {kMap08Tmx, false, true, true},  {kMap09Tmx, true, true, true},
-    {kMap10Tmx, true, false, false}, {kMap11Tmx, false, true, true},  {kMap12Tmx, true, true, true},
-    {kMap13Tmx, true, true, true},   {kMap14Tmx, true, true, true},   {kMap15Tmx, true, true, true},
-    {kMap16Tmx, true, true, true},   {kMap17Tmx, true, false, false}, {kMap18Tmx, true, false, false},
-    {kMap19Tmx, true, true, true},   {kMap20Tmx, false, true, true},  {kMap21Tmx, false, true, true},
-    {kMap22Tmx, true, true, true},   {kMap23Tmx, false, true, true},  {kMap24Tmx, true, true, true},
-    {kMap25Tmx, true, true, true},   {kMap26Tmx, false, true, true},  {kMap27Tmx, false, true, true},
-    {kMap28Tmx, false, true, true},  {kMap29Tmx, false, true, true},  {kMap30Tmx, false, true, true},
-    {kMap31Tmx, true, false, false}, {kMap32Tmx, false, true, true},  {kMap33Tmx, true, true, true},
-    {kMap34Tmx, true, true, true},   {kMap35Tmx, true, true, true},   {kMap36Tmx, false, true, true},
-    {kMap37Tmx, false, true, true},  {kMap38Tmx, true, true, true},   {kMap39Tmx, true, true, false},
-};
-
 } // namespace
 
 const StoryKey* storyKeys() {
@@ -404,17 +385,6 @@ const char* ruleName(Rule rule) {
         return "menu";
     }
     return "?";
-}
-
-const MapFacts* mapFacts() {
-    return kMaps;
-}
-
-const MapFacts* findMapFacts(const char* file) {
-    for (const MapFacts& m : kMaps) {
-        if (std::strcmp(m.file, file) == 0) return &m;
-    }
-    return nullptr;
 }
 
 } // namespace storykeys

@@ -85,19 +85,6 @@ const StoryKey* findStoryKey(const char* key, Kind kind);
 const char* kindName(Kind kind);
 const char* ruleName(Rule rule);
 
-// What the code knows of each map beyond its name.
-struct MapFacts {
-    const char* file;
-    bool itemAtlas;      // "itemNN" is loaded for it
-    bool builtOnArrival; // the ending maps are built by their talk, or never
-    bool monologuePlays; // an opening monologue can be heard there
-};
-constexpr std::size_t kMapCount = 39;
-// The 39 maps in order.
-const MapFacts* mapFacts();
-// The facts of a map file, or none.
-const MapFacts* findMapFacts(const char* file);
-
 // Maps and the names an exit may use instead of a map
 constexpr const char* kMap01Tmx = "map01.tmx";
 constexpr const char* kMap02Tmx = "map02.tmx";
@@ -344,27 +331,8 @@ constexpr int kNotesInTheGameAtLeast = 30; // so that every threshold can be met
 // The four stone bears stand right at these states (each cycles 1, 2, 3).
 constexpr int kBearSolution[4] = {3, 3, 2, 2};
 
-// The girl's parts in the order the doll takes them, and the word each gives "%s".
-constexpr const char* kBodyParts[4] = {kBodySizhi, kBodyQugan, kBodyHead, kBodyHeart};
-constexpr const char* kBodyWords[4] = {"四肢", "躯干", "头", "心脏"};
-
 // The verbs of item lines.
 constexpr const char* kGained = "得到了";
 constexpr const char* kLost = "失去了";
-
-// The three number locks.
-struct CodeLock {
-    int id;
-    const char* state;  // the command that opens the pad
-    const char* answer; // compared exactly
-    const char* rightLine;
-    const char* wrongLine;
-    const char* box; // the object that plays its opening row, or none
-};
-constexpr CodeLock kCodeLocks[3] = {
-    {1, kMap7Keybox, "5", kMap7KeyRight, kMap7KeyWrong, kMap7Keybox},
-    {2, kMap15Time, "23", kMap15TuziRight, kMap15TuziWrong, nullptr},
-    {3, kMap16Keybox, "0191", kMap16KeyboxRight, kMap16KeyboxWrong, kMap16Keybox},
-};
 
 } // namespace storykeys

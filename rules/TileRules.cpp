@@ -1,0 +1,95 @@
+#include "rules/TileRules.h"
+
+#include <cstdlib>
+
+#include "rules/StoryKeys.h"
+
+namespace rules {
+namespace {
+
+namespace sk = storykeys;
+
+// The doll's room: her limbs and her body each shut a way once given to the doll; the way to
+// her head is shut while the head is out unless the score was found, the note's way simply
+// while the head is out.
+const std::vector<BarrierRule> kBarriers = {
+    {sk::kBodySizhi, {sk::kBodySizhi, nullptr}, nullptr},
+    {sk::kBodyQugan, {sk::kBodyQugan, nullptr}, nullptr},
+    {sk::kBodyHead, {sk::kBodyHead, sk::kXiongHead}, sk::kMap14Yuepu},
+    {"body_head_note", {sk::kBodyHead, sk::kXiongHead}, nullptr},
+};
+
+const BoardBreak kBoard = {
+    sk::kMap07Tmx, sk::kMuban, sk::kMap7DongUseLiusuan, sk::kMap7Dong, {sk::kMap5Muban, sk::kMuban}, 2.0f,
+    10.0f,         2.0f,       sk::kMap7DongMuban};
+
+} // namespace
+
+int TileFacts::doorTypeNumber() const {
+    return static_cast<int>(std::strtol(doorType.c_str(), nullptr, 10));
+}
+
+bool isStandable(const TileFacts& tile) {
+    return !tile.isWall() && !tile.isHole() && !tile.isExit();
+}
+
+const std::vector<BarrierRule>& barrierRules() {
+    return kBarriers;
+}
+
+bool isFixedBarrier(const std::string& condition) {
+    for (const BarrierRule& b : kBarriers)
+        if (condition == b.condition) return true;
+    return false;
+}
+
+bool barrierRefuses(const std::string& condition, const StoryState& story) {
+    for (const BarrierRule& b : kBarriers) {
+        if (condition != b.condition) continue;
+        bool shut = false;
+        for (const char* f : b.shutByAny)
+            shut = shut || (f && story.isSet(f));
+        return shut && !(b.unless && story.isSet(b.unless));
+    }
+    // A missing "Condition" names the empty flag, which is never set: the barrier stays shut.
+    return !story.isSet(condition);
+}
+
+const BoardBreak* boardBreakAt(const std::string& map, const std::string& condition,
+                               const StoryState& story) {
+    if (isFixedBarrier(condition) || !story.isSet(condition)) return nullptr;
+    if (map != kBoard.map || condition != kBoard.condition || story.isSet(kBoard.unless)) return nullptr;
+    return &kBoard;
+}
+
+TileVerdict judgeTile(const TileFacts& tile, const StoryState& story, const std::string& currentMap,
+                      bool objectAtHole) {
+    TileVerdict v;
+    if (tile.isWall()) {
+        v.step = TileStep::Wall;
+        return v;
+    }
+    if (tile.isHole() && objectAtHole) {
+        v.step = TileStep::Hole;
+        return v;
+    }
+    if (tile.isBarrier()) {
+        if (barrierRefuses(tile.condition, story)) {
+            v.step = TileStep::Barrier;
+            return v;
+        }
+        v.boardBroke = boardBreakAt(currentMap, tile.condition, story);
+    }
+    if (tile.isExit()) {
+        // The exit is open while its lock flag is not set; no "Condition" is never set.
+        bool locked = !tile.condition.empty() && story.isSet(tile.condition);
+        v.step = locked ? TileStep::Locked : TileStep::Exit;
+        v.map = tile.mapName;
+        v.door = tile.door;
+        v.text = tile.text;
+        v.doorType = tile.doorTypeNumber();
+    }
+    return v;
+}
+
+} // namespace rules
