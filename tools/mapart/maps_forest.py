@@ -285,78 +285,65 @@ def east_wood(sheets, number, changed=False):
 # beside the aisle's end, follows the figure in as it walks away, and leaves by the side opening
 # halfway before it turns back. The map lint checks that no way round the aisle remains.
 # ---------------------------------------------------------------------------------------------
+def _dark_wood(sheets, number, size, grounds, aisle, way_out, tree, figure, entry_at, pines, bits, ways,
+               clear, floor, path):
+    """A dark wood from its parts: `grounds` and `aisle` are (x, y, w, h, ground) fills (the aisle
+    laid before the edges are roughened, so that nothing bites a way round it); `way_out` the exit
+    cells to the crossroads; `tree` the cocoon tree's prop cell, its object cell, a cell it blocks
+    besides and the foot where its cocoons lie; `figure` the patrol's start; `entry_at` the
+    arrival and its facing; `clear` the cells the undergrowth keeps away from."""
+    g = Grid(size[0], size[1], "C")
+    for x, y, w, h, ch in grounds + aisle:
+        g.fill(x, y, w, h, ch)
+    g.roughen("f", "C", number)
+    L = Layout(g)
+    for x, y in way_out:
+        L.at(x, y, edge("map20.tmx", "d%d" % number, ground="q"))
+    (px, py), (tx, ty), blocked, foot = tree
+    L.at(px, py, prop("tree_cocoon", dy=-2, ground="f"))
+    L.at(tx, ty, obj("map%d_shu" % number, ground="f"))
+    if blocked:
+        L.at(blocked[0], blocked[1], [Ground("f"), Solid(True)])
+    L.at(figure[0], figure[1], obj("map%d_guih_1" % number, ground="q", solid=False))
+    for x, y in pines:
+        L.at(x, y, prop("pine", dy=-2, ground="f"))
+    _scatter(L, bits, False)
+    _moth_tree_ground(L, foot[0], foot[1], False)
+    (ex, ey), facing = entry_at
+    L.entry("a", ex, ey, entry("d20", facing, ground="q"))
+    return _wood_end(L, sheets, number, False, clear, ways, floor=floor, path=path)
+
+
 def _dark_west_wood(sheets, number):
     """21: the figure walks 200 down the aisle from its top and back. In from the east, along the
     aisle from its top to the opening west, halfway down."""
-    g = Grid(32, 20, "C")
-    g.fill(24, 8, 8, 4, "q").fill(18, 5, 7, 9, "f")
-    g.fill(5, 5, 8, 10, "f")
-    # the aisle, then the ways into it at its top and out of it halfway down; laid before the
-    # edges are roughened, so that nothing bites a way round it
-    g.fill(16, 4, 1, 8, "q").fill(17, 4, 2, 1, "q").fill(10, 8, 6, 1, "q")
-    g.roughen("f", "C", number)
-    L = Layout(g)
-    for y in (8, 9, 10, 11):
-        L.at(31, y, edge("map20.tmx", "d21", ground="q"))
-    L.at(8, 8, prop("tree_cocoon", dy=-2, ground="f"))
-    L.at(9, 8, obj("map21_shu", ground="f"))
-    L.at(16, 4, obj("map21_guih_1", ground="q", solid=False))
-    for x, y in ((6, 13), (22, 12), (23, 6), (11, 12)):
-        L.at(x, y, prop("pine", dy=-2, ground="f"))
-    _scatter(L, [(11, 10), (20, 9), (7, 12), (22, 10), (6, 6), (21, 7)], False)
-    _moth_tree_ground(L, 9, 8, False)
-    L.entry("a", 30, 9, entry("d20", "left", ground="q"))
-    ways = [(16, y) for y in range(4, 12)]
-    return _wood_end(L, sheets, number, False, [(30, 9), (9, 9), (17, 4), (15, 8)], ways, floor=16, path=4)
+    return _dark_wood(sheets, number, (32, 20), [(24, 8, 8, 4, "q"), (18, 5, 7, 9, "f"), (5, 5, 8, 10, "f")],
+                      [(16, 4, 1, 8, "q"), (17, 4, 2, 1, "q"), (10, 8, 6, 1, "q")],
+                      [(31, y) for y in (8, 9, 10, 11)], ((8, 8), (9, 8), None, (9, 8)), (16, 4),
+                      ((30, 9), "left"), [(6, 13), (22, 12), (23, 6), (11, 12)],
+                      [(11, 10), (20, 9), (7, 12), (22, 10), (6, 6), (21, 7)], [(16, y) for y in range(4, 12)],
+                      [(30, 9), (9, 9), (17, 4), (15, 8)], floor=16, path=4)
 
 
 def _dark_north_wood(sheets, number):
     """22: the figure walks 200 west along the aisle from its east end and back. Up from the south,
-    into the aisle at its west end, out of it northwards halfway along."""
-    g = Grid(30, 24, "C")
-    g.fill(13, 18, 4, 6, "q").fill(8, 13, 13, 5, "f")
-    g.fill(8, 3, 14, 6, "f")
-    # the aisle two rows high (the figure's feet walk the line between them), the way in from
-    # below at its west end and the way out above, halfway along
-    g.fill(16, 10, 7, 2, "q").fill(16, 12, 1, 1, "q").fill(19, 8, 1, 2, "q")
-    g.roughen("f", "C", number)
-    L = Layout(g)
-    for x in (13, 14, 15, 16):
-        L.at(x, 23, edge("map20.tmx", "d22", ground="q"))
-    L.at(14, 6, prop("tree_cocoon", dy=-2, ground="f"))
-    L.at(15, 7, obj("map22_shu", ground="f"))
-    L.at(15, 6, [Ground("f"), Solid(True)])
-    L.at(22, 10, obj("map22_guih_1", ground="q", solid=False))
-    for x, y in ((9, 6), (20, 16), (10, 16), (21, 5)):
-        L.at(x, y, prop("pine", dy=-2, ground="f"))
-    _scatter(L, [(12, 14), (18, 14), (11, 4), (17, 4), (9, 8), (13, 15)], False)
-    _moth_tree_ground(L, 15, 8, False)
-    L.entry("a", 14, 22, entry("d20", "up", ground="q"))
-    ways = [(x, y) for x in range(16, 23) for y in (10, 11)]
-    return _wood_end(L, sheets, number, False, [(14, 22), (16, 12), (19, 9), (15, 8)], ways, floor=18,
-                     path=5)
+    into the aisle at its west end, out of it northwards halfway along. The aisle is two rows high:
+    the figure's feet walk the line between them."""
+    return _dark_wood(sheets, number, (30, 24), [(13, 18, 4, 6, "q"), (8, 13, 13, 5, "f"), (8, 3, 14, 6, "f")],
+                      [(16, 10, 7, 2, "q"), (16, 12, 1, 1, "q"), (19, 8, 1, 2, "q")],
+                      [(x, 23) for x in (13, 14, 15, 16)], ((14, 6), (15, 7), (15, 6), (15, 8)), (22, 10),
+                      ((14, 22), "up"), [(9, 6), (20, 16), (10, 16), (21, 5)],
+                      [(12, 14), (18, 14), (11, 4), (17, 4), (9, 8), (13, 15)],
+                      [(x, y) for x in range(16, 23) for y in (10, 11)], [(14, 22), (16, 12), (19, 9), (15, 8)],
+                      floor=18, path=5)
 
 
 def _dark_east_wood(sheets, number):
     """23: the figure walks 200 up the aisle from its foot and back, facing the way it came. In from
     the west, into the aisle at its foot, out of it eastwards halfway up."""
-    g = Grid(32, 22, "C")
-    g.fill(0, 9, 8, 4, "q").fill(5, 13, 7, 6, "f")
-    g.fill(18, 5, 9, 11, "f")
-    # the aisle, the way in at its foot from the west, the way out halfway up to the east
-    g.fill(14, 9, 1, 9, "q").fill(12, 17, 2, 1, "q").fill(15, 12, 3, 1, "q")
-    g.roughen("f", "C", number)
-    L = Layout(g)
-    for y in (9, 10, 11, 12):
-        L.at(0, y, edge("map20.tmx", "d23", ground="q"))
-    L.at(21, 9, prop("tree_cocoon", dy=-2, ground="f"))
-    L.at(22, 10, obj("map23_shu", ground="f"))
-    L.at(14, 16, obj("map23_guih_1", ground="q", solid=False))
-    for x, y in ((6, 16), (25, 14), (24, 6), (10, 15)):
-        L.at(x, y, prop("pine", dy=-2, ground="f"))
-    _scatter(L, [(7, 14), (20, 13), (9, 17), (23, 12), (19, 7), (25, 9)], False)
-    _moth_tree_ground(L, 22, 11, False)
-    L.entry("a", 1, 10, entry("d20", "right", ground="q"))
-    ways = [(14, y) for y in range(9, 18)]
-    return _wood_end(L, sheets, number, False, [(1, 10), (13, 17), (15, 12), (22, 11)], ways, floor=18,
-                     path=4)
+    return _dark_wood(sheets, number, (32, 22), [(0, 9, 8, 4, "q"), (5, 13, 7, 6, "f"), (18, 5, 9, 11, "f")],
+                      [(14, 9, 1, 9, "q"), (12, 17, 2, 1, "q"), (15, 12, 3, 1, "q")],
+                      [(0, y) for y in (9, 10, 11, 12)], ((21, 9), (22, 10), None, (22, 11)), (14, 16),
+                      ((1, 10), "right"), [(6, 16), (25, 14), (24, 6), (10, 15)],
+                      [(7, 14), (20, 13), (9, 17), (23, 12), (19, 7), (25, 9)], [(14, y) for y in range(9, 18)],
+                      [(1, 10), (13, 17), (15, 12), (22, 11)], floor=18, path=4)
