@@ -6,7 +6,7 @@ content: 一支白蜡烛静静地烧着，火苗一动也不动。\n要把现在
 @options SavePoint
 1: 记下来
 2: 不用了
-3: 离开
+3: 转身走开
 
 @dialog SavePoint_2
 content: 我盯着烛火看了一会儿。火苗还是一动也不动。

@@ -19,7 +19,7 @@ content: 然后就只剩下沙沙的杂音。\n爸爸已经失踪一个月了。
 nemid: map01_zb_5
 
 @dialog map01_zb_5
-content: 我得先找到爸爸。\n车就停在大门外，钥匙在我口袋里。
+content: 我得先找到爸爸。\n屋门就在前面。门廊边的信箱，塞得鼓鼓的。
 
 # The gate is a way out of the story: the warning stands right in front of it.
 @dialog map01_gate

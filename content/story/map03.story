@@ -24,7 +24,7 @@ content: 门边有个电灯开关。\n要开灯吗？
 @options map03_kaiguan
 1: 开灯
 2: 算了
-3: 离开
+3: 把手缩回来
 
 @dialog map03_kaiguan_1
 content: 灯管闪了几下，嗡的一声亮了。\n灶台上方钉着一张手画的地图。
@@ -69,12 +69,12 @@ content: 储物间的铁钩上挂着一大块肉，早就发黑发臭了，\n上
 nemid: chourou_q
 
 @dialog chourou_q
-content: 肉底下好像压着一张纸条。\n要伸手去摸吗？
+content: 肉底下好像压着一张纸条。\n伸手去摸，还是算了？
 
 @options chourou_q
 1: 伸手去摸
 2: 还是算了
-3: 离开
+3: 捂住鼻子退开
 
 @dialog chourou_2
 content: 我把手缩了回来。\n……那块肉，刚才好像动了一下。

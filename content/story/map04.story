@@ -8,20 +8,20 @@ content: 爸妈的卧室。门锁着，怎么拧也拧不开。
 nemid: map04_door_q
 
 @dialog map04_door_q
-content: 门后面……好像有人在呼吸。\n要从锁眼里看一眼吗？
+content: 门后面……好像有人在呼吸。\n我该怎么办？
 
 @options map04_door_q
-1: 凑过去看
-2: 不看了
-3: 离开
+1: 敲敲门
+2: 从锁眼里看
+3: 悄悄走开
 
 @dialog map04_door_1
+content: 我轻轻敲了两下。呼吸声一下子停了。\n……它知道我就在门外。
+
+@dialog map04_door_2
 content: 锁眼里，有一只眼睛。\n它也在看我。
 sound: stinger.mp3
 state: dead_eye
-
-@dialog map04_door_2
-content: 我退开了。呼吸声停了。\n……它知道我就在门外。
 
 @dialog map04_note1
 content: 门框上有一道一道铅笔画的刻度。
@@ -33,6 +33,10 @@ nemid: map04_note1_c
 
 @dialog map04_note1_c
 content: 再往上，还有一道新画的线。\n旁边是爸爸的字：「宁宁　十七岁」。
+nemid: map04_note1_d
+
+@dialog map04_note1_d
+content: 门框的缝里塞着一张折起来的纸。\n爸爸把这些刻度，一道一道抄了下来。
 nemid: map04_note1_get
 
 @dialog map04_note1_get

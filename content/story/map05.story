@@ -23,7 +23,7 @@ content: 厚厚的窗帘拉得严严实实。\n要拉开窗帘吗？
 @options map05_chuanglian
 1: 拉开
 2: 算了
-3: 离开
+3: 别碰它
 
 @dialog map05_chuanglian_1
 content: 月光一下子照了进来。\n墙上挂着一只小小的钟。
@@ -41,7 +41,7 @@ content: 钉在碎窗上的木板，钉子已经松了。\n要把它拆下来吗
 @options map5_muban
 1: 拆下来
 2: 算了
-3: 离开
+3: 先不动它
 
 @dialog map5_muban_2
 content: 冷风还在从缝里往里灌。

@@ -26,12 +26,12 @@ content: 一个五斗柜。最下面那格抽屉，\n用胶带缠了一圈又一
 nemid: chouti_q
 
 @dialog chouti_q
-content: 抽屉里有什么东西，在轻轻地挠木板。\n要打开吗？
+content: 抽屉里有什么东西，在轻轻地挠木板。\n打开它，还是别管它？
 
 @options chouti_q
-1: 打开
-2: 别开
-3: 离开
+1: 拉开抽屉
+2: 别管它
+3: 退到门边
 
 @dialog chouti_2
 content: 我把手从拉手上拿开了。\n挠木板的声音停了一下，又响了起来。

@@ -58,16 +58,18 @@ nemid: map7_moxing_2
 
 @dialog map7_moxing_2
 content: 它的脖子歪向我这边。\n我明明记得，刚下楼的时候，它是朝着墙的。
+nemid: map07_moxing_knife_use_1
 
-@use map7_moxing map08_knife map07_moxing_knife_use_1
-
+# Only with the knife in hand does it ask. The dummy goes away later; asked at its object, the
+# question goes with it, where an item use would have gone on after it had gone.
 @dialog map07_moxing_knife_use_1
-content: 刀尖抵在假人的布面上，里面软软的。\n要割开它吗？
+content: 我摸了摸口袋里的刻刀。\n它的裙子底下鼓鼓囊囊的，到底塞着什么？
+condition: map08_knife
 
 @options map07_moxing_knife_use_1
-1: 割开
-2: 算了
-3: 离开
+1: 割开看看
+2: 收起刀
+3: 退后一步
 
 @dialog map07_moxing_knife_use_1_2
 content: 我收起了刀。\n假人的头，好像又往这边转了一点。
@@ -133,11 +135,11 @@ content: 「地板底下的洞里有东西。\n它晚上会爬上来，用小孩
 nemid: map07_note1_c
 
 @dialog map07_note1_c
-content: 「它怕硫酸。厨房水槽底下还有半瓶。\n洞最窄的地方，架一块长木板就能过去。」
+content: 「它最怕的，是厨房水槽底下那种东西。\n洞最窄的地方，搭块长木板也许能过去。」
 nemid: map07_note1_d
 
 @dialog map07_note1_d
-content: 「阳台碎窗上钉的那块木板就够长。\n记住，一定要先倒硫酸，不然它会把木板拽下去。」
+content: 「可只要它还在底下，\n什么木板它都会拽下去。」
 nemid: map07_note1_get
 
 @dialog map07_note1_get

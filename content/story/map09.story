@@ -2,7 +2,7 @@
 
 # The crow watches from the shed roof; while it sits there the shed door will not move.
 @dialog map09.tmx
-content: 后院。宁宁的秋千还挂在老槐树上。
+content: 后院。宁宁的秋千还立在院子里，\n木头架子被雨泡得发黑。
 nemid: map09_zb_2
 state: savestate_map09_bird_condition
 
@@ -34,8 +34,13 @@ nemid: map09_note1_c
 
 @dialog map09_note1_c
 content: 底下还有一行新刻的，刀口很深：\n「是你丢下了她」
-nemid: map09_note1_get
+nemid: map09_note1_d
 sound: stinger.mp3
+
+# A carving is no page: I take a rubbing of it.
+@dialog map09_note1_d
+content: 我把一张纸按在柱子上，\n用铅笔把那几行字拓了下来。
+nemid: map09_note1_get
 
 @dialog map09_note1_get
 content: 得到了

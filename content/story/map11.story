@@ -37,6 +37,10 @@ nemid: map11_note2_c
 
 @dialog map11_note2_c
 content: 「布谷一叫，熊以为天亮了，\n就回山里睡觉去了。」
+nemid: map11_note2_d
+
+@dialog map11_note2_d
+content: 木牌背后塞着一张纸，\n是有人把这几句话抄了下来。
 nemid: map11_note2_get
 
 @dialog map11_note2_get

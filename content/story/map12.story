@@ -18,19 +18,19 @@ content: 一头黑熊趴在路中间，打着呼噜。\n它每喘一口气，雾
 nemid: map12_bear_q
 
 @dialog map12_bear_q
-content: 旁边的空当只容得下一个人。\n要从它身边绕过去吗？
+content: 它睡得正沉。路边的空当，只容得下一个人。\n我该怎么办？
 
 @options map12_bear_q
-1: 绕过去
-2: 不了
-3: 离开
+1: 退回去
+2: 贴着树挤过去
+3: 再看看它
 
 @dialog map12_bear_1
-content: 我贴着树干，一步一步往前挪——
-state: bear_dead
+content: 我屏住呼吸退了回来。\n熊的耳朵动了动。
 
 @dialog map12_bear_2
-content: 我屏住呼吸退了回来。\n熊的耳朵动了动。
+content: 我贴着树干，一步一步往前挪——
+state: bear_dead
 
 @use map12_bear niaoshao map12_bear_niaoshao_1
 
@@ -45,6 +45,15 @@ nemid: map12_bear_niaoshao_3
 
 @dialog map12_bear_niaoshao_3
 content: 它慢吞吞地爬起来，\n钻进雾里，不见了。
+nemid: map12_bear_niaoshao_4
+
+@dialog map12_bear_niaoshao_4
+content: 鸟哨从中间裂开了一道缝，再也吹不响了。\n……它替宁宁吹了最后一声。
+nemid: map12_bear_niaoshao_5
+
+@dialog map12_bear_niaoshao_5
+content: 失去了
+thingid: niaoshao
 
 @dialog map12_apple
 content: 一棵枯死的苹果树上，只挂着一个苹果，\n红得发亮。
@@ -56,7 +65,7 @@ content: 这片果园荒了十年了。\n要摘下来吃吗？
 @options map12_apple_q
 1: 吃一口
 2: 不吃
-3: 离开
+3: 快步走开
 
 @dialog map12_apple_1
 content: 苹果很甜。\n甜得发苦。

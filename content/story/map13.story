@@ -5,7 +5,7 @@ content: 篱笆围着一个小院子，院子尽头是一座木头房子。\n门
 nemid: map13_zb_2
 
 @dialog map13_zb_2
-content: 院子中间蹲着一只石熊。\n它的眼珠，好像一直跟着我转。
+content: 院子角上的篱笆缺口边，蹲着一只石熊。\n它的眼珠，好像一直跟着我转。
 
 # The door object stands on the exit tile; its own flag is the barrier in front of it.
 @dialog map13_door
@@ -23,12 +23,13 @@ state: savestate_map13_door
 content: 失去了
 thingid: tongyaoshi
 
+# The bear sits beside the one gap into the fenced corner; while it can see, I cannot step past it.
 @dialog map13_bear1
-content: 一只石头雕的熊，蹲在一只木箱前面。\n眼珠是用黑石子嵌的，亮得吓人。
+content: 一只石头雕的熊，蹲在篱笆的缺口旁边。\n缺口里面的角落，放着一只木箱。
 nemid: map13_bear1_2
 
 @dialog map13_bear1_2
-content: 我往左走，它的眼珠跟着我往左；\n我往右走，它又跟着我往右。只要它看着，我就不敢碰那只箱子。
+content: 它的眼珠是黑石子嵌的，我走到哪儿，它就看到哪儿。\n只要它还看着，我的腿就迈不进那个缺口。
 
 @use map13_bear1 youqi map13_bear1_youqi_1
 
@@ -48,23 +49,29 @@ thingid: youqi
 nemid: map13_bear1_youqi_4
 
 @dialog map13_bear1_youqi_4
-content: 我往后退的时候，听见身后有石头摩擦的声音。\n回头一看，它还蹲在原地。
-nemid: map13_bear1_youqi_5
+content: 身后传来石头摩擦的声音。\n回头一看，它还蹲在原地，脑袋却好像偏了一点。
 sound: creak.mp3
 
-@dialog map13_bear1_youqi_5
-content: 牌子上说，要先走开。\n等我回来。
-
-# Says nothing while the bear can still see it.
+# Says nothing while the bear can still see it (and the corner is out of reach until then).
 @dialog map13_wood_box
 content: 一只木箱，用浸了蜡的麻绳捆了一道又一道。\n绳结死死的，手指根本解不开。
 
 @use map13_wood_box map08_knife map13_wood_box_knife_1
 
+# The knife gives out on the last rope: the box is opened once, and gives its sugar once.
 @dialog map13_wood_box_knife_1
 content: 我用刻刀一道一道割断了绳子。
-nemid: map13_wood_box_knife_2
+nemid: map13_wood_box_knife_1b
 state: savestate_map13_wood_box
+
+@dialog map13_wood_box_knife_1b
+content: 最后一道绳子断开的时候，\n刀刃也跟着崩断了。
+nemid: map13_wood_box_knife_1c
+
+@dialog map13_wood_box_knife_1c
+content: 失去了
+thingid: map08_knife
+nemid: map13_wood_box_knife_2
 
 @dialog map13_wood_box_knife_2
 content: 箱子里是一只铁皮糖罐，\n罐子上贴着纸条：「给大熊的。」
@@ -100,7 +107,12 @@ content: 「石熊看得见的地方，谁也别想拿走东西。」
 nemid: map13_note1_c
 
 @dialog map13_note1_c
-content: 「蒙上它的眼睛，然后走开。\n等你回来，它会让开。」——唐守义
+content: 「它守着的东西，要等它什么都看不见了，\n才拿得走。」——唐守义
+nemid: map13_note1_d
+
+# A sign is no page: the father copied it onto one and left it there.
+@dialog map13_note1_d
+content: 木牌底下压着一页纸，\n是爸爸照着牌子上的字抄下来的。
 nemid: map13_note1_get
 
 @dialog map13_note1_get

@@ -22,7 +22,7 @@ content: 它的%s还是空的，好像在等人递过去什么。\n要把手伸�
 @options map14_renou02
 1: 伸过去
 2: 不了
-3: 离开
+3: 往后退
 
 # Which part I hold decides which of these it asks; the limbs come with a trap.
 @dialog map15_girl_option1
@@ -37,7 +37,7 @@ content: 人偶的嘴动了：「手脚。」\n它要的，是谁的手脚？
 content: 人偶在等它的身子。\n要把女孩的躯干放上去吗？
 
 @options map15_girl_option2
-1: 再想想
+1: 等一等
 2: 放上去
 3: 缩回手
 
@@ -45,7 +45,7 @@ content: 人偶在等它的身子。\n要把女孩的躯干放上去吗？
 content: 人偶没有脸的地方，正对着我。\n要把女孩的头放上去吗？
 
 @options map15_girl_option3
-1: 再想想
+1: 等一等
 2: 放上去
 3: 缩回手
 
@@ -53,7 +53,7 @@ content: 人偶没有脸的地方，正对着我。\n要把女孩的头放上去
 content: 人偶的胸口空着一个洞，洞里有很轻的哭声。\n要把女孩的心放进去吗？
 
 @options map15_girl_option4
-1: 再想想
+1: 等一等
 2: 放进去
 3: 缩回手
 
@@ -61,7 +61,7 @@ content: 人偶的胸口空着一个洞，洞里有很轻的哭声。\n要把女
 content: 人偶的胸口空着一个洞。\n要把布熊的心放进去吗？
 
 @options map15_girl_option5
-1: 再想想
+1: 等一等
 2: 放进去
 3: 缩回手
 
@@ -85,7 +85,7 @@ content: 人偶慢慢地抬起了头。
 nemid: map14_renou_last_2
 
 @dialog map14_renou_last_2
-content: 雾里传来一声很轻的笑。\n白裙子的下摆，轻轻晃了晃。
+content: 黑暗里传来一声很轻的笑。\n白裙子的下摆，轻轻晃了晃。
 nemid: map14_renou_last_3
 
 @dialog map14_renou_last_3
@@ -115,7 +115,7 @@ content: 「人偶有了头，就会一直盯着门口。\n没有那支曲子，
 nemid: map14_note1_c
 
 @dialog map14_note1_c
-content: 「曲子就放在它脚边。\n是我写给小棠的摇篮曲。」——唐守义
+content: 「曲子就放在它看得见的地方。\n是我写给小棠的摇篮曲。」——唐守义
 nemid: map14_note1_get
 
 @dialog map14_note1_get
@@ -123,7 +123,7 @@ content: 得到了
 thingid: note
 
 @dialog map14_note4
-content: 雾散了。椅子脚边露出一张纸。
+content: 雾散了。墙边的小桌上露出一张纸。
 nemid: map14_note4_b
 
 @dialog map14_note4_b
@@ -147,7 +147,7 @@ content: 得到了
 thingid: note
 
 @dialog map14_note2
-content: 人偶脚边又多了一张纸。
+content: 墙边的小桌上，又多了一张纸。
 nemid: map14_note2_b
 
 @dialog map14_note2_b
@@ -163,12 +163,20 @@ content: 得到了
 thingid: note
 
 @dialog map14_yuepu
-content: 人偶脚边放着一卷发黄的乐谱。\n要捡起来吗？
+content: 人偶正对着的小桌上，放着一卷发黄的乐谱。\n封底上有一行小字，是人偶师的笔迹。
+nemid: map14_yuepu_warning
 
-@options map14_yuepu
+@dialog map14_yuepu_warning
+content: 「别让她把心也给出去。\n心给了，就再也要不回来了，谁也救不了她。」
+nemid: map14_yuepu_q
+
+@dialog map14_yuepu_q
+content: 要把乐谱捡起来吗？
+
+@options map14_yuepu_q
 1: 捡起来
 2: 不要
-3: 离开
+3: 先不管它
 
 @dialog map14_yuepu_2
 content: 人偶的头，慢慢转向了门口。

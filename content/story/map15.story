@@ -10,12 +10,14 @@ content: 「大哥哥，你能帮我把娃娃拼好吗？」
 nemid: map15_girl_q
 
 @dialog map15_girl_q
-content: 她的眼睛是两个黑黑的洞。\n要帮她吗？
+content: 黑暗里，她在等我回答。\n要帮她吗？
 
+# "%s" is the part she would give now. Declining before her head is given only closes the talk;
+# once only her heart is left, she keeps it and walks out of the room, free.
 @options map15_girl_q
-1: 帮她
-2: 你走吧
-3: 离开
+1: 接过她的%s
+2: 让她留着%s
+3: 什么也不说
 
 @dialog map15_girl_1
 talker: 女孩
@@ -23,11 +25,12 @@ content: 「用我自己的就可以。你拿去给它。」
 nemid: map15_girl_1b
 
 @dialog map15_girl_1b
-content: 她低下头，把自己身上的一部分，\n轻轻地、一点一点地取了下来。
+content: 黑暗里响起很轻的一声，像是一根线断了。\n有什么东西，被轻轻放进了我的手里。
 nemid: map15_girl_2
 
 # The part given is chosen by the code from what she has already given.
 @dialog map15_girl_2
+# repeats: the code gives the next of her four parts at each visit
 content: 得到了
 thingid: body_sizhi
 nemid: map15_girl_3
@@ -65,12 +68,12 @@ content: 「我这儿有一颗。是主人给我缝的。」
 
 @dialog map15_xiong_help
 talker: 布熊
-content: 「我的心可以给它。可是……」它低下了头，\n好像有点不好意思。我该怎么做？
+content: 我的心可以给它。可是……\n你能先帮我一个忙吗？
 
 @options map15_xiong_help
-1: 问它要什么
+1: 什么忙？
 2: 把糖给它
-3: 离开
+3: 以后再说
 
 @dialog map15_xiong_007
 talker: 布熊
@@ -159,7 +162,7 @@ content: 一只巴掌大的小布熊，背后有一个小小的发条。\n要拧
 @options map15_wanouxiong
 1: 拧一拧
 2: 算了
-3: 离开
+3: 放回原处
 
 @dialog map15_wanouxiong_1_1
 content: 发条咔咔地转了几圈，小熊的肚子里\n传出几个零零落落的音，又停了。
@@ -188,11 +191,11 @@ content: 它的脖子里塞着一张纸。
 nemid: map15_wanouxiong_note
 
 @dialog map15_wanouxiong_note
-content: 「这支曲子，是我写给小棠的。听说北山下有个\n调琴的，也给他女儿写过一支。」——唐守义
+content: 「这支曲子，是我写给小棠的。小棠说，\n蛾子听见它，就会飞回来。」——唐守义
 nemid: map15_wanouxiong_note_b
 
 @dialog map15_wanouxiong_note_b
-content: 「两支曲子，唱的都是同一种蛾子。\n蛾子认得曲子，就认得回家的路。」
+content: 纸的背面，是爸爸后来添上的字：\n「宁宁也有一支。蛾子认得曲子，就认得回家的路。」
 nemid: map15_wanouxiong_note_get
 
 @dialog map15_wanouxiong_note_get
@@ -227,7 +230,7 @@ content: 墙上歪歪扭扭地写着：\n「小兔子几点睡觉？」
 nemid: map15_zimi_2
 
 @dialog map15_zimi_2
-content: 「一天快要用完，\n只剩下最后一个钟头的时候。」
+content: 「一天有二十四个钟头。\n它总在只剩最后一个钟头的时候睡下。」
 
 @npc map15_girl
 resource_row: 4

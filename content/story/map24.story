@@ -20,19 +20,19 @@ content: 一道矮矮的土崖，崖壁上挂着一串小铃铛，\n是用红绳
 nemid: map24_yabi_q
 
 @dialog map24_yabi_q
-content: 崖顶的碎土簌簌地往下掉。\n要摇一摇铃铛吗？
+content: 崖顶的碎土簌簌地往下掉。\n铃铛上的红绳，是谁系上去的？
 
 @options map24_yabi_q
-1: 摇一摇
-2: 不了
-3: 离开
+1: 看看绳结
+2: 摇一摇铃铛
+3: 离崖壁远点
 
 @dialog map24_yabi_1
-content: 叮铃——\n头顶上传来咯啦一声。
-state: fall_stone
+content: 绳结打得很仔细，一圈压着一圈。\n是爸爸系鞋带的系法。崖顶上，有一块大石头晃了晃。
 
 @dialog map24_yabi_2
-content: 我退开了两步。\n崖顶上，有一块大石头晃了晃。
+content: 叮铃——\n头顶上传来咯啦一声。
+state: fall_stone
 
 @dialog map24_note1
 content: 蛾子围着一块小石碑打转。
@@ -44,6 +44,11 @@ nemid: map24_note1_c
 
 @dialog map24_note1_c
 content: 「认得它们的，是它们听过的歌，\n和它们喜欢过的东西。」
+nemid: map24_note1_d
+
+# A stone tablet is no page: the father left a rubbing of it.
+@dialog map24_note1_d
+content: 石碑底下压着一张纸，\n是爸爸用铅笔拓下来的。
 nemid: map24_note1_get
 
 @dialog map24_note1_get

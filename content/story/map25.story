@@ -16,7 +16,7 @@ content: 要把它带走吗？
 @options xiaoxiong_q
 1: 带走
 2: 不了
-3: 离开
+3: 让它躺着吧
 
 @dialog xiaoxiong_2
 content: 团团剩下的那只眼睛，望着北边。
@@ -31,6 +31,11 @@ nemid: map25_note1_c
 
 @dialog map25_note1_c
 content: 石子上已经长满了青苔。
+nemid: map25_note1_d
+
+# Pebbles are no page: I copy the words down.
+@dialog map25_note1_d
+content: 我把这几个字抄在一张纸上，\n叠好，揣进了口袋。
 nemid: map25_note1_get
 
 @dialog map25_note1_get

@@ -20,19 +20,19 @@ content: 梳妆台上的小镜子里，\n照出来的我，没有脸。
 nemid: map28_jingzi_q
 
 @dialog map28_jingzi_q
-content: 镜子里的人，好像想跟我说什么。\n要再凑近一点吗？
+content: 镜子里的人，嘴唇一张一合。\n它在说什么？
 
 @options map28_jingzi_q
-1: 凑近
-2: 不要
-3: 离开
+1: 把镜子扣下
+2: 凑近去听
+3: 转过身去
 
 @dialog map28_jingzi_1
-content: 镜子里的人，慢慢地张开了嘴——
-state: shake_dead_eye
+content: 我把镜子扣在了桌上。
 
 @dialog map28_jingzi_2
-content: 我把镜子扣在了桌上。
+content: 镜子里的人，慢慢地张开了嘴——
+state: shake_dead_eye
 
 @dialog map28_note1
 content: 床头贴着一张画：一个小女孩躲在树后面，\n一个男孩背对着她，跑远了。

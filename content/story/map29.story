@@ -31,7 +31,7 @@ content: 那天，我没有去看。\n要绕到树后面去看看吗？
 @options map29_shu_q
 1: 去看
 2: 跑回家
-3: 离开
+3: 站着不动
 
 @dialog map29_shu_1
 content: 我绕到了树后面。
@@ -58,7 +58,7 @@ sound: wind.mp3
 content: 我转身往家跑，和那天一模一样。\n身后很安静，什么声音也没有。
 
 @dialog map29_note1
-content: 树根底下埋着一只小铁盒。
+content: 一截老树桩的裂缝里，塞着一只小铁盒。
 nemid: map29_note1_b
 
 @dialog map29_note1_b

@@ -21,7 +21,7 @@ content: 最后一页写着：\n「把她的事，一页一页念给灯听。」
 nemid: map34_jishiben_3
 
 @dialog map34_jishiben_3
-content: 「至少要二十七页。少一页，灯都不会亮。\n我只找到了二十六页。」
+content: 「至少要二十七页。少一页，灯都不会亮。\n我拼拼凑凑，怎么也凑不齐。」
 nemid: map34_jishiben_4
 
 @dialog map34_jishiben_4
@@ -40,6 +40,7 @@ sound: note_fy.mp3
 @dialog map34_deng_1
 content: 屋外的蛾子一只接一只飞了进来，\n围着灯转，越转越多。
 nemid: map34_deng_2
+state: savestate_map34_jishiben
 
 @dialog map34_deng_2
 content: 其中一只白色的，落在了我的手背上，\n轻得像一片雪。

@@ -11,12 +11,12 @@ content: 一丛蘑菇，发着淡淡的蓝光，\n闻起来像刚出炉的蛋糕
 nemid: map35_mogu_q
 
 @dialog map35_mogu_q
-content: 肚子咕咕地叫了起来。\n要尝一口吗？
+content: 肚子咕咕地叫了起来。\n尝一小口，应该没事吧？
 
 @options map35_mogu_q
-1: 尝一口
-2: 不吃
-3: 离开
+1: 掰一块尝尝
+2: 忍住
+3: 绕开它们
 
 @dialog map35_mogu_1
 content: ……真甜。

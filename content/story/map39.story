@@ -6,7 +6,7 @@ content: 天亮了。
 nemid: map39_talk_2
 
 @dialog map39_talk_2
-content: 院子里的老槐树上，停着一只白色的蛾子。
+content: 井口的横梁上，停着一只白色的蛾子。
 nemid: map39_talk_3
 
 @dialog map39_talk_3

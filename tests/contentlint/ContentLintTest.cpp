@@ -144,6 +144,16 @@ TEST(ContentLint, FindsTheFaultOfABrokenCopy) {
         {"sprite with too few rows", "map15.story", "resource_row: 4", "resource_row: 3", "at least 4 rows"},
         {"shown object not hidden", "map03.story", "isshow: 1", "isshow: 0", "must start hidden"},
         {"fewer than thirty pages", "*", "thingid: note", "thingid: suger", "the story gives 0 pages"},
+        {"an item given again at every use of a kept item", "map13.story", "nemid: map13_wood_box_knife_1b",
+         "nemid: map13_wood_box_knife_2",
+         "'map13_wood_box_knife_3' gives 'suger' again every time using 'map08_knife' on 'map13_wood_box'"},
+        {"an item given again when the object never falls silent", "map03.story",
+         "state: savestate_map03_shuicao\n", "",
+         "'map03_shuicao_3' gives 'liusuan' again every time examining 'map03_shuicao'"},
+        {"a gain that repeats without saying so", "map15.story", "# repeats: the code gives",
+         "# the code gives", "'map15_girl_2' gives 'body_sizhi' again every time examining 'map15_girl'"},
+        {"a use that goes on after its object has gone", "map12.story", "nemid: map12_bear_niaoshao_4\n", "",
+         "using 'niaoshao' on 'map12_bear' plays again after 'map12_bear' has gone"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

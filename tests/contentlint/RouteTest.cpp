@@ -126,15 +126,19 @@ void playToTheDoll(StoryPlay& play, bool read = true) {
     }
     play.use("niaoshao", "map12_bear");
     EXPECT_FALSE(play.flag("map12_bear_condition")) << "the bear has gone";
+    EXPECT_EQ(play.count("niaoshao"), 0) << "the whistle cracked: it cannot send the bear off twice";
     play.enter("map13.tmx");
     if (read) play.examine("map13_note1");
+    EXPECT_FALSE(play.cross("paint_line")) << "the stone bear's stare keeps me out of the box's corner";
     EXPECT_FALSE(play.examine("map13_wood_box")) << "the box is silent while the bear can see";
     play.use("youqi", "map13_bear1");
+    EXPECT_TRUE(play.cross("paint_line")) << "blind, it lets me into the corner";
     play.enter("map12.tmx");
     play.enter("map13.tmx");
     EXPECT_TRUE(play.examine("map13_wood_box"));
     play.use("map08_knife", "map13_wood_box");
     EXPECT_EQ(play.count("suger"), 1);
+    EXPECT_EQ(play.count("map08_knife"), 0) << "the knife broke on the last rope: one tin of sugar";
     EXPECT_FALSE(play.cross("map13_door"));
     play.use("tongyaoshi", "map13_door");
     EXPECT_TRUE(play.cross("map13_door"));

@@ -16,6 +16,7 @@ const char* kGoodSource = "# a comment line\n"
                           "talker: 我\n"
                           "content: 院子里 #3 号树。\\n树皮上好像刻着字。  \n"
                           "nemid:   map01_tsw_2\n"
+                          "  # repeats: a remark for the lint\n"
                           "\n"
                           "@options map01_well_ask\n"
                           "1: 往井里看\n"
@@ -44,6 +45,8 @@ TEST(StorySource, ReadsEveryKindWithLinesAndExactValues) {
     EXPECT_EQ(dialog->text("nemid"), "map01_tsw_2");
     EXPECT_EQ(dialog->field("nemid")->line, 5);
     EXPECT_EQ(dialog->text("sound"), "0") << "a field left out is the database's none";
+    // A block keeps its own comment lines (not the one before it, nor the header's trailing one).
+    EXPECT_EQ(dialog->comments, (std::vector<std::string>{"repeats: a remark for the lint"}));
 
     const Block* options = src.find(story::kOptions, "map01_well_ask");
     ASSERT_NE(options, nullptr);

@@ -19,7 +19,16 @@ struct World {
     maplint::StoryFacts story;
     maplint::AtlasFrames atlases;
 
+    std::vector<maplint::Patrol> patrols;
+    std::vector<maplint::PatrolGuard> guards;
+
     maplint::MapFile& map(const std::string& name) { return maps.at(name); }
+    // a save point on map02, whose "a" only a load arrives at once map01's exit leads to a "c"
+    void saveOnMap02() {
+        map("map02.tmx").objects.push_back({"SavePoint", 128, 64, 32, 32, false, {}});
+        map("map02.tmx").objects.push_back({"c", 112, 92, 0, 0, true, {}});
+        map("map01.tmx").tilesets[0].tileProperties[8]["Door"] = "c";
+    }
     void setMeta(const std::string& name, int col, int row, uint32_t gid) {
         maplint::MapFile& m = map(name);
         for (maplint::MapLayer& l : m.layers)
@@ -64,6 +73,7 @@ std::vector<std::string> lint(const World& w) {
         lint.addMap(m);
     lint.setStory(w.story);
     lint.setAtlases(w.atlases);
+    lint.setPatrols(w.patrols, w.guards);
     std::vector<std::string> out;
     for (const maplint::Finding& f : lint.run())
         out.push_back(f.describe());
@@ -143,6 +153,21 @@ const BrokenCase kBroken[] = {
      "map01.tmx: barrier without \"Condition\" at (1,3)"},
     {"entry the code asks for missing", [](World& w) { w.dropObject("map01.tmx", "a"); },
      "map01.tmx: entry point \"a\" missing"},
+    {"entry a step from an exit that can end the game",
+     [](World& w) { w.map("map01.tmx").tilesets[0].tileProperties[8]["MapName"] = "end_1"; },
+     "map01.tmx: entry point \"b\" is 1 step from the exit at (5,1) to end_1, which can end the game"},
+    {"entry that only a load arrives at, with a facing of its own",
+     [](World& w) {
+         w.saveOnMap02();
+         w.object("map02.tmx", "a").properties["Direction"] = "2";
+     },
+     "map02.tmx: entry point \"a\" is only arrived at by loading a save"},
+    {"save point whose every way on ends",
+     [](World& w) {
+         w.saveOnMap02();
+         w.map("map01.tmx").tilesets[0].tileProperties[8]["Exit"] = "false";
+     },
+     "map02.tmx: the save point stands where every way on ends the game"},
 };
 
 TEST(MapLint, EveryBrokenCopyIsCaught) {
@@ -157,6 +182,28 @@ TEST(MapLint, EveryBrokenCopyIsCaught) {
         else
             EXPECT_EQ(found.find("map01_box"), std::string::npos) << c.name << "\nfound:\n" << found;
     }
+}
+
+// A figure on map01 walks down column 3 from row 1 (the box stands on row 2): only a walk long
+// enough to reach row 3 leaves the player no way round it to the exit.
+TEST(MapLint, PatrolsMustStandInTheWay) {
+    struct Row {
+        int dy;
+        bool passable;
+    } rows[] = {{-64, false}, {-32, false}, {0, true}, {32, true}};
+    for (const Row& r : rows) {
+        World w = loadWorld();
+        w.map("map01.tmx").objects.push_back({"map01_guih_1", 96, 32, 32, 32, false, {}});
+        w.patrols = {{"map01.tmx", "map01_guih_1", 0, r.dy}};
+        w.guards = {{"map01.tmx", "a", "map02.tmx"}};
+        std::string found = joined(lint(w));
+        bool reported = found.find("map01.tmx: from entry \"a\" the way to map02.tmx passes the patrols") !=
+                        std::string::npos;
+        EXPECT_EQ(reported, r.passable) << "move " << r.dy << "\n" << found;
+    }
+    World w = loadWorld();
+    w.patrols = {{"map01.tmx", "map01_guih_9", 0, -64}};
+    EXPECT_NE(joined(lint(w)).find("the patrol \"map01_guih_9\" is not on the map"), std::string::npos);
 }
 
 TEST(MapLint, GameTilesMatchHowTheGameFilesObjects) {

@@ -16,7 +16,9 @@
 #include "engine/label/TextLayout.h"
 #include "rules/BodyParts.h"
 #include "rules/ChainCodes.h"
+#include "rules/CodeLocks.h"
 #include "rules/MapRules.h"
+#include "rules/StateCommands.h"
 #include "rules/StoryKeys.h"
 #include "rules/TileRules.h"
 #include "tools/story/StorySource.h"
@@ -245,6 +247,8 @@ public:
         checkReach();
         checkNotes();
         checkFlagTiles();
+        if (!in_.maps.empty()) checkGainsGivenOnce();
+        checkUsesOutliveTheirObjects();
         std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
             return a.file != b.file ? a.file < b.file : a.line < b.line;
         });
@@ -889,6 +893,204 @@ private:
             if (b.text("thingid") == flag && b.text("state") == sk::kDeleteKey) return true;
         }
         return false;
+    }
+
+    // ---------------------------------------------------------------------------------------------
+    // Things given once, uses that outlive their object
+    // ---------------------------------------------------------------------------------------------
+
+    // The story flags a line's own effects set when it is shown (its state, and its gain).
+    std::set<std::string> flagsSetBy(const Block& b) const {
+        std::set<std::string> out;
+        const std::string state = b.text("state");
+        std::string k = flagSetBy(state);
+        if (!k.empty()) out.insert(k);
+        // what the commands do to the flags of the objects they name
+        for (const rules::StateCommandRow* row : rules::commandsOf(state)) {
+            switch (row->command) {
+            case rules::StateCommand::ClockSwings:
+            case rules::StateCommand::RemoveObject:
+            case rules::StateCommand::BirdSound:
+                if (row->object) out.insert(row->object);
+                break;
+            case rules::StateCommand::PourAcid:
+                out.insert(sk::kMap7DongUseLiusuan);
+                if (row->object) out.insert(row->object);
+                break;
+            case rules::StateCommand::BoardOverHole:
+                out.insert(sk::kMuban);
+                break;
+            case rules::StateCommand::ShrinkShadow:
+                out.insert(state);
+                break;
+            default:
+                break;
+            }
+        }
+        const std::string thing = b.text("thingid");
+        if (b.text("content") == sk::kGained && thing != "0") {
+            // taking these sets their flag; so does taking an object that leaves the map
+            const Block* row = npc(thing);
+            if (thing == sk::kMap08Knife || thing == sk::kMap14Tangyao ||
+                (row && row->number("isremove_on_get") > 0))
+                out.insert(thing);
+        }
+        return out;
+    }
+
+    static bool marked(const Block& b, const char* remark) {
+        for (const std::string& c : b.comments)
+            if (c.compare(0, std::strlen(remark), remark) == 0) return true;
+        return false;
+    }
+
+    // A gain the code does not keep from repeating by itself (a page's key holds "note").
+    static bool isOpenGain(const Block& b) {
+        return b.text("content") == sk::kGained && b.text("thingid") != "0" && !contains(b.key(), "note") &&
+               !marked(b, "repeats:");
+    }
+
+    // Where a talk that gives things can start, and what makes it start only once: the flag whose
+    // setting silences its start, or the item the start uses up.
+    struct OnceStart {
+        std::string line;
+        std::string object; // options route by it
+        std::string guardFlag;
+        std::string usedItem;
+        std::string what;
+        bool onceFromTheStart = false;
+    };
+
+    std::vector<OnceStart> onceStarts() const {
+        std::vector<OnceStart> starts;
+        std::set<std::string> objects;
+        for (const auto& map : in_.maps.namesByMap)
+            for (const std::string& name : map.second)
+                if (dialog(name)) objects.insert(name);
+        for (size_t i = 0; i < sk::storyKeyCount(); ++i) {
+            const sk::StoryKey& key = sk::storyKeys()[i];
+            if (key.kind == sk::Kind::Object && (key.needs & sk::kNeedsLine)) objects.insert(key.key);
+        }
+        auto animatesOnce = [&](const std::string& object) {
+            const Block* row = npc(object);
+            return row && row->number("playanim_flag") == 2;
+        };
+        for (const std::string& o : objects)
+            starts.push_back({o, o, o, "", "examining '" + o + "'", animatesOnce(o)});
+        std::set<std::string> usedLines;
+        for (const Block* use : uses_) {
+            if (use->keys.size() < 3) continue;
+            usedLines.insert(use->keys[2]);
+            starts.push_back({use->keys[2], "", "", use->keys[1],
+                              "using '" + use->keys[1] + "' on '" + use->keys[0] + "'", false});
+        }
+        for (const auto& entry : dialogs_)
+            if (entry.first.find(".tmx") != std::string::npos)
+                starts.push_back({entry.first, "", "", "", "the monologue", true});
+        for (size_t i = 0; i < sk::storyKeyCount(); ++i) {
+            const sk::StoryKey& key = sk::storyKeys()[i];
+            if (key.kind != sk::Kind::Line || !(key.needs & sk::kCodeOpens) || usedLines.count(key.key))
+                continue;
+            const std::string context = contextObjectOf(key.key);
+            OnceStart s{
+                key.key, context, context, "", "the line the game opens, '" + std::string(key.key) + "'",
+                false};
+            for (const rules::CodeLock& lock : rules::kCodeLocks)
+                if (key.key == std::string(lock.rightLine) && lock.box)
+                    s.onceFromTheStart = animatesOnce(lock.box);
+            // the finished doll speaks while its sugar pills are not taken
+            if (key.key == std::string(sk::kMap14RenouLast)) s.guardFlag = sk::kMap14Tangyao;
+            // the lamp's line follows a reading at the object whose talk lights it
+            if (key.key == std::string(sk::kJishiben2))
+                s.guardFlag = objectThatCarries(sk::kListenNote, objects);
+            starts.push_back(s);
+        }
+        return starts;
+    }
+
+    // The object whose conversation reaches a line with that state.
+    std::string objectThatCarries(const char* state, const std::set<std::string>& objects) const {
+        for (const std::string& o : objects) {
+            std::set<std::string> seen;
+            for (const Block* b = dialog(o); b && seen.insert(b->key()).second;
+                 b = dialog(b->text("nemid"))) {
+                if (b->text("state") == state) return o;
+            }
+        }
+        return std::string();
+    }
+
+    bool guards(const Block& b, const OnceStart& s, const std::string& gainMid) const {
+        if (!s.usedItem.empty() && b.text("content") == sk::kLost && b.text("thingid") == s.usedItem)
+            return true;
+        std::set<std::string> set = flagsSetBy(b);
+        return (!s.guardFlag.empty() && set.count(s.guardFlag)) || (!gainMid.empty() && set.count(gainMid));
+    }
+
+    // Whether the talk from a gain on, up to its next question, makes the gain safe.
+    bool guardedAfter(const Block& gain, const OnceStart& s) const {
+        std::set<std::string> seen;
+        for (const Block* b = &gain; b && seen.insert(b->key()).second; b = dialog(b->text("nemid"))) {
+            if (guards(*b, s, gain.key())) return true;
+            if (isQuestion(b->text("content")) || rules::isReservedCode(b->text("nemid"))) break;
+        }
+        return false;
+    }
+
+    void checkGainsGivenOnce() {
+        std::set<std::string> reported;
+        for (const OnceStart& s : onceStarts()) {
+            std::set<std::string> seen;
+            std::vector<std::pair<std::string, bool>> todo{{s.line, s.onceFromTheStart}};
+            while (!todo.empty()) {
+                auto [mid, safe] = todo.back();
+                todo.pop_back();
+                const Block* b = dialog(mid);
+                if (!b || !seen.insert(mid + (safe ? "+" : "-")).second) continue;
+                safe = safe || guards(*b, s, std::string());
+                if (!safe && isOpenGain(*b) && !guardedAfter(*b, s) && reported.insert(mid).second) {
+                    report(*b, "thingid",
+                           "'" + mid + "' gives '" + b->text("thingid") + "' again every time " + s.what +
+                               " is repeated: use the item up, silence the start, or say \"# repeats:\" in "
+                               "the block");
+                }
+                const std::string nemid = b->text("nemid");
+                if (nemid != "0" && !rules::isReservedCode(nemid)) todo.push_back({nemid, safe});
+                if (!isQuestion(b->text("content"))) continue;
+                if (const Block* opts = optionsOf(mid)) {
+                    for (const story::Field& f : opts->fields) {
+                        Route r = route(s.object, mid, std::atoi(f.name.c_str()));
+                        for (const std::string& next : r.lines)
+                            todo.push_back({next, safe});
+                    }
+                }
+            }
+        }
+    }
+
+    // An item use on an object the story takes away goes on where the object stood (its name stays
+    // on its tile): such a use must use its item up.
+    void checkUsesOutliveTheirObjects() {
+        for (const Block* use : uses_) {
+            if (use->keys.size() < 3) continue;
+            const std::string& object = use->keys[0];
+            const Block* row = npc(object);
+            if (!row || (row->number("isonce_action") < 1 && row->number("isremove_on_get") < 1)) continue;
+            bool goes = false;
+            for (const auto& entry : dialogs_)
+                goes = goes || flagsSetBy(*entry.second).count(object) > 0;
+            if (!goes) continue;
+            OnceStart s{use->keys[2], "", "", use->keys[1], "", false};
+            bool usedUp = false;
+            std::set<std::string> seen;
+            for (const Block* b = dialog(use->keys[2]); b && seen.insert(b->key()).second;
+                 b = dialog(b->text("nemid")))
+                usedUp = usedUp || guards(*b, s, std::string());
+            if (!usedUp) {
+                report(*use, "using '" + use->keys[1] + "' on '" + object + "' plays again after '" + object +
+                                 "' has gone, as long as the item is held: its talk must use the item up");
+            }
+        }
     }
 
     const story::StorySource& source_;

@@ -4,7 +4,8 @@
 // It finds what the game would otherwise only show by misbehaving: a next line that does not
 // exist, an item the catalogue lacks, a question without options, a line no one can ever reach, a
 // cut-scene that ends the wrong way, a line too long for the box, an option too wide for its
-// button. Every finding names a file and a line; a clean story has none.
+// button, an item that can be taken again and again, an item use that goes on where its object
+// has gone. Every finding names a file and a line; a clean story has none.
 //
 // The map checks live next door (tools/maplint); this lint only reads the maps' object names, to
 // know where a conversation can start.

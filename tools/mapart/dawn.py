@@ -3,7 +3,7 @@
 The layer holds one tile per cell, each the night's wall, floor and furniture tiles of that cell
 composed and recoloured, so that showing the one layer turns the whole scene to morning. On the
 way the dead beds flower, the mist burns off, the trees throw long shadows away from the sun, dew
-catches the light, and a white moth sits on the swing post. Tiles that come out the same are
+catches the light, and a white moth sits on the beam of the well. Tiles that come out the same are
 stored once.
 """
 
@@ -25,7 +25,7 @@ MORNING = {
 BLOOM = {"flower_bed_dead": "flower_bed_blood", "pot_dead": None}
 
 # the things tall enough to throw a shadow, and how long it is (in tiles)
-TALL = {"tree": 3.0, "tree_dead": 2.6, "swing": 1.8, "clothesline": 1.6, "pine": 3.0, "woodpile": 0.8,
+TALL = {"tree": 3.0, "tree_dead": 2.6, "well": 1.6, "swing": 1.8, "clothesline": 1.6, "pine": 3.0, "woodpile": 0.8,
         "hand_pump": 1.4, "lamp_post": 2.0, "bush_berry": 0.6, "bush_plain": 0.6, "kennel": 0.6}
 
 
@@ -71,8 +71,9 @@ def bake(m, sheets):
     moth_at = None
     for x, y, items in m.mark_cells:
         for it in items:
-            if getattr(it, "name", None) == "swing":
-                moth_at = ((x + it.dx) * T + 8, (y + it.dy) * T + 2)
+            if getattr(it, "name", None) == "well":
+                # on the beam over the well, a little right of the rope
+                moth_at = ((x + it.dx) * T + 42, (y + it.dy) * T + 5)
     seen = {}
     grid = [[None] * m.w for _ in range(m.h)]
     for y in range(m.h):
@@ -141,7 +142,7 @@ def bake(m, sheets):
 
 
 def _white_moth(c, x, y):
-    """The white moth resting on top of the swing post, wings open to the sun, a little halo."""
+    """The white moth resting on the well's beam, wings open to the sun, a little halo."""
     for j in range(-6, 7):
         for i in range(-8, 9):
             if 20 < i * i + j * j * 2 < 60 and (i + j) % 2 == 0 and c.get(x + i, y + j):

@@ -144,7 +144,7 @@ def dusk(sheets):
                     (10, 16, "tall_grass_1"), (19, 16, "decal_leaves"), (13, 9, "footprints_child"),
                     (11, 9, "footprints_child"), (26, 12, "fern_0"), (5, 9, "flowers_bone"), (29, 16, "nettles")):
         L.at(x, y, [Loose(t), Ground(g.rows[y][x])])
-    L.entry("a", 13, 14, entry("a", "up", ground="g"))
+    L.entry("a", 13, 14, entry("a", ground="g"))
     L.entry("b", 4, 17, entry("d28", "up", ground="p"))
     L.entry("c", 28, 17, entry("d30", "up", ground="p"))
     L.entry("d", 16, 16, entry("d32", "up", ground="p"))
@@ -203,7 +203,8 @@ def dream_breaks(sheets):
     for x in (12, 13, 14, 15, 16):
         L.at(x, 0, edge("map38.tmx", "d27", ground="q"))
     L.at(14, 6, obj("map27_lu", Tile("decal_feathers", sheet="outdoor"), ground="q", solid=False))
-    L.at(10, 14, obj("SavePoint", ground="f"))
+    # no save point here: this path leads only to the lake, and a save on it without the music
+    # box would shut the slot into the ending where she does not know me
     for x, y in ((9, 16), (20, 16)):
         L.at(x, y, prop("tree_blossom", dy=-2, ground="f"))
     L.at(14, 17, [Ground("*"), Prop("lone_door", dy=-1, sheet="dream")])
@@ -216,7 +217,6 @@ def dream_breaks(sheets):
         L.at(x, y, [Loose("moths_flying", "building"), Ground("q")])
     _void_bits(L, ((3, 18, "fragment_chair"), (24, 19, "fragment_frame"), (8, 19, "fragment_clock"),
                    (19, 18, "fragment_shoe")))
-    L.entry("a", 11, 14, entry("a", "up", ground="f"))
     L.entry("b", 14, 15, entry("dj", "up", ground="q"))
     legend = outdoor("forest")
     legend["*"] = floor(["stars_0", "stars_1", "stars_2"], "dream", solid=True)

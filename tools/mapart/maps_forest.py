@@ -97,7 +97,13 @@ def _wood_end(L, sheets, number, changed, avoid, ways, floor, path):
 def forest_edge(sheets, number, changed=False):
     """19 / 37: where the forest begins behind the doll house."""
     g = Grid(34, 24, "C")
-    g.fill(12, 18, 10, 6, "f").fill(15, 9, 4, 10, "q").fill(5, 8, 24, 4, "f").fill(5, 3, 4, 6, "q")
+    if changed:
+        g.fill(12, 18, 10, 6, "f").fill(15, 9, 4, 10, "q")
+    else:
+        # in the dark the way up from the back door narrows to the one aisle the first figure
+        # walks: follow it up as it goes, step off at the aisle's head before it comes back down
+        g.fill(12, 18, 10, 6, "f").fill(15, 17, 4, 2, "q").fill(16, 12, 1, 5, "q").fill(15, 12, 3, 1, "q")
+    g.fill(5, 8, 24, 4, "f").fill(5, 3, 4, 6, "q")
     g.fill(5, 0, 4, 3, "q").fill(20, 12, 8, 4, "f")
     g.fill(15, 22, 4, 2, "q")
     g.roughen("f", "C", number)
@@ -119,8 +125,8 @@ def forest_edge(sheets, number, changed=False):
     L.entry("a", 17, 21, entry("e2", "up", ground="f"))
     L.entry("b", 6, 2, entry("d20", "down", ground="q"))
     if not changed:
-        L.entry("c", 18, 21, entry("a", "up", ground="f"))
-    patrol = [(16, y) for y in range(9, 16)] + [(x, 9) for x in range(9, 16)]
+        L.entry("c", 18, 21, entry("a", ground="f"))
+    patrol = [(16, y) for y in range(9, 16 if changed else 17)] + [(x, 9) for x in range(9, 16)]
     _dress(L, number, changed, avoid=[(17, 21), (6, 2), (18, 21)] + patrol, floor=24 if changed else 20, path=9,
            air=5 if changed else 0)
     legend = _legend(changed)
@@ -165,7 +171,7 @@ def crossroads(sheets, number, changed=False):
     if changed:
         L.entry("e", 22, 1, entry("d33", "down", ground="q"))
     else:
-        L.entry("e", 12, 15, entry("a", "left", ground="f"))
+        L.entry("e", 12, 15, entry("a", ground="f"))
     _dress(L, number, changed, avoid=[(1, 12), (12, 1), (32, 12), (16, 22), (22, 1), (12, 15), (18, 10)], floor=20,
            path=12, air=6 if changed else 0)
     return MapBuilder(sheets, number, L.text(), _legend(changed), L.marks, bgm=DREAM if changed else FOREST)
@@ -173,6 +179,8 @@ def crossroads(sheets, number, changed=False):
 
 def west_wood(sheets, number, changed=False):
     """21 / 24: the west wood and its moth tree; you come in from the east."""
+    if not changed:
+        return _dark_west_wood(sheets, number)
     g = Grid(32, 20, "C")
     g.fill(24, 8, 8, 4, "q").fill(6, 4, 20, 12, "f")
     g.roughen("f", "C", number)
@@ -207,6 +215,8 @@ def west_wood(sheets, number, changed=False):
 
 def north_wood(sheets, number, changed=False):
     """22 / 35: the north wood and its moth tree; you come in from the south."""
+    if not changed:
+        return _dark_north_wood(sheets, number)
     g = Grid(30, 24, "C")
     g.fill(13, 16, 4, 8, "q").fill(5, 3, 20, 14, "f")
     g.roughen("f", "C", number)
@@ -239,6 +249,8 @@ def north_wood(sheets, number, changed=False):
 
 def east_wood(sheets, number, changed=False):
     """23 / 25: the east wood and its moth tree; you come in from the west."""
+    if not changed:
+        return _dark_east_wood(sheets, number)
     g = Grid(32, 22, "C")
     g.fill(0, 9, 8, 4, "q").fill(7, 3, 20, 16, "f")
     g.roughen("f", "C", number)
@@ -264,3 +276,74 @@ def east_wood(sheets, number, changed=False):
         ways = [(14, y) for y in range(10, 17)]
     return _wood_end(L, sheets, number, changed, [(1, 10), (20, 11), (16, 16), (10, 6)], ways,
                      floor=28 if changed else 20, path=4)
+
+
+# ---------------------------------------------------------------------------------------------
+# The dark sides: the way to each moth tree runs down the one aisle its faceless one walks. A
+# figure touches whoever comes within 22 units of its feet, so the aisle is a single tile wide
+# (two rows where the figure walks across, its feet on the line between them): the player waits
+# beside the aisle's end, follows the figure in as it walks away, and leaves by the side opening
+# halfway before it turns back. The map lint checks that no way round the aisle remains.
+# ---------------------------------------------------------------------------------------------
+def _dark_wood(sheets, number, size, grounds, aisle, way_out, tree, figure, entry_at, pines, bits, ways,
+               clear, floor, path):
+    """A dark wood from its parts: `grounds` and `aisle` are (x, y, w, h, ground) fills (the aisle
+    laid before the edges are roughened, so that nothing bites a way round it); `way_out` the exit
+    cells to the crossroads; `tree` the cocoon tree's prop cell, its object cell, a cell it blocks
+    besides and the foot where its cocoons lie; `figure` the patrol's start; `entry_at` the
+    arrival and its facing; `clear` the cells the undergrowth keeps away from."""
+    g = Grid(size[0], size[1], "C")
+    for x, y, w, h, ch in grounds + aisle:
+        g.fill(x, y, w, h, ch)
+    g.roughen("f", "C", number)
+    L = Layout(g)
+    for x, y in way_out:
+        L.at(x, y, edge("map20.tmx", "d%d" % number, ground="q"))
+    (px, py), (tx, ty), blocked, foot = tree
+    L.at(px, py, prop("tree_cocoon", dy=-2, ground="f"))
+    L.at(tx, ty, obj("map%d_shu" % number, ground="f"))
+    if blocked:
+        L.at(blocked[0], blocked[1], [Ground("f"), Solid(True)])
+    L.at(figure[0], figure[1], obj("map%d_guih_1" % number, ground="q", solid=False))
+    for x, y in pines:
+        L.at(x, y, prop("pine", dy=-2, ground="f"))
+    _scatter(L, bits, False)
+    _moth_tree_ground(L, foot[0], foot[1], False)
+    (ex, ey), facing = entry_at
+    L.entry("a", ex, ey, entry("d20", facing, ground="q"))
+    return _wood_end(L, sheets, number, False, clear, ways, floor=floor, path=path)
+
+
+def _dark_west_wood(sheets, number):
+    """21: the figure walks 200 down the aisle from its top and back. In from the east, along the
+    aisle from its top to the opening west, halfway down."""
+    return _dark_wood(sheets, number, (32, 20), [(24, 8, 8, 4, "q"), (18, 5, 7, 9, "f"), (5, 5, 8, 10, "f")],
+                      [(16, 4, 1, 8, "q"), (17, 4, 2, 1, "q"), (10, 8, 6, 1, "q")],
+                      [(31, y) for y in (8, 9, 10, 11)], ((8, 8), (9, 8), None, (9, 8)), (16, 4),
+                      ((30, 9), "left"), [(6, 13), (22, 12), (23, 6), (11, 12)],
+                      [(11, 10), (20, 9), (7, 12), (22, 10), (6, 6), (21, 7)], [(16, y) for y in range(4, 12)],
+                      [(30, 9), (9, 9), (17, 4), (15, 8)], floor=16, path=4)
+
+
+def _dark_north_wood(sheets, number):
+    """22: the figure walks 200 west along the aisle from its east end and back. Up from the south,
+    into the aisle at its west end, out of it northwards halfway along. The aisle is two rows high:
+    the figure's feet walk the line between them."""
+    return _dark_wood(sheets, number, (30, 24), [(13, 18, 4, 6, "q"), (8, 13, 13, 5, "f"), (8, 3, 14, 6, "f")],
+                      [(16, 10, 7, 2, "q"), (16, 12, 1, 1, "q"), (19, 8, 1, 2, "q")],
+                      [(x, 23) for x in (13, 14, 15, 16)], ((14, 6), (15, 7), (15, 6), (15, 8)), (22, 10),
+                      ((14, 22), "up"), [(9, 6), (20, 16), (10, 16), (21, 5)],
+                      [(12, 14), (18, 14), (11, 4), (17, 4), (9, 8), (13, 15)],
+                      [(x, y) for x in range(16, 23) for y in (10, 11)], [(14, 22), (16, 12), (19, 9), (15, 8)],
+                      floor=18, path=5)
+
+
+def _dark_east_wood(sheets, number):
+    """23: the figure walks 200 up the aisle from its foot and back, facing the way it came. In from
+    the west, into the aisle at its foot, out of it eastwards halfway up."""
+    return _dark_wood(sheets, number, (32, 22), [(0, 9, 8, 4, "q"), (5, 13, 7, 6, "f"), (18, 5, 9, 11, "f")],
+                      [(14, 9, 1, 9, "q"), (12, 17, 2, 1, "q"), (15, 12, 3, 1, "q")],
+                      [(0, y) for y in (9, 10, 11, 12)], ((21, 9), (22, 10), None, (22, 11)), (14, 16),
+                      ((1, 10), "right"), [(6, 16), (25, 14), (24, 6), (10, 15)],
+                      [(7, 14), (20, 13), (9, 17), (23, 12), (19, 7), (25, 9)], [(14, y) for y in range(9, 18)],
+                      [(1, 10), (13, 17), (15, 12), (22, 11)], floor=18, path=4)

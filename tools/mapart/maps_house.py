@@ -67,8 +67,10 @@ def front_yard(sheets):
                     (24, 12, "roots_path_0")):
         L.at(x, y, tile(t, ground="p" if 14 <= x <= 15 or (8 <= x <= 13 and 11 <= y <= 12) else
                         ("." if y >= 19 else "g")))
-    L.entry("a", 14, 16, entry("a", "up", ground="p"))
-    L.entry("b", 15, 16, entry("d11", "up", ground="p"))
+    # a new game starts well inside the yard, facing the house; back from the lane I stand a few
+    # steps in from the gate too, so no push of the stick the wrong way walks me out of the story
+    L.entry("a", 14, 12, entry("a", "up", ground="p"))
+    L.entry("b", 15, 13, entry("d11", "up", ground="p"))
     L.entry("c", 14, 6, entry("d02", "down", ground="p"))
     return MapBuilder(sheets, 1, L.text(), outdoor("garden", rain=True), L.marks, bgm=HOUSE)
 
@@ -138,7 +140,7 @@ def living_room(sheets):
                     (8, 13, "bits_plate")):
         L.at(x, y, tile(t))
     scatter(L, ["dust_0", "dust_1", "dust_2"], 12, 2, avoid=[(15, 14), (1, 8), (28, 8), (21, 5)])
-    L.entry("a", 21, 5, entry("a", "down"))
+    L.entry("a", 21, 5, entry("a"))
     L.entry("b", 15, 14, entry("d01", "up"))
     L.entry("c", 1, 8, entry("d03", "right"))
     L.entry("d", 28, 8, entry("d04", "left"))
@@ -297,40 +299,40 @@ def sun_room(sheets):
 
 
 def ningnings_room(sheets):
-    """06: Ningning's room, kept as she left it: drawings on the walls, toys where they fell."""
-    g = Grid(24, 13).room(0, 0, 24, 13)
+    """06: Ningning's room, kept as she left it: drawings on the walls, toys where they fell. A small
+    room, as a child's room is, so that everything in it lies within a few steps."""
+    g = Grid(19, 11).room(0, 0, 19, 11)
     L = Layout(g)
-    L.at(12, 12, way("map05.tmx", "d06", "down"))
+    L.at(9, 10, way("map05.tmx", "d06", "down"))
     L.at(2, 3, obj("map06_bed", Prop("bed_child"), Tile("star_mobile", "building")))
     L.at(2, 4, obj("map06_note2"))
     L.at(3, 3, prop("bedside"))
-    L.at(9, 1, prop("doll_shelf", ground="|"))
-    L.at(14, 2, obj("map06_window", Tile("window"), ground="|"))
-    L.at(14, 3, prop("moon_wood"))
-    L.at(17, 2, obj("map06_note3", Tile("painting_moth"), ground="|"))
-    L.at(7, 4, prop("desk"))
-    L.at(7, 5, obj("map06_note1"))
-    L.at(8, 6, prop("chair_up"))
-    L.at(19, 3, obj("chouti", Prop("dresser", dy=-1)))
-    L.at(21, 3, prop("wardrobe", dy=-2))
-    L.at(4, 8, obj("map06_wanjuxiang", Prop("toy_box")))
-    L.at(10, 7, prop("rug"))
-    L.at(16, 9, prop("rocking_horse"))
+    L.at(7, 1, prop("doll_shelf", ground="|"))
+    L.at(11, 2, obj("map06_window", Tile("window"), ground="|"))
+    L.at(11, 3, prop("moon_wood"))
+    L.at(14, 2, obj("map06_note3", Tile("painting_moth"), ground="|"))
+    L.at(5, 4, prop("desk"))
+    L.at(5, 5, obj("map06_note1"))
+    L.at(6, 6, prop("chair_up"))
+    L.at(15, 3, obj("chouti", Prop("dresser", dy=-1)))
+    L.at(16, 3, prop("wardrobe", dy=-2))
+    L.at(3, 7, obj("map06_wanjuxiang", Prop("toy_box")))
+    L.at(8, 6, prop("rug"))
+    L.at(13, 8, prop("rocking_horse"))
     # her drawings pinned up everywhere she could reach, and what is drawn on the wall itself
-    for x, y, t in ((5, 1, "kite"), (12, 2, "drawing_child"), (16, 1, "drawing_child"), (11, 1, "calendar"),
-                    (6, 2, "wall_hands"), (18, 2, "wall_scratches"), (1, 1, "cobweb_nw")):
+    for x, y, t in ((4, 1, "kite"), (9, 2, "drawing_child"), (13, 1, "drawing_child"), (10, 1, "calendar"),
+                    (5, 2, "wall_hands"), (14, 1, "wall_scratches"), (1, 1, "cobweb_nw")):
         L.at(x, y, tile(t, ground="|"))
-    L.at(15, 3, prop("bookcase_small", dy=-1))
-    L.at(17, 7, prop("dollhouse"))
-    L.at(19, 7, prop("blanket_fort"))
-    L.at(5, 6, tile("chair_small", solid=True))
-    strew(L, ((7, 10, "decal_toys"), (9, 9, "toy_crayons"), (13, 6, "toy_blocks"), (3, 10, "toy_teddy"),
-              (14, 10, "toy_marbles"), (11, 11, "shoes_small"), (6, 9, "toy_plane"), (20, 10, "toy_doll"),
-              (3, 6, "photos_floor"), (13, 9, "toy_ball")))
-    scatter(L, ["dust_0", "dust_1"], 3, 6, avoid=[(12, 11)])
-    L.entry("a", 12, 11, entry("d05", "up"))
+    L.at(12, 3, prop("bookcase_small", dy=-1))
+    L.at(14, 6, prop("dollhouse"))
+    L.at(16, 6, prop("blanket_fort"))
+    L.at(4, 6, tile("chair_small", solid=True))
+    strew(L, ((6, 8, "decal_toys"), (8, 8, "toy_crayons"), (11, 5, "toy_blocks"), (2, 8, "toy_teddy"),
+              (12, 9, "toy_marbles"), (11, 9, "shoes_small"), (5, 8, "toy_plane"), (17, 9, "toy_doll"),
+              (3, 5, "photos_floor"), (11, 8, "toy_ball")))
+    scatter(L, ["dust_0", "dust_1"], 3, 6, avoid=[(9, 9)])
+    L.entry("a", 9, 9, entry("d05", "up"))
     return MapBuilder(sheets, 6, L.text(), house("lilac", main=WOOD), L.marks, bgm=HOUSE)
-
 
 def cellar_hole(sheets):
     """07: the cellar. A pit splits it from wall to wall; one strip can take a board."""
@@ -381,7 +383,7 @@ def cellar_hole(sheets):
     L.at(16, 15, prop("trunk"))
     L.at(22, 15, prop("coal"))
     scatter(L, ["dust_0", "dust_1"], 5, 7, chars=".,", avoid=[(8, 4), (4, 3)], sheet="house")
-    L.entry("a", 8, 4, entry("a", "down"))
+    L.entry("a", 8, 4, entry("a"))
     L.entry("b", 4, 3, entry("d04", "down"))
     m = MapBuilder(sheets, 7, L.text(), cellar(), L.marks, bgm=CELLAR)
     m.first = ["map7_dong"]
@@ -390,35 +392,35 @@ def cellar_hole(sheets):
 
 
 def tool_shed(sheets):
-    """08: the tool shed: the crowbar, the carving knife, the black paint."""
-    g = Grid(22, 12).room(0, 0, 22, 12)
+    """08: the tool shed, a narrow lean-to crammed with his tools: the crowbar, the carving knife,
+    the black paint."""
+    g = Grid(16, 10).room(0, 0, 16, 10)
     L = Layout(g)
-    L.at(11, 11, way("map09.tmx", "d08", "down"))
-    L.at(4, 2, obj("map08_gongjuqiang", Tile("tool_wall"), ground="|"))
-    L.at(5, 1, tile("chains", sheet="cellar", ground="|"))
-    L.at(6, 2, tile("hanging_tools", ground="|"))
-    L.at(12, 2, tile("window", ground="|"))
-    L.at(12, 3, prop("moon_wood"))
-    L.at(19, 1, tile("cobweb_ne", ground="|"))
+    L.at(8, 9, way("map09.tmx", "d08", "down"))
+    L.at(2, 2, obj("map08_gongjuqiang", Tile("tool_wall"), ground="|"))
+    L.at(3, 1, tile("chains", sheet="cellar", ground="|"))
+    L.at(4, 2, tile("hanging_tools", ground="|"))
+    L.at(10, 2, tile("window", ground="|"))
+    L.at(10, 3, prop("moon_wood"))
+    L.at(14, 1, tile("cobweb_ne", ground="|"))
     L.at(1, 1, tile("cobweb_nw", ground="|"))
-    L.at(9, 4, prop("workbench", sheet="cellar"))
-    L.at(10, 4, obj("map08_knife"))
-    L.at(16, 5, obj("map08_youqi", Prop("crate"), Tile("paint_tin", "building")))
-    L.at(18, 8, obj("map08_note1", Prop("crates", dy=-1)))
-    L.at(2, 8, prop("barrel", sheet="cellar"))
-    L.at(3, 9, prop("sacks", sheet="cellar"))
-    L.at(15, 3, prop("jar_shelf", dy=-1, sheet="cellar"))
-    L.at(8, 3, prop("rake", dy=-1))
-    L.at(14, 3, prop("shovel", dy=-1))
-    L.at(3, 5, prop("wheelbarrow"))
-    L.at(19, 4, prop("planks_stack"))
-    L.at(14, 8, tile("chopping_block", solid=True))
-    strew(L, ((6, 8, "decal_dust"), (7, 7, "shed_rope"), (10, 6, "shed_sawdust"), (9, 5, "shed_sawdust"),
-              (16, 6, "shed_paint"), (17, 7, "shed_paint"), (13, 9, "shed_sawdust"), (5, 9, "bits_leaves")))
-    scatter(L, ["dust_0", "dust_1"], 3, 8, avoid=[(11, 10)])
-    L.entry("a", 11, 10, entry("d09", "up"))
+    L.at(5, 4, prop("workbench", sheet="cellar"))
+    L.at(6, 4, obj("map08_knife"))
+    L.at(12, 4, obj("map08_youqi", Prop("crate"), Tile("paint_tin", "building")))
+    L.at(13, 7, obj("map08_note1", Prop("crates", dy=-1)))
+    L.at(1, 6, prop("barrel", sheet="cellar"))
+    L.at(1, 7, prop("sacks", sheet="cellar"))
+    L.at(12, 3, prop("jar_shelf", dy=-1, sheet="cellar"))
+    L.at(7, 3, prop("rake", dy=-1))
+    L.at(9, 3, prop("shovel", dy=-1))
+    L.at(2, 5, prop("wheelbarrow"))
+    L.at(10, 7, prop("planks_stack"))
+    L.at(5, 7, tile("chopping_block", solid=True))
+    strew(L, ((4, 6, "decal_dust"), (3, 7, "shed_rope"), (6, 5, "shed_sawdust"), (7, 5, "shed_sawdust"),
+              (12, 5, "shed_paint"), (11, 6, "shed_paint"), (9, 6, "shed_sawdust"), (2, 8, "bits_leaves")))
+    scatter(L, ["dust_0", "dust_1"], 2, 8, avoid=[(8, 8)])
+    L.entry("a", 8, 8, entry("d09", "up"))
     return MapBuilder(sheets, 8, L.text(), house("panel", main=DARK), L.marks, bgm=CELLAR)
-
 
 def backyard(sheets):
     """09: the backyard: her swing, the shed, a crow that watches the shed door, and the forest
@@ -441,7 +443,7 @@ def backyard(sheets):
     L.at(10, 14, obj("map09_qiuqian"))
     L.at(9, 14, obj("map09_note1"))
     L.at(3, 12, prop("tree_dead", dy=-2))
-    L.at(15, 16, prop("well"))
+    L.at(15, 16, prop("log"))
     L.at(27, 15, prop("grave_round"))
     L.at(4, 16, prop("bush_plain"))
     # the kitchen garden gone to seed, the pump by the door, wood stacked against the shed

@@ -58,49 +58,49 @@ def bears_clearing(sheets):
 
 def moth_hut(sheets):
     """34: the hut where the father died: his bed, his lamp, his notebook, the mirror; his pages on
-    every wall, and the moths that came to the lamp lying dead under the window."""
-    g = Grid(26, 14).room(0, 0, 26, 14)
+    every wall, and the moths that came to the lamp lying dead under the window. One room, small
+    enough that the lamp's corner is never far."""
+    g = Grid(21, 12).room(0, 0, 21, 12)
     L = Layout(g)
-    L.at(13, 13, way("map33.tmx", "d34", "down"))
+    L.at(10, 11, way("map33.tmx", "d34", "down"))
     L.at(2, 2, [Ground("|"), Exit("map26.tmx", "d34", 2), Prop("mirror", dy=-1), Obj("map34_jingzi")])
-    L.at(11, 5, prop("table"))
-    L.at(11, 6, obj("map34_jishiben"))
-    L.at(12, 6, obj("light"))
-    L.at(10, 6, obj("map34_waitao", Prop("chair_right")))
-    L.at(20, 3, obj("heart_box", Prop("dresser", dy=-1)))
-    L.at(21, 8, prop("bed"))
-    L.at(20, 10, obj("map34_note1", ground="."))
-    L.at(6, 10, obj("SavePoint", ground="."))
-    L.at(5, 10, prop("candlelight_wood_wide"))
-    L.at(15, 1, prop("window_wide", ground="|"))
-    L.at(15, 3, prop("moon_wood_wide"))
-    L.at(8, 1, tile("sconce_out", ground="|"))
-    L.at(1, 11, prop("crate"))
-    L.at(16, 11, prop("barrel", sheet="cellar"))
-    L.at(5, 5, tile("decal_papers"))
-    L.at(24, 1, tile("cobweb_ne", ground="|"))
+    L.at(8, 4, prop("table"))
+    L.at(8, 5, obj("map34_jishiben"))
+    L.at(9, 5, obj("light"))
+    L.at(7, 5, obj("map34_waitao", Prop("chair_right")))
+    L.at(15, 3, obj("heart_box", Prop("dresser", dy=-1)))
+    L.at(17, 6, prop("bed"))
+    L.at(16, 8, obj("map34_note1", ground="."))
+    L.at(4, 8, obj("SavePoint", ground="."))
+    L.at(3, 8, prop("candlelight_wood_wide"))
+    L.at(11, 1, prop("window_wide", ground="|"))
+    L.at(11, 3, prop("moon_wood_wide"))
+    L.at(6, 1, tile("sconce_out", ground="|"))
+    L.at(1, 10, prop("crate"))
+    L.at(13, 9, prop("barrel", sheet="cellar"))
+    L.at(4, 5, tile("decal_papers"))
+    L.at(19, 1, tile("cobweb_ne", ground="|"))
     # his pages and her photographs pinned up and joined by thread; her drawing of a moth
-    L.at(4, 1, prop("notes_wall", ground="|", sheet="cellar"))
-    L.at(9, 2, tile("drawing_child", ground="|"))
-    L.at(12, 1, tile("painting_moth", ground="|"))
-    L.at(18, 2, tile("wall_shelf_books", ground="|"))
-    L.at(23, 2, tile("photo_crooked", ground="|"))
-    L.at(7, 2, tile("wall_scratches", ground="|"))
-    L.at(17, 5, prop("mattress", sheet="cellar"))
-    L.at(3, 5, tile("stool", solid=True))
-    L.at(23, 11, tile("shoe_rack", solid=True))
-    strew(L, ((14, 5, "books_floor"), (8, 8, "photos_floor"), (13, 9, "bits_plate"), (3, 8, "stain_old"),
-              (18, 12, "candle_floor_out"), (9, 11, "lamp_fallen"), (22, 6, "frame_fallen")))
-    for x, y in ((17, 4), (18, 4), (14, 8), (19, 6), (11, 9)):
+    L.at(3, 1, prop("notes_wall", ground="|", sheet="cellar"))
+    L.at(7, 2, tile("drawing_child", ground="|"))
+    L.at(9, 1, tile("painting_moth", ground="|"))
+    L.at(14, 2, tile("wall_shelf_books", ground="|"))
+    L.at(18, 2, tile("photo_crooked", ground="|"))
+    L.at(5, 2, tile("wall_scratches", ground="|"))
+    L.at(13, 6, prop("mattress", sheet="cellar"))
+    L.at(2, 5, tile("stool", solid=True))
+    L.at(19, 10, tile("shoe_rack", solid=True))
+    strew(L, ((10, 6, "books_floor"), (6, 7, "photos_floor"), (10, 8, "bits_plate"), (2, 7, "stain_old"),
+              (15, 10, "candle_floor_out"), (7, 9, "lamp_fallen"), (17, 4, "frame_fallen")))
+    for x, y in ((13, 4), (14, 4), (11, 7), (16, 5), (9, 7)):
         L.at(x, y, tile("moths_resting", sheet="outdoor"))
-    scatter(L, ["dust_0", "dust_1", "dust_2"], 6, 34, chars=".", avoid=[(7, 10), (13, 12), (2, 3)])
-    L.entry("a", 7, 10, entry("a", "left"))
-    L.entry("b", 13, 12, entry("d33", "up"))
+    scatter(L, ["dust_0", "dust_1", "dust_2"], 4, 34, chars=".", avoid=[(5, 8), (10, 10), (2, 3)])
+    L.entry("a", 5, 8, entry("a"))
+    L.entry("b", 10, 10, entry("d33", "up"))
     L.entry("c", 2, 3, entry("d26", "down"))
     m = MapBuilder(sheets, 34, L.text(), house("panel", main=WOOD), L.marks, bgm="bgm_house.mp3")
     m.reach.update({"map34_jishiben", "heart_box", "map34_note1", "map34_waitao", "map34_jingzi"})
     return m
-
 
 def moth_lake(sheets):
     """38: the lake of moths. She stands at the water's edge."""
@@ -141,14 +141,17 @@ def moth_lake(sheets):
 
 def dawn_yard(sheets):
     """39: the front yard before dawn; the father waits a little north-east of where I stand, on the
-    path to the front door he will walk up to. Mist on the grass, the rain over."""
+    path to the front door he will walk up to. Mist on the grass, the rain over. The yard is the
+    night's yard: the well in the east corner (a white moth on its beam when the sun is up), the
+    dead tree, my car outside the gate."""
     g = front_yard_grid()
     L = Layout(g)
     L.at(14, 5, [Ground("h"), Prop("door_wood", dy=-1, sheet="house")])
     for x in (14, 15):
         L.at(x, 17, [Ground("p"), Tile("gate_open@%d,1" % (x - 14), sheet="outdoor")])
-    L.at(21, 9, prop("swing"))
-    L.at(24, 14, prop("tree_dead", dy=-2))
+    L.at(24, 10, prop("well", dy=-1))
+    L.at(22, 14, prop("tree_dead", dy=-2))
+    L.at(11, 19, prop("car", ground="."))
     front_yard_dressing(L, dawn=True)
     L.at(14, 11, obj("father", ground="p", solid=False))
     for x, y, t in ((10, 8, "flowers_lilac"), (26, 15, "flowers_bone"), (9, 16, "flowers_candle"),

@@ -118,7 +118,7 @@ def orchard(sheets):
     for y in (4, 6, 9, 13):
         L.at(15 if y % 2 else 14, y, tile("bear_tracks", ground="p"))
     L.at(16, 7, tile("decal_leaves", ground="p"))
-    L.entry("a", 13, 18, entry("a", "up", ground="p"))
+    L.entry("a", 13, 18, entry("a", ground="p"))
     L.entry("b", 15, 19, entry("d11", "up", ground="p"))
     L.entry("c", 15, 4, entry("d13", "down", ground="p"))
     legend = outdoor("garden")
@@ -145,8 +145,18 @@ def dollmakers_yard(sheets):
     L.at(16, 3, tile("porch_lamp_lit", ground="h"))
     for x in (13, 14, 15):
         L.at(x, 19, edge("map12.tmx", "d13", ground="p"))
-    L.at(6, 9, obj("map13_wood_box", ground="g"))
-    L.at(6, 10, obj("map13_bear1", ground="g"))
+    # the box in the fenced corner; the only way in is the gap the stone bear sits beside, and its
+    # stare keeps me out until its eyes are painted over (the box cannot even be reached with the
+    # knife before). Once painted, the code raises it 50 on the next visit: back into the corner,
+    # three tiles from the box.
+    L.at(1, 5, obj("map13_wood_box", ground="g"))
+    for y in range(5, 9):
+        L.at(5, y, tile("fence_v", solid=True))
+    for x in (1, 2):
+        L.at(x, 9, tile("fence_h", solid=True))
+    L.at(5, 9, tile("fence_post", solid=True))
+    L.at(3, 9, [Ground("g"), Temp("paint_line")])
+    L.at(4, 9, obj("map13_bear1", ground="g"))
     for x in range(18, 27):
         L.at(x, 12, prop("fence_h"))
     L.at(21, 11, obj("bird", ground="g", solid=False))
@@ -159,21 +169,20 @@ def dollmakers_yard(sheets):
     L.at(8, 6, prop("doll_rack", dy=-1))
     L.at(22, 7, prop("carving_bench"))
     L.at(24, 6, tile("chopping_block", solid=True, sheet="cellar"))
-    L.at(3, 8, prop("tree", dy=-2))
+    L.at(2, 14, prop("tree", dy=-2))
     L.at(23, 17, prop("tree_dead", dy=-2))
     L.at(4, 15, prop("bush_plain"))
-    L.at(19, 7, prop("well"))
+    L.at(19, 8, prop("log"))
     L.at(25, 10, prop("woodpile"))
     for x, y, t in ((9, 13, "flowers_lilac"), (17, 15, "tall_grass_0"), (24, 8, "decal_leaves"),
                     (22, 8, "shavings"), (21, 9, "shavings"), (9, 8, "doll_parts"), (3, 12, "doll_parts"),
                     (20, 15, "nettles"), (2, 16, "fern_0"), (25, 14, "tall_grass_1"), (7, 14, "nettles"),
-                    (10, 17, "fern_1"), (5, 6, "flowers_bone"), (18, 10, "shavings")):
+                    (10, 17, "fern_1"), (2, 7, "flowers_bone"), (18, 10, "shavings")):
         L.at(x, y, tile(t, ground=g.rows[y][x]))
     L.entry("a", 14, 18, entry("d12", "up", ground="p"))
     L.entry("b", 14, 6, entry("d16", "down", ground="p"))
     m = MapBuilder(sheets, 13, L.text(), outdoor("garden"), L.marks, bgm=FOREST)
     m.reach.update({"map13_wood_box", "map13_bear1", "map13_door"})
-    # the code moves the bear 50 up once its eyes are painted: it stands back in front of the box
     return m
 
 
@@ -218,7 +227,7 @@ def doll_hall(sheets):
               (22, 6, "toy_doll"), (10, 11, "frame_fallen"), (15, 5, "photos_floor")))
     L.at(9, 9, tile("shavings", sheet="outdoor"))
     scatter(L, ["dust_0", "dust_1", "dust_2"], 6, 16, chars=".", avoid=[(4, 10), (14, 12), (6, 3), (22, 3)])
-    L.entry("a", 4, 10, entry("a", "left"))
+    L.entry("a", 4, 10, entry("a"))
     L.entry("b", 14, 12, entry("d13", "up"))
     L.entry("c", 6, 3, entry("d14", "down"))
     L.entry("d", 22, 3, entry("d15", "down"))
@@ -268,7 +277,7 @@ def dolls_room(sheets):
     L.at(7, 5, tile("doll_parts", sheet="outdoor"))
     scatter(L, ["dust_0", "dust_1", "dust_2"], 7, 14, chars=".", avoid=[(6, 13), (19, 4), (6, 14), (19, 3)])
     L.entry("a", 6, 13, entry("d16", "up"))
-    L.entry("b", 19, 4, entry("d19", "down"))
+    L.entry("b", 19, 6, entry("d19", "down"))
     m = MapBuilder(sheets, 14, L.text(), house("rose", "rose", main=PARQUET), L.marks, bgm=HOUSE)
     m.reach.update({"map14_renou", "map14_note1", "map14_note2", "map14_note3", "map14_note4", "map14_yuepu"})
     return m

@@ -74,6 +74,10 @@ std::vector<Finding> MapLint::run() const {
         if (rules::isEverBuilt(file)) {
             checkPaths(m, out);
             checkFrames(m, out);
+            checkEndingSteps(m, out);
+            checkLoadEntries(m, out);
+            checkSavePointWays(m, out);
+            checkPatrols(m, out);
         }
     }
     checkStoryObjects(out);

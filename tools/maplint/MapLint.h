@@ -8,7 +8,8 @@
 //  - from each entry point the player can walk to every exit and to every object the story lets
 //    the player examine (a flood fill over "meta");
 //  - every object of the story's t_npcinfo and thinguse rows lies on some map, and every object
-//    with a t_npcinfo row finds all its frames in the atlases loaded on its map.
+//    with a t_npcinfo row finds all its frames in the atlases loaded on its map;
+//  - the ways and save points of WayChecks.h.
 #pragma once
 
 #include <map>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "tools/maplint/MapFile.h"
+#include "tools/maplint/WayChecks.h"
 
 namespace maplint {
 
@@ -54,6 +56,11 @@ public:
     }
     // Off for a handful of test maps: then a map number without a file is no finding.
     void expectAllMaps(bool on) { expectAll_ = on; }
+    // The patrols and what they guard (the game's own by default).
+    void setPatrols(const std::vector<Patrol>& patrols, const std::vector<PatrolGuard>& guards) {
+        patrols_ = patrols;
+        guards_ = guards;
+    }
     // A map that could not be read at all.
     void addBrokenMap(const std::string& file, const std::string& why) { broken_.push_back({file, why}); }
 
@@ -72,6 +79,11 @@ private:
     void checkFrames(const MapFile& m, std::vector<Finding>& out) const;
     void checkStoryObjects(std::vector<Finding>& out) const;
     bool needsReaching(const std::string& object) const;
+    // WayChecks.cpp
+    void checkEndingSteps(const MapFile& m, std::vector<Finding>& out) const;
+    void checkLoadEntries(const MapFile& m, std::vector<Finding>& out) const;
+    void checkSavePointWays(const MapFile& m, std::vector<Finding>& out) const;
+    void checkPatrols(const MapFile& m, std::vector<Finding>& out) const;
 
     std::map<std::string, MapFile> maps_;
     std::vector<Finding> broken_;
@@ -79,7 +91,12 @@ private:
     AtlasFrames atlases_;
     bool atlasesKnown_ = false;
     bool expectAll_ = true;
+    std::vector<Patrol> patrols_ = gamePatrols();
+    std::vector<PatrolGuard> guards_ = gamePatrolGuards();
 };
+
+// Where an object can be, relative to the player's tile, for the action button to find it.
+std::vector<Cell> examineReach();
 
 // Reads the frame names of a plist atlas (the keys of its "frames" dictionary) through the engine's
 // property-list parser, as the game reads its atlases.

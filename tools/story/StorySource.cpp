@@ -260,6 +260,8 @@ bool StorySource::addText(const std::string& text, const std::string& file) {
             continue;
         }
         std::string bare = trimmed(line);
+        if (!bare.empty() && bare[0] == '#' && inBlock && headerOk)
+            current.comments.push_back(trimmed(bare.substr(1)));
         if (bare.empty() || bare[0] == '#') continue;
 
         if (bare[0] == '@') {

@@ -35,6 +35,9 @@ struct Block {
     // key and display name for "item" (the name is the rest of the header line).
     std::vector<std::string> keys;
     std::vector<Field> fields;
+    // The comment lines between the header and the next block, without their "#" (a remark such
+    // as "repeats: ..." that the lint reads; the database never sees them).
+    std::vector<std::string> comments;
     std::string file;
     int line = 0;
 
