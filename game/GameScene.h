@@ -128,8 +128,12 @@ public:
     // ---- game over, save points, loads ----------------------------------------------------------
     void gameOver(float delay, int kind);
     void saveData();
-    void restart(int slot);
-    void loadGameFromSavePoint(int slot);
+    // False, with nothing changed, for a slot that holds no saved game or while the map changes
+    // or the game is over.
+    bool restart(int slot);
+    // False when nothing was loaded: a slot without a saved game, or a story that could not be
+    // restored (both leave the story and the map as they were).
+    bool loadGameFromSavePoint(int slot);
 
     // ---- the code locks ---------------------------------------------------------------------------
     void showInputSprite(int lock);
@@ -188,6 +192,10 @@ private:
     void fadeBackIn();
     // The opening talk of an ending, on a black screen without the controls.
     void startEndingScene(const std::string& scene);
+
+    // ---- loads ---------------------------------------------------------------------------------
+    // Builds the saved map with the player at `feet` facing `facing`, with the saved music.
+    void enterSavedGame(const std::string& map, qe::Vec2 feet, int facing, const std::string& music);
 
     // ---- movement ------------------------------------------------------------------------------
     void acceptStep(qe::Vec2 position);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "rules/MapRules.h"
+#include "rules/ObjectLife.h"
 #include "tools/maplint/MapLint.h"
 
 namespace maplint {
@@ -60,11 +61,13 @@ bool leadsToAnEnding(const std::string& mapName) {
 } // namespace
 
 const std::vector<Patrol>& gamePatrols() {
-    static const std::vector<Patrol> patrols = {
-        {"map19.tmx", "map19_guih_1", 0, -200}, {"map19.tmx", "map19_guih_2", 200, 0},
-        {"map21.tmx", "map21_guih_1", 0, -200}, {"map22.tmx", "map22_guih_1", -200, 0},
-        {"map23.tmx", "map23_guih_1", 0, 200},
-    };
+    static const std::vector<Patrol> patrols = [] {
+        std::vector<Patrol> out;
+        for (const rules::Patrol& p : rules::patrols())
+            if (rules::isDeadlyPatrol(p))
+                out.push_back({p.map, p.object, static_cast<int>(p.dx), static_cast<int>(p.dy)});
+        return out;
+    }();
     return patrols;
 }
 

@@ -31,7 +31,7 @@ struct PatrolGuard {
     std::string target;
 };
 
-// The five faceless ones of the dark forest, as the ambient logic walks them.
+// The five faceless ones of the dark forest: the deadly rows of the game's patrol table.
 const std::vector<Patrol>& gamePatrols();
 // What each dark wood keeps behind them.
 const std::vector<PatrolGuard>& gamePatrolGuards();

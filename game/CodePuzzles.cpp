@@ -1,0 +1,41 @@
+// The three number locks: the line whose command names a lock opens the code pad over it; the
+// code the player confirms chooses the line that tells how it went, and a right one opens its box
+// with a sound. The locks are rules/CodeLocks'.
+#include "engine/audio/AudioEngine.h"
+#include "engine/menu/FocusGroup.h"
+#include "engine/menu/MenuItem.h"
+#include "game/GameScene.h"
+#include "rules/CodeLocks.h"
+
+void GameScene::showInputSprite(int lock) {
+    codePuzzleId = lock;
+    // Neither the action button nor the menu while the pad is open.
+    inputLayer->setVisible(false);
+    headButton->setVisible(false);
+    inputSprite->setVisible(true);
+    inputSprite->cleanText();
+    if (qe::FocusGroup* keys = inputSprite->focus()) {
+        keys->focus(nullptr);
+        // Escape closes the pad as a tap beside it does: the controls come back, and the talk
+        // goes on with the line that opened it.
+        keys->setBackAction([this] {
+            inputSprite->setVisible(false);
+            inputLayer->setVisible(true);
+            headButton->setVisible(true);
+        });
+    }
+}
+
+void GameScene::onConfirmBtnPressed(std::string code) {
+    inputLayer->setVisible(true);
+    headButton->setVisible(true);
+    if (const rules::CodeLock* lock = rules::lockById(codePuzzleId)) {
+        const bool right = code == lock->answer;
+        nextDialogMid = rules::lineAfterCode(*lock, code);
+        if (right && lock->sound)
+            qe::AudioEngine::getInstance()->playEffect(lock->sound, false, 1.0f, 0.0f, 1.0f);
+        if (right && lock->box) playAnim(lock->box);
+    }
+    dialogSprite->setVisible(true);
+    actionHit(nullptr);
+}

@@ -1,0 +1,132 @@
+// The end of a life and the way back: the game-over screen over the hidden game, the save point
+// that opens the menu on its slots, and loading a slot, which puts the story back as it was
+// saved before the saved map is built at the saved place, facing the saved way.
+//
+// A slot is only loaded whole: one without a saved map, or whose story cannot be put back,
+// changes nothing. Nothing is saved or loaded while the map changes or the game is over.
+#include <cstdlib>
+
+#include "data/Dao.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/storage/UserDefault.h"
+#include "game/GameGlobals.h"
+#include "game/GameScene.h"
+#include "ui/GameOverLayer.h"
+#include "ui/MenuLayer.h"
+#include "util/SettingKeys.h"
+
+namespace {
+
+constexpr const char* kTag = "save";
+constexpr int kGameOverZ = 10;
+constexpr const char* kArrival = "a"; // a loaded game arrives here, for the point's shadow and music
+
+// What a slot holds of the place: the map, the feet, the facing and the music.
+struct SavedGame {
+    std::string map;
+    qe::Vec2 feet;
+    int facing = PLAYER_ACTION_DOWN;
+    std::string music;
+};
+
+std::string column(const DBUtil::Row& row, const char* name) {
+    auto it = row.find(name);
+    return it == row.end() ? std::string() : it->second;
+}
+
+// False for a slot without a row or without a map ("0", the mark of a slot never written).
+bool readSavedGame(int slot, SavedGame& out) {
+    DBUtil::Rows rows = Dao::getSaveDataByMid(slot);
+    if (rows.empty()) {
+        QE_LOG(kTag, "slot %d has no row: nothing is loaded", slot);
+        return false;
+    }
+    const DBUtil::Row& row = rows.front();
+    out.map = column(row, "mapid");
+    if (out.map.empty() || out.map == "0") {
+        QE_LOG(kTag, "slot %d holds no map: nothing is loaded", slot);
+        return false;
+    }
+    out.feet = qe::Vec2(static_cast<float>(std::atoi(column(row, "px").c_str())),
+                        static_cast<float>(std::atoi(column(row, "py").c_str())));
+    out.facing = std::atoi(column(row, "direction").c_str());
+    if (out.facing < PLAYER_ACTION_DOWN || out.facing > PLAYER_ACTION_UP) {
+        QE_LOG(kTag, "slot %d faces %d, which is no way: the player faces down", slot, out.facing);
+        out.facing = PLAYER_ACTION_DOWN;
+    }
+    out.music = column(row, "bgm");
+    return true;
+}
+
+} // namespace
+
+void GameScene::gameOver(float delay, int kind) {
+    if (isGameOver) return;
+    qe::AudioEngine* audio = qe::AudioEngine::getInstance();
+    audio->stopBackgroundMusic(false);
+    audio->stopAllEffects();
+    if (uiLayer) uiLayer->setVisible(false);
+    if (player) player->setVisible(false);
+    if (inputLayer) inputLayer->setVisible(false);
+    if (gameLayer) gameLayer->setVisible(false);
+    // An open menu goes with the game it belongs to; its slots cannot be used now anyway.
+    if (qe::Node* menu = getChildByTag(inGameMenuTag)) menu->setVisible(false);
+    qe::UserDefault::getInstance()->setIntegerForKey(settings::kGameOverFlag, kind);
+    if (GameOverLayer* screen = GameOverLayer::create()) addChild(screen, kGameOverZ);
+    isGameOver = true;
+}
+
+void GameScene::saveData() {
+    if (isSwitchingMap || isGameOver) return;
+    dialogSprite->setVisible(false);
+    menuSetCallback(headButton, MENU_TAG_SAVE, true);
+}
+
+bool GameScene::restart(int slot) {
+    if (isSwitchingMap || isGameOver) {
+        QE_LOG(kTag, "no load of slot %d while %s", slot,
+               isGameOver ? "the game is over" : "the map changes");
+        return false;
+    }
+    SavedGame saved;
+    if (!readSavedGame(slot, saved)) return false;
+    // The story first, while the map still stands: a slot whose story cannot come back leaves
+    // the game where it is.
+    if (Dao::resumeFilesByID(slot)) {
+        QE_LOG(kTag, "the story of slot %d could not be restored: the game goes on as it was", slot);
+        return false;
+    }
+    qe::Node* menu = getChildByTag(inGameMenuTag);
+    if (menu && menu->isVisible()) menuSetCallback(this, MENU_TAG_SAVE, false);
+    dropCurrentMap();
+    releaseResources();
+    enterSavedGame(saved.map, saved.feet, saved.facing, saved.music);
+    return true;
+}
+
+bool GameScene::loadGameFromSavePoint(int slot) {
+    SavedGame saved;
+    if (!readSavedGame(slot, saved)) return false;
+    if (Dao::resumeFilesByID(slot)) {
+        if (tileMap) {
+            QE_LOG(kTag, "the story of slot %d could not be restored: the game goes on as it was", slot);
+            return false;
+        }
+        // At the start there is no game to go on with: the saved place, with the story as it
+        // was last played.
+        QE_LOG(kTag, "the story of slot %d could not be restored: it goes on as it was last played", slot);
+    }
+    enterSavedGame(saved.map, saved.feet, saved.facing, saved.music);
+    return true;
+}
+
+void GameScene::enterSavedGame(const std::string& map, qe::Vec2 feet, int facing, const std::string& music) {
+    currentMapName = map;
+    // The facing is also what the next step, the object in front and the next save start from.
+    player->direction = facing;
+    player->playAction(static_cast<PlayerActionType>(facing), false, "");
+    loadResourceAndMap(map, feet, kArrival);
+    playOrStopBGM(music);
+}
