@@ -91,6 +91,13 @@ protected:
     }
     MenuLayer* menu() const { return dynamic_cast<MenuLayer*>(game->getChildByTag(game->inGameMenuTag)); }
     bool menuShows() const { return menu() && menu()->isVisible(); }
+    // A save point's "记下来" and a touch on the slot's row (slot 1 is the first row).
+    void saveIntoSlot(int slot) {
+        game->dialogSprite->setVisible(false);
+        game->saveData();
+        ASSERT_TRUE(menuShows()) << "the save point opens the slots";
+        menu()->chooseRow(slot - 1);
+    }
     // The head button's press.
     void openItems() { game->menuSetCallback(game->headButton, MENU_TAG_ITEMS, false); }
 
