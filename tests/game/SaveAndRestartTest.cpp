@@ -24,7 +24,7 @@ protected:
     }
     // The bird of map 13 flies off from under the player's nose.
     void startleTheBird() {
-        game->dialogSprite->setVisible(false);
+        closeTalk();
         ItemSprite* bird = game->itemSprites.at("bird");
         ASSERT_NE(bird, nullptr);
         game->player->setPosition(bird->pictureSprite->getPosition() + qe::Vec2(-30.0f, 0.0f));
@@ -35,7 +35,7 @@ protected:
     }
     // Through an exit to that map and point, the fades included.
     void go(const std::string& map, const std::string& point) {
-        game->dialogSprite->setVisible(false);
+        closeTalk();
         game->currentMapName = map;
         game->entryPointName = point;
         game->switchMap();
@@ -99,7 +99,7 @@ TEST_F(SaveAndRestartTest, ALoadPutsTheStoryBackBeforeTheMapIsBuilt) {
             // The live story moved on since; the slot's comes back before the objects are made.
             set("test_after_the_save");
             setCount("note", 7);
-            game->dialogSprite->setVisible(false);
+            closeTalk();
             ASSERT_TRUE(game->restart(c.slot));
             frames(1);
             EXPECT_FALSE(isSet("test_after_the_save"));
@@ -123,12 +123,12 @@ TEST_F(SaveAndRestartTest, TheLoadedGameStandsAndFacesAsSaved) {
     const qe::Vec2 saved[] = {{500.5f, 200.9f}, {620.0f, 300.0f}, {700.2f, 150.0f}, {560.0f, 260.0f}};
     for (int facing = 1; facing <= 4; ++facing) {
         SCOPED_TRACE(facing);
-        game->dialogSprite->setVisible(false);
+        closeTalk();
         game->player->setPosition(saved[facing - 1]);
         game->player->direction = facing;
         saveIntoSlot(facing);
         // Then walking on elsewhere, the other way.
-        game->dialogSprite->setVisible(false);
+        closeTalk();
         game->player->setPosition(qe::Vec2(300.0f, 300.0f));
         game->player->direction = facing % 4 + 1;
         game->player->playAction(static_cast<PlayerActionType>(facing % 4 + 1), true, "");
@@ -157,7 +157,7 @@ TEST_F(SaveAndRestartTest, ASlotWithoutASavedGameChangesNothing) {
     } cases[] = {{"a slot without a row", 9}, {"a slot that names no map", 3}, {"a slot never written", 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        game->dialogSprite->setVisible(false);
+        closeTalk();
         set("test_kept");
         EXPECT_FALSE(game->restart(c.slot));
         EXPECT_TRUE(isSet("test_kept")) << "no story put back without a map";
@@ -209,7 +209,7 @@ TEST_F(SaveAndRestartTest, NoSaveOrLoadWhileTheMapChangesOrTheGameIsOver) {
         saveIntoSlot(1);
         ASSERT_EQ(lastSaveId(), 1);
         const DBUtil::Row before = slot(2);
-        game->dialogSprite->setVisible(false);
+        closeTalk();
         game->saveData();
         ASSERT_TRUE(menuShows());
         if (c.gameOver) {

@@ -91,9 +91,16 @@ protected:
     }
     MenuLayer* menu() const { return dynamic_cast<MenuLayer*>(game->getChildByTag(game->inGameMenuTag)); }
     bool menuShows() const { return menu() && menu()->isVisible(); }
+    // Lets the line on the box finish typing and closes the box, as a player's press would once
+    // the talk is over. (A box hidden while it types shows itself again at its next letter.)
+    void closeTalk() {
+        for (int n = 0; n < 600 && game->dialogSprite->isTyping; ++n)
+            frames(1);
+        game->dialogSprite->setVisible(false);
+    }
     // A save point's "记下来" and a touch on the slot's row (slot 1 is the first row).
     void saveIntoSlot(int slot) {
-        game->dialogSprite->setVisible(false);
+        closeTalk();
         game->saveData();
         ASSERT_TRUE(menuShows()) << "the save point opens the slots";
         menu()->chooseRow(slot - 1);
