@@ -250,3 +250,23 @@ TEST_F(MixerAudio, DecodesAnMp3MadeFromTheTone) {
 }
 
 } // namespace
+
+TEST_F(MixerAudio, AWavClaimingMoreThanItHoldsIsRefusedBeforeTheMixerAllocatesIt) {
+    // A real 16-bit mono tone whose data chunk claims 4 GiB, as an effect and as music.
+    std::string tone = root_ + "sounds/door.wav";
+    std::ifstream in(tone, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t data = bytes.find("data");
+    ASSERT_NE(data, std::string::npos);
+    bytes.replace(data + 4, 4, "\xf0\xff\xff\xff");
+    std::ofstream(root_ + "sounds/huge.wav", std::ios::binary) << bytes;
+
+    auto* audio = qe::AudioEngine::getInstance();
+    EXPECT_EQ(audio->playEffect("huge.wav"), 0u);
+    audio->playBackgroundMusic("huge.wav");
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    ASSERT_EQ(logged_.size(), 2u);
+    EXPECT_NE(logged_[0].find("'data' chunk claims 4294967280 bytes"), std::string::npos) << logged_[0];
+    // The sound it was made from still plays.
+    EXPECT_NE(audio->playEffect("door.wav"), 0u);
+}

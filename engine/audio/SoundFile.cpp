@@ -1,0 +1,52 @@
+#include "engine/audio/SoundFile.h"
+
+#include <SDL.h>
+#include <cstring>
+
+namespace qe {
+namespace {
+
+uint32_t little32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+} // namespace
+
+bool checkSoundStream(SDL_RWops* rw, std::string& error) {
+    if (!rw) {
+        error = "no sound data";
+        return false;
+    }
+    Sint64 size = SDL_RWsize(rw);
+    if (size < 0) {
+        error = "cannot tell the size of the sound file";
+        return false;
+    }
+    uint8_t head[12];
+    bool riff = size >= 12 && SDL_RWread(rw, head, 1, sizeof head) == sizeof head &&
+                std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0;
+    bool ok = true;
+    if (riff) {
+        // Every chunk must fit in what is left of the file.
+        Sint64 at = 12;
+        uint8_t chunk[8];
+        while (ok && at + 8 <= size) {
+            if (SDL_RWseek(rw, at, RW_SEEK_SET) != at ||
+                SDL_RWread(rw, chunk, 1, sizeof chunk) != sizeof chunk)
+                break;
+            Sint64 length = little32(chunk + 4);
+            if (length > size - at - 8) {
+                error = "its '" + std::string(reinterpret_cast<const char*>(chunk), 4) + "' chunk claims " +
+                        std::to_string(length) + " bytes, the file has " + std::to_string(size - at - 8) +
+                        " after it";
+                ok = false;
+            }
+            at += 8 + length + (length & 1); // chunks are padded to an even length
+        }
+    }
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    return ok;
+}
+
+} // namespace qe
