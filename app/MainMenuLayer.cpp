@@ -2,6 +2,7 @@
 
 #include "app/PlaceholderGameScene.h"
 #include "app/SettingScene.h"
+#include "app/StorageNoticeLabel.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
@@ -66,6 +67,9 @@ bool MainMenuLayer::init() {
     bgSprite = qe::Sprite::createWithSpriteFrameName("splash1.png");
     bgSprite->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
     addChild(bgSprite);
+
+    // A saved game that was kept aside or cannot be saved is said here, before anyone plays.
+    if (qe::Node* notice = StorageNoticeLabel::createIfPending()) addChild(notice, 2);
 
     scheduleOnce(QE_SCHEDULE(MainMenuLayer::changeBg), kSplashSeconds);
     return true;

@@ -48,6 +48,12 @@ protected:
         GameApplication app;
         EXPECT_TRUE(app.applicationDidFinishLaunching());
     }
+    // The database the build ships, as the asset the launch installs; its bytes.
+    std::string shipDatabase() {
+        std::string bytes = readFile(std::string(QM_TEST_ASSET_ROOT) + "/" + GameApplication::kDatabaseName);
+        writeFile(assets + GameApplication::kDatabaseName, bytes);
+        return bytes;
+    }
     TempFolder assetsFolder_{"qm-app-"}, writableFolder_{"qm-app-"};
     std::string assets, writable;
 };
@@ -87,10 +93,11 @@ TEST_F(Launch, FitsTheScreenSetsTheSearchOrderAndTheFrameRate) {
 }
 
 TEST_F(Launch, FirstRunInstallsOnceAndSecondRunKeepsTheSettings) {
-    writeFile(assets + GameApplication::kDatabaseName, std::string("db\0bytes", 8));
+    const std::string shipped = shipDatabase();
+    ASSERT_FALSE(shipped.empty());
     launch(665, 380);
     auto* store = qe::UserDefault::getInstance();
-    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), std::string("db\0bytes", 8));
+    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), shipped);
     EXPECT_EQ(store->getIntegerForKey(settings::kLastSaveId), 0);
     EXPECT_FLOAT_EQ(store->getFloatForKey(settings::kMusicVolume), 0.4f);
     EXPECT_FLOAT_EQ(store->getFloatForKey(settings::kEffectVolume), 0.6f);
@@ -103,7 +110,7 @@ TEST_F(Launch, FirstRunInstallsOnceAndSecondRunKeepsTheSettings) {
     writeFile(assets + GameApplication::kDatabaseName, "a newer asset");
     launch(665, 380);
     EXPECT_FLOAT_EQ(qe::UserDefault::getInstance()->getFloatForKey(settings::kMusicVolume), 0.1f);
-    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), std::string("db\0bytes", 8));
+    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), shipped);
 }
 
 TEST_F(Launch, MissingDatabaseAssetInstallsNothing) {
@@ -114,9 +121,9 @@ TEST_F(Launch, MissingDatabaseAssetInstallsNothing) {
     if (f) std::fclose(f);
     EXPECT_FLOAT_EQ(qe::UserDefault::getInstance()->getFloatForKey(settings::kMusicVolume), 0.4f);
     // Once the asset is there the install happens after all.
-    writeFile(assets + GameApplication::kDatabaseName, "db");
+    const std::string shipped = shipDatabase();
     launch(665, 380);
-    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), "db");
+    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), shipped);
 }
 
 TEST_F(Launch, BackgroundStopsTheFrameLoopAndForegroundRestartsIt) {
@@ -129,7 +136,7 @@ TEST_F(Launch, BackgroundStopsTheFrameLoopAndForegroundRestartsIt) {
 }
 
 TEST_F(Launch, StoredVolumesReachTheAudioEngine) {
-    writeFile(assets + GameApplication::kDatabaseName, "db");
+    shipDatabase();
     launch(665, 380);
     auto* audio = qe::AudioEngine::getInstance();
     EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.4f);
@@ -143,7 +150,7 @@ TEST_F(Launch, StoredVolumesReachTheAudioEngine) {
 }
 
 TEST_F(Launch, BackgroundPausesOnlyTheMusic) {
-    writeFile(assets + GameApplication::kDatabaseName, "db");
+    shipDatabase();
     writeFile(assets + "bgm2.mp3", "not decoded by the silent backend");
     writeFile(assets + "step.mp3", "nor this");
     launch(665, 380);

@@ -44,12 +44,13 @@ protected:
         assets = dir + "/assets";
         writable = dir + "/writable";
         std::filesystem::create_directories(assets);
-        // A stand-in database: the launch copies bytes and never opens it in these runs.
-        std::ofstream(assets + "/quillmoth.sqlite3", std::ios::binary) << std::string("stand-in\0db", 11);
+        // The database the build ships: the launch installs it and checks that it opens.
+        shipped = slurp(std::string(QM_TEST_ASSET_ROOT) + "/quillmoth.sqlite3");
+        std::ofstream(assets + "/quillmoth.sqlite3", std::ios::binary) << shipped;
     }
     std::string base() const { return "--headless --assets '" + assets + "' --writable '" + writable + "' "; }
     TempFolder folder_{"qm-e2e-"};
-    std::string dir, assets, writable;
+    std::string dir, assets, writable, shipped;
 };
 
 bool pngSize(const std::string& path, int& w, int& h) {
@@ -99,7 +100,7 @@ TEST_F(Headless, DumpScenePrintsTheTree) {
 
 TEST_F(Headless, LaunchInstallsTheDatabaseAndTheSettingsExactlyOnce) {
     ASSERT_EQ(run(base() + "--frames 1").code, 0);
-    EXPECT_EQ(slurp(writable + "/quillmoth.sqlite3"), std::string("stand-in\0db", 11));
+    EXPECT_EQ(slurp(writable + "/quillmoth.sqlite3"), shipped);
     std::string first = slurp(writable + "/settings.txt");
     EXPECT_NE(first.find("LAST_SAVE_ID\t0"), std::string::npos) << first;
     EXPECT_NE(first.find("music_volum\t0.4"), std::string::npos) << first;
@@ -111,7 +112,7 @@ TEST_F(Headless, LaunchInstallsTheDatabaseAndTheSettingsExactlyOnce) {
         << "# quillmoth settings 1\nLAST_SAVE_ID\t4\nmusic_volum\t0.1\n";
     std::ofstream(assets + "/quillmoth.sqlite3", std::ios::binary) << "newer";
     ASSERT_EQ(run(base() + "--frames 1").code, 0);
-    EXPECT_EQ(slurp(writable + "/quillmoth.sqlite3"), std::string("stand-in\0db", 11));
+    EXPECT_EQ(slurp(writable + "/quillmoth.sqlite3"), shipped);
     EXPECT_EQ(slurp(writable + "/settings.txt"),
               "# quillmoth settings 1\nLAST_SAVE_ID\t4\nmusic_volum\t0.1\n");
 }

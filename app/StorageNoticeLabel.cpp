@@ -1,0 +1,29 @@
+#include "app/StorageNoticeLabel.h"
+
+#include "data/StorageNotice.h"
+#include "engine/director/Director.h"
+#include "engine/label/Label.h"
+
+namespace {
+constexpr float kFontSize = 16.0f;
+constexpr float kBottomMargin = 12.0f;
+constexpr float kSideMargin = 20.0f;
+} // namespace
+
+qe::Node* StorageNoticeLabel::createIfPending() {
+    storage::Notice notice = storage::pendingNotice();
+    if (notice == storage::Notice::None) return nullptr;
+    qe::Director* director = qe::Director::getInstance();
+    qe::Size visible = director->getVisibleSize();
+    qe::Vec2 origin = director->getVisibleOrigin();
+    qe::Label* label = qe::Label::createWithSystemFont(
+        storage::noticeText(notice), "", kFontSize, qe::Size(visible.width - 2 * kSideMargin, 0),
+        qe::TextHAlignment::CENTER, qe::TextVAlignment::BOTTOM);
+    if (!label) return nullptr;
+    label->setName(kName);
+    label->setColor(qe::Color3B(255, 80, 80));
+    label->setAnchorPoint(qe::Vec2(0.5f, 0.0f));
+    label->setPosition(origin.x + visible.width / 2, origin.y + kBottomMargin);
+    storage::markTold(notice);
+    return label;
+}
