@@ -395,9 +395,15 @@ int DBUtil::searchDataCount(const std::string& sql, int* resultCode) {
     int count = 0;
     std::string error;
     auto lastRow = [&count](sqlite3_stmt* statement) {
-        count = sqlite3_column_count(statement) > 0
-                    ? integerPart(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)))
-                    : 0;
+        if (sqlite3_column_count(statement) <= 0) {
+            count = 0;
+        } else if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
+            // What the text would say, without writing the number out and reading it back.
+            sqlite3_int64 v = sqlite3_column_int64(statement, 0);
+            count = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+        } else {
+            count = integerPart(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        }
     };
     int rc = query(sql, lastRow, storeCount, &count, error);
     if (rc != SQLITE_OK) {

@@ -15,7 +15,7 @@ JOBS=${QM_FUZZ_JOBS:-4}
 OUT=build/fuzz
 
 cmake --preset fuzz >/dev/null
-cmake --build "$OUT" -j"$(nproc)" >/dev/null
+cmake --build "$OUT" -j"${QM_BUILD_JOBS:-$(nproc)}" >/dev/null
 
 # The seeds: shipped maps, atlases, emitters, pictures and story sources; what only the build
 # makes (atlas containers, sounds) is made by qm_fuzz_seeds.

@@ -2,18 +2,24 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/GameApplication.h"
+#include "app/MainMenuLayer.h"
 #include "app/SettingKeys.h"
+#include "app/StorageNoticeLabel.h"
 #include "data/Files.h"
+#include "data/StorageNotice.h"
 #include "data/TempFolder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/label/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 
 namespace {
@@ -165,4 +171,38 @@ TEST_F(Launch, BackgroundPausesOnlyTheMusic) {
     EXPECT_EQ(silent->getLoopingEffects().size(), 1u) << "effects run out by themselves";
     app.applicationWillEnterForeground();
     EXPECT_FALSE(silent->isMusicPaused());
+}
+
+TEST_F(Launch, AnUnusableDatabaseIsKeptAsideAndTheTitleScreenSaysSo) {
+    const std::string shipped = shipDatabase();
+    writeFile(writable + GameApplication::kDatabaseName, "a power cut ate these pages");
+    auto* store = qe::UserDefault::getInstance();
+    store->setIntegerForKey(settings::kLastSaveId, 3);
+    store->setFloatForKey(settings::kMusicVolume, 0.1f);
+    launch(665, 380);
+
+    EXPECT_EQ(storage::launchNotice(), storage::Notice::DatabaseMovedAside) << storage::launchDetail();
+    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), shipped);
+    EXPECT_EQ(store->getIntegerForKey(settings::kLastSaveId), 0) << "the fresh slots are empty";
+    EXPECT_FLOAT_EQ(store->getFloatForKey(settings::kMusicVolume), 0.1f) << "no setting is reset";
+    bool kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(writable)) {
+        if (entry.path().filename().string().rfind("quillmoth.sqlite3.unusable-", 0) == 0)
+            kept = readFile(entry.path().string()) == "a power cut ate these pages";
+    }
+    EXPECT_TRUE(kept);
+
+    // The title screen tells it once.
+    qe::Scene* title = MainMenuLayer::createScene();
+    ASSERT_NE(title, nullptr);
+    qe::Node* layer = title->getChildren().at(0);
+    auto* line = dynamic_cast<qe::Label*>(layer->getChildByName(StorageNoticeLabel::kName));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getString(), storage::noticeText(storage::Notice::DatabaseMovedAside));
+    qe::Scene* again = MainMenuLayer::createScene();
+    EXPECT_EQ(again->getChildren().at(0)->getChildByName(StorageNoticeLabel::kName), nullptr);
+
+    // The next launch finds a usable database and has nothing to say.
+    launch(665, 380);
+    EXPECT_EQ(storage::launchNotice(), storage::Notice::None);
 }

@@ -1,12 +1,16 @@
 // The real program, run headless the way the scripts and CI run it.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "Support.h"
@@ -186,4 +190,35 @@ TEST_F(Headless, AudioLogHoldsWhatTheSilentBackendHeard) {
     Result toStdout = run(base() + "--frames 1 --audio-log -");
     EXPECT_EQ(toStdout.code, 0);
     EXPECT_EQ(toStdout.out.rfind("[", 0), 0u) << toStdout.out;
+}
+
+TEST_F(Headless, ASecondCopyOnTheSameWritableFolderSaysSoAndStops) {
+    std::filesystem::create_directories(writable);
+    // The first copy runs for as long as it takes; it holds the folder once it has started.
+    pid_t first = ::fork();
+    if (first == 0) {
+        ::execl(QM_EXE, QM_EXE, "--headless", "--no-draw", "--frames", "100000000", "--assets",
+                assets.c_str(), "--writable", writable.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(first, 0);
+    bool held = false;
+    for (int i = 0; i < 200 && !held; ++i) {
+        int fd = ::open(writable.c_str(), O_RDONLY | O_DIRECTORY);
+        held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        if (!held) ::usleep(25 * 1000);
+    }
+    ASSERT_TRUE(held) << "the first copy never took the folder";
+
+    Result second = run(base() + "--frames 1");
+    ::kill(first, SIGTERM);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    EXPECT_EQ(second.code, 1);
+    EXPECT_NE(slurp(writable + "/quillmoth.log").find("another copy of the game is using"), std::string::npos)
+        << slurp(writable + "/quillmoth.log");
+
+    // Once the first copy is gone the folder is free again, whatever way it ended.
+    EXPECT_EQ(run(base() + "--frames 1").code, 0);
 }
