@@ -21,7 +21,9 @@ qe::Node* StorageNoticeLabel::createIfPending() {
         qe::TextHAlignment::CENTER, qe::TextVAlignment::BOTTOM);
     if (!label) return nullptr;
     label->setName(kName);
-    label->setColor(qe::Color3B(255, 80, 80));
+    // Pale with a black shadow: it must read over the dark red of every picture behind it.
+    label->setTextColor(qe::Color4B(255, 214, 200, 255));
+    label->enableShadow(qe::Color4B::BLACK, qe::Size(1.0f, -1.0f));
     label->setAnchorPoint(qe::Vec2(0.5f, 0.0f));
     label->setPosition(origin.x + visible.width / 2, origin.y + kBottomMargin);
     storage::markTold(notice);

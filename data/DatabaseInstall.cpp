@@ -86,7 +86,22 @@ bool databaseExists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
 
-Check checkDatabase(const std::string& path) {
+namespace {
+
+// Rewriting the header's version needs the file and its journal beside it, as every save does;
+// the rollback leaves the file byte for byte as it was.
+bool probeWrite(sqlite3* db, std::string& why) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, "begin immediate; PRAGMA user_version = 1;", nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) why = message ? message : sqlite3_errmsg(db);
+    sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}
+
+// The check, and on a usable file the write probe on the same connection (keying costs a key
+// derivation each time, the slowest part of a launch).
+Check inspect(const std::string& path, bool* writable, std::string* writeWhy) {
     Check c;
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) {
@@ -149,27 +164,29 @@ Check checkDatabase(const std::string& path) {
         }
     }
     sqlite3_free(message);
+    if (writable && c.state == State::Usable) *writable = probeWrite(db, *writeWhy);
     sqlite3_close(db);
     return c;
+}
+
+} // namespace
+
+Check checkDatabase(const std::string& path) {
+    return inspect(path, nullptr, nullptr);
 }
 
 bool canWrite(const std::string& path, std::string& why) {
     sqlite3* db = openKeyed(path, why);
     if (!db) return false;
-    // Rewriting the header's version needs the file and its journal beside it, as every save
-    // does; the rollback leaves the file byte for byte as it was.
-    char* message = nullptr;
-    int rc = sqlite3_exec(db, "begin immediate; PRAGMA user_version = 1;", nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) why = message ? message : sqlite3_errmsg(db);
-    sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
-    sqlite3_free(message);
+    bool ok = probeWrite(db, why);
     sqlite3_close(db);
-    return rc == SQLITE_OK;
+    return ok;
 }
 
 Result ensureDatabase(const std::string& source, const std::string& destination) {
     Result r;
-    Check found = checkDatabase(destination);
+    std::string writeWhy;
+    Check found = inspect(destination, &r.writable, &writeWhy);
     switch (found.state) {
     case State::Usable:
         break;
@@ -215,7 +232,7 @@ Result ensureDatabase(const std::string& source, const std::string& destination)
         Check copied;
         for (int attempt = 1; attempt <= kCopyAttempts; ++attempt) {
             FileOption::copyData(source, destination);
-            copied = checkDatabase(destination);
+            copied = inspect(destination, &r.writable, &writeWhy);
             if (copied.state == State::Usable) break;
             QE_LOG(kTag, "the installed %s cannot be used (%s), attempt %d of %d", destination.c_str(),
                    copied.why.c_str(), attempt, kCopyAttempts);
@@ -229,12 +246,10 @@ Result ensureDatabase(const std::string& source, const std::string& destination)
         r.installed = true;
     }
     r.usable = true;
-    std::string why;
-    r.writable = canWrite(destination, why);
     if (!r.writable) {
         QE_LOG(kTag, "%s cannot be written (%s); progress will not be saved", destination.c_str(),
-               why.c_str());
-        if (r.why.empty()) r.why = why;
+               writeWhy.c_str());
+        if (r.why.empty()) r.why = writeWhy;
     }
     return r;
 }

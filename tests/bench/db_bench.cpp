@@ -15,6 +15,7 @@
 #include "data/DBTransaction.h"
 #include "data/DBUtil.h"
 #include "data/Dao.h"
+#include "data/DatabaseInstall.h"
 #include "data/Schema.h"
 #include "data/TempFolder.h"
 #include "engine/base/Log.h"
@@ -157,6 +158,19 @@ void BM_OpenAndKey(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenAndKey)->Unit(benchmark::kMillisecond);
+
+// What every launch adds: the installed database opened with the key, its pages checked and a
+// write probed, before the game opens it.
+void BM_LaunchCheck(benchmark::State& state) {
+    BenchDatabase db;
+    if (!db.ok()) return state.SkipWithError("no database");
+    DBUtil::getInstance()->closeDB_finlally();
+    for (auto _ : state) {
+        install::Result r = install::ensureDatabase(db.path() + ".asset", db.path());
+        if (!r.usable || !r.writable || r.installed) return state.SkipWithError("not usable as it is");
+    }
+}
+BENCHMARK(BM_LaunchCheck)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

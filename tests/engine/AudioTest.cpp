@@ -269,4 +269,11 @@ TEST_F(MixerAudio, AWavClaimingMoreThanItHoldsIsRefusedBeforeTheMixerAllocatesIt
     EXPECT_NE(logged_[0].find("'data' chunk claims 4294967280 bytes"), std::string::npos) << logged_[0];
     // The sound it was made from still plays.
     EXPECT_NE(audio->playEffect("door.wav"), 0u);
+
+    // Ten bytes that the mixer fails on without closing its stream: ours to close, so nothing
+    // leaks (the sanitizer build checks).
+    std::ofstream(root_ + "sounds/short.wav", std::ios::binary) << std::string("R\x91*   \xff\xffRI", 10);
+    EXPECT_EQ(audio->playEffect("short.wav"), 0u);
+    audio->playBackgroundMusic("short.wav");
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
 }
