@@ -11,6 +11,30 @@ uint32_t little32(const uint8_t* p) {
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
+uint16_t little16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+// The mixer converts every effect to the device's format at load; a format far outside what any
+// sound is recorded in (a rate of millions, hundreds of channels) makes it size its buffers
+// from nonsense. The stream is at the chunk's data.
+bool formatIsSane(SDL_RWops* rw, Sint64 length, std::string& error) {
+    uint8_t f[16];
+    if (length < 16 || SDL_RWread(rw, f, 1, sizeof f) != sizeof f) {
+        error = "its 'fmt ' chunk is too short";
+        return false;
+    }
+    uint32_t channels = little16(f + 2);
+    uint32_t rate = little32(f + 4);
+    uint32_t bits = little16(f + 14);
+    if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000 || bits > 64) {
+        error = "its format (" + std::to_string(channels) + " channels, " + std::to_string(rate) + " Hz, " +
+                std::to_string(bits) + " bits) is no sound's";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool checkSoundStream(SDL_RWops* rw, std::string& error) {
@@ -41,6 +65,8 @@ bool checkSoundStream(SDL_RWops* rw, std::string& error) {
                         std::to_string(length) + " bytes, the file has " + std::to_string(size - at - 8) +
                         " after it";
                 ok = false;
+            } else if (std::memcmp(chunk, "fmt ", 4) == 0) {
+                ok = formatIsSane(rw, length, error);
             }
             at += 8 + length + (length & 1); // chunks are padded to an even length
         }

@@ -251,23 +251,39 @@ TEST_F(MixerAudio, DecodesAnMp3MadeFromTheTone) {
 
 } // namespace
 
-TEST_F(MixerAudio, AWavClaimingMoreThanItHoldsIsRefusedBeforeTheMixerAllocatesIt) {
-    // A real 16-bit mono tone whose data chunk claims 4 GiB, as an effect and as music.
-    std::string tone = root_ + "sounds/door.wav";
-    std::ifstream in(tone, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    size_t data = bytes.find("data");
+TEST_F(MixerAudio, AWavClaimingWhatNoSoundHoldsIsRefusedBeforeTheMixerSizesIt) {
+    // A real 16-bit mono tone, spoiled one field at a time, as an effect and as music.
+    std::ifstream in(root_ + "sounds/door.wav", std::ios::binary);
+    const std::string tone((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t data = tone.find("data"), fmt = tone.find("fmt ");
     ASSERT_NE(data, std::string::npos);
-    bytes.replace(data + 4, 4, "\xf0\xff\xff\xff");
-    std::ofstream(root_ + "sounds/huge.wav", std::ios::binary) << bytes;
-
+    ASSERT_NE(fmt, std::string::npos);
+    struct Case {
+        const char* name;
+        size_t at;
+        std::string bytes;
+        const char* logPart;
+    };
+    const Case cases[] = {
+        {"a data chunk of 4 GiB", data + 4, "\xf0\xff\xff\xff", "'data' chunk claims 4294967280 bytes"},
+        {"4.5 million samples a second", fmt + 12, std::string("\x40\x1f\x45\x00", 4), "4529984 Hz"},
+        {"no channels", fmt + 10, std::string("\x00\x00", 2), "0 channels"},
+    };
     auto* audio = qe::AudioEngine::getInstance();
-    EXPECT_EQ(audio->playEffect("huge.wav"), 0u);
-    audio->playBackgroundMusic("huge.wav");
-    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
-    ASSERT_EQ(logged_.size(), 2u);
-    EXPECT_NE(logged_[0].find("'data' chunk claims 4294967280 bytes"), std::string::npos) << logged_[0];
-    // The sound it was made from still plays.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = tone;
+        bytes.replace(c.at, c.bytes.size(), c.bytes);
+        std::string name = std::string("spoiled_") + std::to_string(&c - cases) + ".wav";
+        std::ofstream(root_ + "sounds/" + name, std::ios::binary) << bytes;
+        logged_.clear();
+        EXPECT_EQ(audio->playEffect(name), 0u);
+        audio->playBackgroundMusic(name);
+        EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+        ASSERT_EQ(logged_.size(), 2u);
+        EXPECT_NE(logged_[0].find(c.logPart), std::string::npos) << logged_[0];
+    }
+    // The sound they were made from still plays.
     EXPECT_NE(audio->playEffect("door.wav"), 0u);
 
     // Ten bytes that the mixer fails on without closing its stream: ours to close, so nothing

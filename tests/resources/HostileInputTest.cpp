@@ -24,22 +24,50 @@
 #include "engine/tilemap/TileMapInfo.h"
 
 // The largest single allocation made through operator new since the last reset, so a test can
-// tell a decoder that checked a claimed size from one that allocated it first.
+// tell a decoder that checked a claimed size from one that allocated it first. Every plain form
+// of new and delete is replaced, so that each pair meets in malloc and free (the sanitizer build
+// checks that they match).
 namespace {
 std::atomic<size_t> gLargestAllocation{0};
-} // namespace
 
-void* operator new(size_t size) {
+void* allocate(size_t size) noexcept {
     size_t seen = gLargestAllocation.load(std::memory_order_relaxed);
     while (size > seen && !gLargestAllocation.compare_exchange_weak(seen, size)) {
     }
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    return std::malloc(size ? size : 1);
+}
+} // namespace
+
+void* operator new(size_t size) {
+    if (void* p = allocate(size)) return p;
     throw std::bad_alloc();
+}
+void* operator new[](size_t size) {
+    if (void* p = allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    return allocate(size);
+}
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+    return allocate(size);
 }
 void operator delete(void* p) noexcept {
     std::free(p);
 }
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
 void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 
