@@ -19,10 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return 0;
-    if (qe::checkSoundStream(rw, error)) {
+    qe::SoundFormat format = qe::SoundFormat::Unknown;
+    if (qe::checkSoundStream(rw, error, &format)) {
         if (Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0)) Mix_FreeChunk(chunk);
         SDL_RWseek(rw, 0, RW_SEEK_SET);
-        if (Mix_Music* music = Mix_LoadMUS_RW(rw, 0)) Mix_FreeMusic(music);
+        static const Mix_MusicType types[] = {MUS_NONE, MUS_WAV, MUS_OGG, MUS_FLAC, MUS_MP3};
+        if (Mix_Music* music = Mix_LoadMUSType_RW(rw, types[static_cast<int>(format)], 0))
+            Mix_FreeMusic(music);
     }
     SDL_RWclose(rw);
     return 0;

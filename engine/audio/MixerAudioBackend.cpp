@@ -18,6 +18,23 @@ int toMixerVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// The decoder the file's first bytes chose, so that the mixer never guesses one.
+Mix_MusicType musicTypeOf(SoundFormat format) {
+    switch (format) {
+    case SoundFormat::Wav:
+        return MUS_WAV;
+    case SoundFormat::Ogg:
+        return MUS_OGG;
+    case SoundFormat::Flac:
+        return MUS_FLAC;
+    case SoundFormat::Mp3:
+        return MUS_MP3;
+    case SoundFormat::Unknown:
+        break;
+    }
+    return MUS_NONE;
+}
+
 } // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
@@ -65,8 +82,9 @@ void MixerAudioBackend::playMusic(const std::string& file, const std::string& pa
         // The stream stays ours: some of the mixer's failures would leave it open.
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
         if (!rw) error = SDL_GetError();
-        bool sane = rw && checkSoundStream(rw, error);
-        music_ = sane ? Mix_LoadMUS_RW(rw, 0) : nullptr;
+        SoundFormat format = SoundFormat::Unknown;
+        bool sane = rw && checkSoundStream(rw, error, &format);
+        music_ = sane ? Mix_LoadMUSType_RW(rw, musicTypeOf(format), 0) : nullptr;
         if (!music_) {
             if (rw) SDL_RWclose(rw);
             QE_LOG("audio", "cannot decode music '%s' (%s): %s", file.c_str(), path.c_str(),

@@ -35,9 +35,22 @@ bool formatIsSane(SDL_RWops* rw, Sint64 length, std::string& error) {
     return true;
 }
 
+// What the first bytes say the file is.
+SoundFormat formatOf(const uint8_t* head, size_t length) {
+    if (length >= 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0)
+        return SoundFormat::Wav;
+    if (length >= 4 && std::memcmp(head, "OggS", 4) == 0) return SoundFormat::Ogg;
+    if (length >= 4 && std::memcmp(head, "fLaC", 4) == 0) return SoundFormat::Flac;
+    // An ID3 tag, or straight away an MPEG audio frame's sync word.
+    if (length >= 3 && std::memcmp(head, "ID3", 3) == 0) return SoundFormat::Mp3;
+    if (length >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0) return SoundFormat::Mp3;
+    return SoundFormat::Unknown;
+}
+
 } // namespace
 
-bool checkSoundStream(SDL_RWops* rw, std::string& error) {
+bool checkSoundStream(SDL_RWops* rw, std::string& error, SoundFormat* format) {
+    if (format) *format = SoundFormat::Unknown;
     if (!rw) {
         error = "no sound data";
         return false;
@@ -47,11 +60,12 @@ bool checkSoundStream(SDL_RWops* rw, std::string& error) {
         error = "cannot tell the size of the sound file";
         return false;
     }
-    uint8_t head[12];
-    bool riff = size >= 12 && SDL_RWread(rw, head, 1, sizeof head) == sizeof head &&
-                std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0;
-    bool ok = true;
-    if (riff) {
+    uint8_t head[12] = {};
+    size_t got = SDL_RWread(rw, head, 1, sizeof head);
+    SoundFormat kind = formatOf(head, got);
+    bool ok = kind != SoundFormat::Unknown;
+    if (!ok) error = "not a sound file the game plays (WAV, Ogg, FLAC or MP3)";
+    if (kind == SoundFormat::Wav) {
         // Every chunk must fit in what is left of the file.
         Sint64 at = 12;
         uint8_t chunk[8];
@@ -72,6 +86,7 @@ bool checkSoundStream(SDL_RWops* rw, std::string& error) {
         }
     }
     SDL_RWseek(rw, 0, RW_SEEK_SET);
+    if (ok && format) *format = kind;
     return ok;
 }
 

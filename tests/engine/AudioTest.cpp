@@ -286,10 +286,23 @@ TEST_F(MixerAudio, AWavClaimingWhatNoSoundHoldsIsRefusedBeforeTheMixerSizesIt) {
     // The sound they were made from still plays.
     EXPECT_NE(audio->playEffect("door.wav"), 0u);
 
-    // Ten bytes that the mixer fails on without closing its stream: ours to close, so nothing
-    // leaks (the sanitizer build checks).
-    std::ofstream(root_ + "sounds/short.wav", std::ios::binary) << std::string("R\x91*   \xff\xffRI", 10);
-    EXPECT_EQ(audio->playEffect("short.wav"), 0u);
-    audio->playBackgroundMusic("short.wav");
-    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    // Files of no known format: the mixer would guess a decoder (a tracker module's) that leaks
+    // on them, or fail without closing its stream. They are refused first (the sanitizer build
+    // checks that nothing leaks).
+    const std::string unknown[] = {
+        std::string("R\x91*   \xff\xffRI", 10),
+        std::string("K:IFFD\x03\x00\x00WAVEfmt0\x00 \x00\x00\x00\x00\x00\x1a+\xfc\x00\x00\x00\x00\x00\x00\x00"
+                    "\x00*\x0b\x1f",
+                    38),
+    };
+    for (const std::string& bytes : unknown) {
+        std::ofstream(root_ + "sounds/unknown.wav", std::ios::binary | std::ios::trunc) << bytes;
+        logged_.clear();
+        EXPECT_EQ(audio->playEffect("unknown.wav"), 0u);
+        audio->playBackgroundMusic("unknown.wav");
+        EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+        ASSERT_FALSE(logged_.empty());
+        EXPECT_NE(logged_.back().find("not a sound file the game plays"), std::string::npos)
+            << logged_.back();
+    }
 }
