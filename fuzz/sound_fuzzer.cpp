@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (qe::checkSoundStream(rw, error, &format)) {
         if (Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0)) Mix_FreeChunk(chunk);
         SDL_RWseek(rw, 0, RW_SEEK_SET);
-        static const Mix_MusicType types[] = {MUS_NONE, MUS_WAV, MUS_OGG, MUS_FLAC, MUS_MP3};
+        static const Mix_MusicType types[] = {MUS_NONE, MUS_WAV, MUS_MP3};
         if (Mix_Music* music = Mix_LoadMUSType_RW(rw, types[static_cast<int>(format)], 0))
             Mix_FreeMusic(music);
     }

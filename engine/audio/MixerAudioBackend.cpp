@@ -23,10 +23,6 @@ Mix_MusicType musicTypeOf(SoundFormat format) {
     switch (format) {
     case SoundFormat::Wav:
         return MUS_WAV;
-    case SoundFormat::Ogg:
-        return MUS_OGG;
-    case SoundFormat::Flac:
-        return MUS_FLAC;
     case SoundFormat::Mp3:
         return MUS_MP3;
     case SoundFormat::Unknown:

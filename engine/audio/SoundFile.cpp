@@ -39,8 +39,6 @@ bool formatIsSane(SDL_RWops* rw, Sint64 length, std::string& error) {
 SoundFormat formatOf(const uint8_t* head, size_t length) {
     if (length >= 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0)
         return SoundFormat::Wav;
-    if (length >= 4 && std::memcmp(head, "OggS", 4) == 0) return SoundFormat::Ogg;
-    if (length >= 4 && std::memcmp(head, "fLaC", 4) == 0) return SoundFormat::Flac;
     // An ID3 tag, or straight away an MPEG audio frame's sync word.
     if (length >= 3 && std::memcmp(head, "ID3", 3) == 0) return SoundFormat::Mp3;
     if (length >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0) return SoundFormat::Mp3;
@@ -64,7 +62,7 @@ bool checkSoundStream(SDL_RWops* rw, std::string& error, SoundFormat* format) {
     size_t got = SDL_RWread(rw, head, 1, sizeof head);
     SoundFormat kind = formatOf(head, got);
     bool ok = kind != SoundFormat::Unknown;
-    if (!ok) error = "not a sound file the game plays (WAV, Ogg, FLAC or MP3)";
+    if (!ok) error = "not a sound file the game plays (WAV or MP3)";
     if (kind == SoundFormat::Wav) {
         // Every chunk must fit in what is left of the file.
         Sint64 at = 12;

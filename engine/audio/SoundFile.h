@@ -12,10 +12,10 @@ struct SDL_RWops;
 
 namespace qe {
 
-// The kinds of sound file the engine hands to the mixer; anything else it refuses (the mixer
-// would take an unknown file for a tracker module and give it to a decoder that leaks on
-// broken ones).
-enum class SoundFormat { Unknown, Wav, Ogg, Flac, Mp3 };
+// The kinds of sound file the engine hands to the mixer, the ones the game plays; anything else it
+// refuses (the mixer would take an unknown file for a tracker module, and its module and FLAC
+// decoders leak on broken files).
+enum class SoundFormat { Unknown, Wav, Mp3 };
 
 // False, with the reason in `error`, when the stream is no sound of a known format, its chunks
 // claim more bytes than it has or its format is no sound's (1 to 8 channels, 1000 to 384000 Hz,

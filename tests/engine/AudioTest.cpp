@@ -286,10 +286,11 @@ TEST_F(MixerAudio, AWavClaimingWhatNoSoundHoldsIsRefusedBeforeTheMixerSizesIt) {
     // The sound they were made from still plays.
     EXPECT_NE(audio->playEffect("door.wav"), 0u);
 
-    // Files of no known format: the mixer would guess a decoder (a tracker module's) that leaks
-    // on them, or fail without closing its stream. They are refused first (the sanitizer build
-    // checks that nothing leaks).
+    // Files the game does not play: the mixer would guess a decoder (a tracker module's) or use
+    // its FLAC one, both leaking on broken files, or fail without closing its stream. They are refused first
+    // (the sanitizer build checks that nothing leaks).
     const std::string unknown[] = {
+        std::string("fLaC\x00\x00\x00R\x00\x00\x00\x00\x00IFFD\x03\x00\x00WAVEfmt \x10\x00\x00\x00", 32),
         std::string("R\x91*   \xff\xffRI", 10),
         std::string("K:IFFD\x03\x00\x00WAVEfmt0\x00 \x00\x00\x00\x00\x00\x1a+\xfc\x00\x00\x00\x00\x00\x00\x00"
                     "\x00*\x0b\x1f",
