@@ -7,6 +7,10 @@
 namespace sqltext {
 
 std::string format(const char* format, ...) {
+    // Unlike sqlite3_vmprintf, sqlite3_vsnprintf does not start SQLite up itself, and a tool may
+    // format its statements before anything else has.
+    static const int started = sqlite3_initialize();
+    (void)started;
     // The per-frame queries are short: written on the stack they cost no allocation of SQLite's.
     char small[256];
     va_list args;
