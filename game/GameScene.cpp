@@ -183,13 +183,16 @@ void GameScene::initUI() {
 
     if (startRequested) {
         startRequested = false;
+        // As an exit would: the map asked for is the current one while it is built.
+        currentMapName = startMap;
         if (!rules::buildsOnArrival(startMap)) {
             // An ending's map is built by its talk, or never: shown here without the ending.
             QE_LOG(kTag, "%s is an ending's map: built to be looked at, without its ending",
                    startMap.c_str());
+            loadItemAtlas(startMap);
             qe::Vec2 entry = initTMXMap(startMap, startPoint);
             if (!tileMap) return;
-            currentMapName = shownMap_ = startMap;
+            shownMap_ = startMap;
             player->setPosition(entry);
             setViewpointCenter(entry);
             return;

@@ -9,7 +9,7 @@
 //   Movement.cpp     walking, the meta tiles, the camera, the object in front of the player
 //   StandIns.cpp     the story steps still to be written, in their plainest form
 // The rules that decide (which map, what a tile does) live in rules/ as tables; the story state
-// is read and written through story() (game/Story.h). The program-wide state is in
+// is read and written through theStory() (game/Story.h). The program-wide state is in
 // GameGlobals.h.
 #pragma once
 
@@ -186,6 +186,8 @@ private:
     void dropCurrentMap();
     // The second half of a switch: the black layer fades away.
     void fadeBackIn();
+    // The frames of the map's own objects, when it has an atlas of its own.
+    static void loadItemAtlas(const std::string& file);
     // The opening talk of an ending, on a black screen without the controls.
     void startEndingScene(const std::string& scene);
 
