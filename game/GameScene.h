@@ -19,6 +19,7 @@
 #include "actors/Player.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Layer.h"
 #include "ui/DialogSprite.h"
 #include "ui/InputLayer.h"
@@ -200,5 +201,7 @@ private:
     std::string pendingFile_;
     // The map that is built and on screen; empty before the first and during an ending.
     std::string shownMap_;
+    // The pictures of the maps' ground, kept for the game (see initTMXMap).
+    qe::Vector<qe::Texture2D*> groundPictures_;
     bool uiBuilt_ = false;
 };

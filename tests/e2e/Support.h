@@ -27,15 +27,15 @@ inline bool readPng(const std::string& path, int& w, int& h, std::vector<uint8_t
                                 error);
 }
 
-// Runs the program with the arguments; its exit code and standard output come back, standard
-// error goes to the test's own.
+// Runs the program with the arguments (after `environment`, such as "SDL_VIDEODRIVER=dummy "); its
+// exit code and standard output come back, standard error goes to the test's own.
 struct Ran {
     int code = -1;
     std::string out;
 };
-inline Ran runProgram(const std::string& args) {
+inline Ran runProgram(const std::string& args, const std::string& environment = "") {
     Ran r;
-    FILE* p = popen((std::string(QM_EXE) + " " + args).c_str(), "r");
+    FILE* p = popen((environment + std::string(QM_EXE) + " " + args).c_str(), "r");
     if (!p) return r;
     char buf[4096];
     size_t n;
