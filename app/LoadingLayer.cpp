@@ -12,6 +12,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
+#include "game/GameScene.h"
 #include "ui/kit/Create.h"
 
 namespace {
@@ -34,6 +35,20 @@ const Preload kPreloads[] = {
     {"balloon.pvr.ccz", "balloon.plist"},
     {"sight_shadow.png", ""},
 };
+
+// What this screen loads stays for the whole run: the map switches drop every picture and frame
+// that only the caches hold, and the save candles, the ghosts, the father and the player are
+// drawn from these on every map. Never freed: the run ends with the process.
+void keepForTheRun(qe::Texture2D* texture, const std::string& atlas) {
+    static auto* kept = new qe::Vector<qe::Ref*>();
+    if (texture && !kept->contains(texture)) kept->pushBack(texture);
+    if (atlas.empty()) return;
+    qe::SpriteFrameCache* frames = qe::SpriteFrameCache::getInstance();
+    for (const std::string& name : frames->getSpriteFrameNamesFromFile(atlas)) {
+        qe::SpriteFrame* frame = frames->getSpriteFrameByName(name);
+        if (frame && !kept->contains(frame)) kept->pushBack(frame);
+    }
+}
 
 qe::Label* makeLabel(const char* text) {
     return qe::Label::createWithSystemFont(text, "", kFontSize, qe::Size::ZERO, qe::TextHAlignment::LEFT,
@@ -98,6 +113,7 @@ void LoadingLayer::loadingCallback(qe::Texture2D* texture) {
     const std::string& atlas = preloadList.at(file)->getString();
     // Handing over the texture spares a second load of the atlas picture; none adds nothing.
     if (!atlas.empty()) qe::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas, texture);
+    keepForTheRun(texture, atlas);
 
     ++loadedCount;
     int percent =
@@ -112,6 +128,10 @@ void LoadingLayer::loadingCallback(qe::Texture2D* texture) {
     if (captionLabel) captionLabel->removeFromParentAndCleanup(true);
     percentLabel = nullptr;
     captionLabel = nullptr;
-    if (qe::Scene* title = MainMenuLayer::createScene())
-        qe::Director::getInstance()->replaceScene(title, kFadeSeconds);
+    qe::Director* director = qe::Director::getInstance();
+    if (qe::Scene* title = MainMenuLayer::createScene()) director->replaceScene(title, kFadeSeconds);
+    // A game asked for on the command line goes on over the title, as if its start entry was chosen.
+    if (GameScene::hasStartRequest()) {
+        if (qe::Scene* game = GameScene::createScene()) director->pushScene(game, kFadeSeconds);
+    }
 }

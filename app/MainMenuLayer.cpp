@@ -1,6 +1,5 @@
 #include "app/MainMenuLayer.h"
 
-#include "app/PlaceholderGameScene.h"
 #include "app/SettingScene.h"
 #include "app/StorageNoticeLabel.h"
 #include "engine/audio/AudioEngine.h"
@@ -11,6 +10,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
+#include "game/GameScene.h"
 #include "ui/PopupLayer.h"
 #include "ui/kit/Create.h"
 
@@ -144,7 +144,7 @@ void MainMenuLayer::menuStartCallback(qe::Ref* sender) {
     qe::Director* director = qe::Director::getInstance();
     switch (item->getTag()) {
     case kTagStart:
-        if (qe::Scene* game = PlaceholderGameScene::createScene()) director->pushScene(game, kFadeSeconds);
+        if (qe::Scene* game = GameScene::createScene()) director->pushScene(game, kFadeSeconds);
         break;
     case kTagSettings:
         if (qe::Scene* settings = SettingScene::createScene()) director->pushScene(settings, kFadeSeconds);

@@ -228,6 +228,11 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     namesByFile_.erase(it);
 }
 
+std::vector<std::string> SpriteFrameCache::getSpriteFrameNamesFromFile(const std::string& plist) const {
+    auto it = namesByFile_.find(FileUtils::getInstance()->fullPathForFilename(plist));
+    return it == namesByFile_.end() ? std::vector<std::string>() : it->second;
+}
+
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     // An aliased frame sits in the cache under several names: each entry is one reference.
     std::unordered_map<SpriteFrame*, unsigned> entries;

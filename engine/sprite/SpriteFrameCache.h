@@ -40,6 +40,9 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     // Drops every frame that the given atlas registered.
     void removeSpriteFramesFromFile(const std::string& plist);
+    // The names of the frames the given atlas registered, in the order it added them; none for an
+    // atlas that was never added.
+    std::vector<std::string> getSpriteFrameNamesFromFile(const std::string& plist) const;
     // Drops the frames that nothing but the cache holds.
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();

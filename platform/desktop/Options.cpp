@@ -45,6 +45,7 @@ const char* usageText() {
            "  --dump-at N:PATH      the scene tree after frame N (PATH - = stdout; repeatable)\n"
            "  --audio-log PATH      every audio call as JSON at the end (PATH - = stdout)\n"
            "  --no-draw             headless: draw only the frames a screenshot needs\n"
+           "  --map FILE[:POINT]    a new game on that map at that entry point (default a)\n"
            "  --bench               frame cost of the engine against raw SDL drawing\n";
 }
 
@@ -102,6 +103,15 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!next(o.audioLog)) return false;
         } else if (a == "--no-draw") {
             o.noDraw = true;
+        } else if (a == "--map") {
+            if (!next(v)) return false;
+            size_t colon = v.find(':');
+            o.startMap = v.substr(0, colon);
+            o.startPoint = colon == std::string::npos ? std::string("a") : v.substr(colon + 1);
+            if (o.startMap.empty() || o.startPoint.empty()) {
+                error = "--map wants FILE or FILE:POINT, not \"" + v + "\"";
+                return false;
+            }
         } else if (a == "--bench") {
             o.bench = true;
         } else if (a == "--help" || a == "-h") {

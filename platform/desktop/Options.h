@@ -21,7 +21,9 @@ struct Options {
     std::vector<std::pair<long, std::string>> shotsAt; // after frame N
     bool dumpScene = false;                            // at the end, to stdout
     std::vector<std::pair<long, std::string>> dumpsAt; // after frame N; "-" = stdout
-    std::string audioLog; // what the silent audio backend heard, as JSON at the end; "-" = stdout
+    std::string audioLog;         // what the silent audio backend heard, as JSON at the end; "-" = stdout
+    std::string startMap;         // --map: a new game on this map ...
+    std::string startPoint = "a"; // ... entering at this point
     bool bench = false;
     bool noDraw = false; // headless: draw only for screenshots
     bool help = false;

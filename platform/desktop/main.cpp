@@ -4,6 +4,7 @@
 #include "app/GameApplication.h"
 #include "data/Dao.h"
 #include "engine/base/Log.h"
+#include "game/GameScene.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/Runner.h"
 
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     return qe::desktop::run(argc, argv, [](const qe::desktop::Options& options) {
         // Headless runs write their scene dumps and audio record to standard output.
         if (options.headless) Dao::setSqlEcho(stderr);
+        if (!options.startMap.empty()) GameScene::requestStart(options.startMap, options.startPoint);
     });
 }

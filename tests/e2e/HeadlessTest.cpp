@@ -18,24 +18,10 @@
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out;
-};
+using Result = e2e_test::Ran;
 
-// Runs the program with the arguments; stdout comes back, stderr goes to the test log.
 Result run(const std::string& args, const std::string& environment = "") {
-    Result r;
-    std::string command = environment + std::string(QM_EXE) + " " + args;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return e2e_test::runProgram(args, environment);
 }
 
 using e2e_test::slurp;

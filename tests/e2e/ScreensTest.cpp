@@ -547,37 +547,25 @@ TEST(Screens, BackReturnsToTheTitleWithItsMenuAtOnce) {
     EXPECT_NE(ofType(q.dumps.at(settled + 70), "SettingScene"), nullptr);
 }
 
-TEST(Screens, StartPushesAGameSceneEachTimeAndQuitEndsTheProgram) {
+TEST(Screens, StartPushesTheGameSceneAndQuitEndsTheProgram) {
     const Timeline& t = firstLaunch();
     Install install;
-    // Start, leave the game by a touch, start again, leave again, then quit. Each push and pop
-    // fades for 60 frames from the lift of the finger.
-    std::vector<std::string> script;
-    std::vector<long> inGame, onTitle;
+    // Start fades for 60 frames from the lift of the finger; the game then sets itself up.
     long at = t.menuFrame + 2;
-    for (int round = 0; round < 2; ++round) {
-        script.push_back(tap(at, entry(301).first, entry(301).second));
-        at += 1 + 62;
-        inGame.push_back(at - 1);
-        script.push_back(tap(at, 300, 200));
-        at += 1 + 62;
-        onTitle.push_back(at - 1);
-    }
-    script.push_back(tap(at, entry(303).first, entry(303).second));
-    long after = at + 10;
-    std::vector<long> dumps = {after, inGame[0], inGame[1], onTitle[0], onTitle[1]};
-    Played p = install.play(after, script, dumps);
+    long inGame = at + 1 + 62;
+    Played p = install.play(inGame, {tap(at, entry(301).first, entry(301).second)}, {inGame});
     ASSERT_EQ(p.code, 0);
-    for (long f : inGame) {
-        ASSERT_TRUE(p.dumps.count(f)) << f;
-        EXPECT_EQ(p.dumps.at(f).value("name", ""), "game") << "frame " << f;
-    }
-    for (long f : onTitle) {
-        ASSERT_TRUE(p.dumps.count(f)) << f;
-        EXPECT_NE(ofType(p.dumps.at(f), "Menu"), nullptr) << "frame " << f;
-    }
-    EXPECT_FALSE(p.dumps.count(after)) << "quit ends the program at once";
-    EXPECT_EQ(audioEvents(p.audio, "playEffect", "cursor.mp3").size(), 3u) << "start twice, then quit";
+    ASSERT_TRUE(p.dumps.count(inGame));
+    EXPECT_EQ(p.dumps.at(inGame).value("name", ""), "game");
+    EXPECT_NE(ofType(p.dumps.at(inGame), "GameScene"), nullptr);
+    EXPECT_EQ(audioEvents(p.audio, "playEffect", "cursor.mp3").size(), 1u);
+
+    // Quit, on a later launch, ends the program at once.
+    long quit = t.menuFrame + 2;
+    Played q = install.play(quit + 10, {tap(quit, entry(303).first, entry(303).second)}, {quit + 10});
+    ASSERT_EQ(q.code, 0);
+    EXPECT_FALSE(q.dumps.count(quit + 10)) << "quit ends the program at once";
+    EXPECT_EQ(audioEvents(q.audio, "playEffect", "cursor.mp3").size(), 1u);
 }
 
 // ---- keys only ----------------------------------------------------------------------------------

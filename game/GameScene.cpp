@@ -1,0 +1,258 @@
+// The shell of the game scene: creation and destruction, the set-up once the scene is on
+// screen, the touches that reach it, the music switch, the in-game menu toggle, and the two
+// small factories of characters and dialog widgets.
+#include "game/GameScene.h"
+
+#include "ads/MOGOAd.h"
+#include "data/Dao.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/tilemap/TileMap.h"
+#include "game/GameGlobals.h"
+#include "rules/MapRules.h"
+#include "rules/StoryKeys.h"
+#include "ui/MenuLayer.h"
+#include "ui/kit/Create.h"
+#include "util/SettingKeys.h"
+#include "util/Utils.h"
+
+bool isGameOver = false;
+bool isNeedUpdatePosition = false;
+Player* father = nullptr;
+int showADNum = 0;
+qe::Vec2 mPlayerPosition(0.0f, 0.0f);
+int32_t state_bear_1 = 1;
+int32_t state_bear_2 = 1;
+int32_t state_bear_3 = 1;
+int32_t state_bear_4 = 1;
+
+namespace {
+
+constexpr const char* kTag = "game";
+constexpr const char* kFirstMap = "map01.tmx";
+constexpr const char* kFirstPoint = "a";
+constexpr float kMenuCloseX = 345.0f; // a tap right of this closes the open menu
+constexpr float kMenuGap = 20.0f;
+constexpr int kHeadMenuZ = 1;
+
+bool startRequested = false;
+std::string startMap, startPoint;
+
+// How the objects' contact test finds the player: the character node, whose position is the
+// point between his feet.
+qe::Node* playerOf(GameScene* scene) {
+    return scene ? scene->player : nullptr;
+}
+
+// The map a save slot holds, or "" for a slot with no saved game.
+std::string savedMapOf(int slot) {
+    DBUtil::Rows rows = Dao::getSaveDataByMid(slot);
+    if (rows.empty()) return std::string();
+    auto it = rows.front().find("mapid");
+    if (it == rows.front().end() || it->second.empty() || it->second == "0") return std::string();
+    return it->second;
+}
+
+} // namespace
+
+GameScene* GameScene::create() {
+    auto* scene = new GameScene();
+    return kit::finishCreate(scene, scene->init());
+}
+
+qe::Scene* GameScene::createScene() {
+    qe::Scene* scene = qe::Scene::create();
+    if (!scene) return nullptr;
+    scene->setName("game");
+    if (GameScene* layer = GameScene::create()) scene->addChild(layer);
+    return scene;
+}
+
+void GameScene::requestStart(const std::string& map, const std::string& point) {
+    startRequested = true;
+    startMap = map;
+    startPoint = point;
+}
+
+bool GameScene::hasStartRequest() {
+    return startRequested;
+}
+
+GameScene::GameScene() {
+    isGameOver = false;
+    ItemSprite::setPlayerFinder(playerOf);
+    MOGOAd::showBanner();
+}
+
+GameScene::~GameScene() {
+    unscheduleUpdate();
+    if (qe::AudioEngine* audio = qe::AudioEngine::getInstance()) {
+        audio->stopBackgroundMusic(false);
+        audio->stopAllEffects();
+    }
+    if (pendingMap_) pendingMap_->release();
+    if (player) player->release();
+    // The father goes with the game he belongs to.
+    if (father) {
+        father->release();
+        father = nullptr;
+    }
+}
+
+void GameScene::onEnterTransitionDidFinish() {
+    qe::Layer::onEnterTransitionDidFinish();
+    if (uiBuilt_) return;
+    uiBuilt_ = true;
+    initUI();
+    qe::TouchListener* listener = qe::TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](qe::Touch* touch) { return onTouchBegan(touch); };
+    listener->onTouchMoved = [](qe::Touch*) {};
+    listener->onTouchEnded = [](qe::Touch*) {};
+    qe::TouchDispatcher::getInstance()->addListenerWithSceneGraphPriority(listener, this);
+}
+
+bool GameScene::onTouchBegan(qe::Touch* touch) {
+    qe::Vec2 p = touch->getLocation();
+    qe::Node* menu = getChildByTag(inGameMenuTag);
+    if (p.x > kMenuCloseX && menu && menu->isVisible()) {
+        menuSetCallback(headButton, MENU_TAG_EXIT, true);
+        return true;
+    }
+    // A tap anywhere moves the dialog on, just as the action button does.
+    if (dialogSprite && dialogSprite->isVisible()) actionHit(nullptr);
+    if (inputSprite && inputSprite->isVisible() && !inputSprite->getRect().containsPoint(p)) {
+        inputSprite->setVisible(false);
+        inputLayer->setVisible(true);
+        headButton->setVisible(true);
+    }
+    return true;
+}
+
+void GameScene::playOrStopBGM(std::string name) {
+    qe::AudioEngine* audio = qe::AudioEngine::getInstance();
+    if (name.empty()) {
+        if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic(false);
+    } else if (currentBgmName.empty() || !Utils::isEqual(currentBgmName, name)) {
+        if (audio->isBackgroundMusicPlaying()) audio->stopBackgroundMusic(false);
+        audio->playBackgroundMusic(name, true);
+    }
+    currentBgmName = name;
+}
+
+void GameScene::initUI() {
+    qe::Size window = qe::Director::getInstance()->getWinSize();
+
+    float scale = qe::UserDefault::getInstance()->getFloatForKey(settings::kMapScale);
+    if (scale <= 0.0f) {
+        QE_LOG(kTag, "the setting %s is %g, which shows no map: the map is drawn at 1", settings::kMapScale,
+               static_cast<double>(scale));
+        scale = 1.0f;
+    }
+    gameLayer = qe::Layer::create();
+    gameLayer->setScale(scale);
+    addChild(gameLayer);
+
+    player = createPlayerWithFormat("player_%i_%i.png");
+    player->retain();
+
+    uiLayer = qe::Layer::create();
+    inputLayer = InputLayer::create();
+    inputLayer->setDelegate(this);
+    uiLayer->addChild(inputLayer);
+    crateDialogSprite();
+    uiLayer->setPosition(qe::Vec2::ZERO);
+    addChild(uiLayer);
+
+    headButton = qe::MenuItemImage::create(
+        "Head.png", "Head.png", [this](qe::Ref* sender) { menuSetCallback(sender, MENU_TAG_ITEMS, false); });
+    headMenu = qe::Menu::create({headButton});
+    qe::Size button = headButton->getBoundingBox().size;
+    headMenu->setPosition(button.width, window.height - button.height);
+    uiLayer->addChild(headMenu, kHeadMenuZ);
+
+    if (startRequested) {
+        startRequested = false;
+        // As an exit would: the map and the point asked for are the current ones while it is built.
+        currentMapName = startMap;
+        entryPointName = startPoint;
+        if (!rules::buildsOnArrival(startMap)) {
+            // An ending's map is built by its talk, or never: shown here without the ending.
+            QE_LOG(kTag, "%s is an ending's map: built to be looked at, without its ending",
+                   startMap.c_str());
+            loadItemAtlas(startMap);
+            qe::Vec2 entry = initTMXMap(startMap, startPoint);
+            if (!tileMap) return;
+            shownMap_ = startMap;
+            player->setPosition(entry);
+            setViewpointCenter(entry);
+            return;
+        }
+        loadResourceAndMap(startMap, qe::Vec2(-1.0f, -1.0f), startPoint);
+        return;
+    }
+    int slot = qe::UserDefault::getInstance()->getIntegerForKey(settings::kLastSaveId);
+    if (slot >= 1 && savedMapOf(slot).empty()) {
+        QE_LOG(kTag, "%s names slot %d, which holds no saved game: a new game starts", settings::kLastSaveId,
+               slot);
+        slot = 0;
+    }
+    if (slot < 1) {
+        loadResourceAndMap(kFirstMap, qe::Vec2(-1.0f, -1.0f), kFirstPoint);
+        return;
+    }
+    loadGameFromSavePoint(slot);
+}
+
+void GameScene::menuSetCallback(qe::Ref* sender, int tag, bool flag) {
+    if (dialogSprite && dialogSprite->isVisible()) return;
+    std::string inFront = getBestValue();
+    auto* menu = dynamic_cast<MenuLayer*>(getChildByTag(inGameMenuTag));
+    if (!menu) {
+        qe::Size window = qe::Director::getInstance()->getWinSize();
+        menu = MenuLayer::create(window.width, window.height, this);
+        if (!menu) return;
+        auto* node = dynamic_cast<qe::Node*>(sender);
+        float width = node ? node->getBoundingBox().size.width : 0.0f;
+        menu->setAnchorPoint(qe::Vec2::ZERO);
+        menu->setPosition(width + kMenuGap, 0.0f);
+        menu->setTag(inGameMenuTag);
+        menu->setVisible(false);
+        addChild(menu);
+        inputLayer->setVisible(false);
+    }
+    menu->currentTag = static_cast<MenuLayerTag>(tag);
+    menu->isSaveMode = flag;
+    menu->setThingMid(inFront);
+    bool open = !menu->isVisible();
+    menu->setVisible(open);
+    inputLayer->setVisible(!open);
+}
+
+Player* GameScene::createPlayerWithFormat(std::string format) {
+    Player* character = Player::create(format);
+    if (!character) return nullptr;
+    character->setPlayerDelegate(this);
+    character->setAnchorPoint(qe::Vec2(0.5f, 0.5f));
+    return character;
+}
+
+void GameScene::crateDialogSprite() {
+    dialogSprite = DialogSprite::create();
+    dialogSprite->isTyping = false;
+    dialogSprite->setDialogSpriteDelegate(this);
+    dialogSprite->setCallbackFunc(this, QE_CALLFUNCN(GameScene::popButtonCallback));
+    uiLayer->addChild(dialogSprite);
+    dialogSprite->setVisible(false);
+
+    inputSprite = InputSprite::create();
+    inputSprite->setInputSpriteDelegate(this);
+    inputSprite->setVisible(false);
+    uiLayer->addChild(inputSprite);
+}

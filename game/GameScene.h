@@ -1,0 +1,207 @@
+// The layer the whole game is played on: the current map with the player and the map objects,
+// the dialog box, the code pad, the controls, the head button that opens the in-game menu, and
+// the whole story script.
+//
+// One class, its methods spread over one source file per concern:
+//   GameScene.cpp    the shell: creation, set-up, touches, music, the menu toggle, factories
+//   MapLoading.cpp   a map file into the playing field, its objects from the database
+//   MapSetup.cpp     map switches, the per-map set-up, redirects and endings
+//   Movement.cpp     walking, the meta tiles, the camera, the object in front of the player
+//   StandIns.cpp     the story steps still to be written, in their plainest form
+// The rules that decide (which map, what a tile does) live in rules/ as tables; the story state
+// is read and written through theStory() (game/Story.h). The program-wide state is in
+// GameGlobals.h.
+#pragma once
+
+#include <string>
+
+#include "actors/ItemSprite.h"
+#include "actors/Player.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Layer.h"
+#include "ui/DialogSprite.h"
+#include "ui/InputLayer.h"
+#include "ui/InputSprite.h"
+
+class DialogsBean;
+class NPCInfo;
+
+namespace qe {
+class Menu;
+class MenuItemImage;
+class Scene;
+class TileLayer;
+class TileMap;
+class Touch;
+} // namespace qe
+
+class GameScene : public qe::Layer,
+                  public InputLayerDelegate,
+                  public DialogSpriteDelegate,
+                  public PlayerDelegate,
+                  public InputSpriteDelegate,
+                  public ItemSpriteDelegate {
+public:
+    static GameScene* create();
+    // A new scene whose only child is a new game scene.
+    static qe::Scene* createScene();
+    ~GameScene() override;
+
+    // The next game scene starts a new game on this map and entry point instead of the first map
+    // or the last save (the desktop's --map). Taken once.
+    static void requestStart(const std::string& map, const std::string& point);
+    static bool hasStartRequest();
+
+    // Builds the layers and starts the game, then listens to the touches.
+    void onEnterTransitionDidFinish() override;
+    // Claims every touch that reaches the scene: it closes the menu, advances the dialog or
+    // closes the code pad.
+    bool onTouchBegan(qe::Touch* touch);
+
+    // ---- the delegates -----------------------------------------------------------------
+    void updatingPosition(qe::Vec2 direction) override; // Movement.cpp
+    void actionHit(qe::RefString* target) override;
+    void onDialogFinish(std::string code) override;
+    void onIconDisapper(std::string tag) override;
+    void onShadowScaleFinish(std::string tag) override;
+    void onStandWithAction(std::string tag) override;
+    void onActionFinish(std::string tag) override;
+    void onFinishPlayAction(std::string name) override;
+    void onConfirmBtnPressed(std::string code) override;
+
+    // ---- the shell (GameScene.cpp) ---------------------------------------------------------
+    // Switches the background music; the music already asked for goes on untouched, an empty
+    // name means silence.
+    void playOrStopBGM(std::string name);
+    void initUI();
+    // Shows or hides the in-game menu on page `tag` (a MenuLayerTag), saving into slots when
+    // `flag` is set.
+    void menuSetCallback(qe::Ref* sender, int tag, bool flag);
+    Player* createPlayerWithFormat(std::string format);
+    void crateDialogSprite();
+
+    // ---- map loading (MapLoading.cpp) -----------------------------------------------------
+    // Builds the map and returns where the player enters; a map that cannot be used is logged,
+    // leaves `tileMap` none and gives (-1, -1).
+    qe::Vec2 initTMXMap(std::string file, std::string point);
+    void initMapObjects(const qe::ValueVector& objects);
+    void createItemsAndInitDB(qe::Vec2 position, const NPCInfo& info);
+
+    // ---- map switches and set-up (MapSetup.cpp) -----------------------------------------------
+    void switchMap();
+    void resetGameLayer();
+    void removeFadeLayer();
+    void reLoadMapObjs();
+    // Position (-1, -1) puts the player at the entry point.
+    void loadResourceAndMap(std::string name, qe::Vec2 position, std::string entryPoint);
+    void releaseResources();
+
+    // ---- movement (Movement.cpp) ----------------------------------------------------------
+    void setViewpointCenter(qe::Vec2 point);
+    void setPlayerPosition(qe::Vec2 position, int direction);
+    qe::Vec2 getPlayerFrontMapPoint();
+    qe::Vec2 converToMapPosition(qe::Vec2 point);
+    // The name of the object in front of the player, "-1" for none.
+    std::string getBestValue();
+
+    // ---- the action button and the dialog ----------------------------------------------------
+    DialogsBean* reFactDialogsBean(DialogsBean* bean);
+    bool showDialogOrNot(DialogsBean* bean);
+    void dialogSpriteCallback(std::string text, std::string nextMid);
+    void playAnim(std::string name);
+    void showAutoTalkWithStyle(float style, std::string lineMid);
+    void scheduleCallBack(float dt, std::string lineMid, bool withIcon);
+    void doActionWhenAutoTalk(std::string code);
+    void showTrueEnd(float dt);
+    void goToHomePage(float dt);
+
+    // ---- items and choices ------------------------------------------------------------------
+    void getAndSaveDaoju(std::string itemMid, std::string statusKey, std::string verb, std::string stateKey);
+    void deleteItemAndSaveStatus(std::string name);
+    void popButtonCallback(qe::Node* button);
+
+    // ---- the objects' own life ----------------------------------------------------------------
+    void animManager(ItemSprite* sprite, const NPCInfo& info);
+    void itemAutoLogic();
+
+    // ---- game over, save points, loads ----------------------------------------------------------
+    void gameOver(float delay, int kind);
+    void saveData();
+    void restart(int slot);
+    void loadGameFromSavePoint(int slot);
+
+    // ---- the code locks ---------------------------------------------------------------------------
+    void showInputSprite(int lock);
+
+    const char* getTypeName() const override { return "GameScene"; }
+    // The game's state for the headless dumps, under "game".
+    void dumpFields(qe::JsonWriter& writer) const override;
+
+    // ---- members --------------------------------------------------------------------------------
+    int footstepCount = 0;
+    InputLayer* inputLayer = nullptr;
+    qe::TileMap* tileMap = nullptr;
+    qe::TileLayer* metaLayer = nullptr;
+    qe::Layer* gameLayer = nullptr;
+    qe::Layer* uiLayer = nullptr;
+    const int tileMapTag = 1001;
+    const int fadeLayerTag = 1002;
+    const int inGameMenuTag = 1003;
+    std::string nextDialogMid;
+    qe::Menu* headMenu = nullptr;
+    InputSprite* inputSprite = nullptr;
+    std::string entryPointName;
+    int transitionSound = 0;
+    DialogSprite* dialogSprite = nullptr;
+    qe::Map<std::string, qe::RefString*> tileObjectNames;
+    qe::Map<std::string, ItemSprite*> itemSprites;
+    bool isSwitchingMap = false;
+    std::string targetObjectName;
+    int codePuzzleId = 0;
+    qe::MenuItemImage* headButton = nullptr;
+    std::string currentMapName = "map01.tmx";
+    std::string currentBgmName;
+    Player* player = nullptr; // the scene holds a reference
+
+    // The fog and darkness layers of particular maps.
+    static constexpr int fogTag = 1234;
+    static constexpr int darknessTag = 1235;
+    static constexpr int map14DarknessTag = 1236;
+
+protected:
+    GameScene();
+
+private:
+    // ---- map loading --------------------------------------------------------------------------
+    // The map file, loaded and checked for what the game needs of it (the layers, the objects,
+    // the entry point); none, with what is wrong in `why`.
+    static qe::TileMap* openMap(const std::string& file, const std::string& point, std::string& why);
+    // Logs why the map cannot be used and keeps the game going: the map on screen stays, or,
+    // without one, the game goes back to the title.
+    void refuseMap(const std::string& file, const std::string& why);
+    // Takes the current map off the game layer. The player and the father leave it without
+    // clean-up: they outlive the map, and an icon, a walk or a closing shadow of theirs must
+    // still end.
+    void dropCurrentMap();
+    // The second half of a switch: the black layer fades away.
+    void fadeBackIn();
+    // The frames of the map's own objects, when it has an atlas of its own.
+    static void loadItemAtlas(const std::string& file);
+    // The opening talk of an ending, on a black screen without the controls.
+    void startEndingScene(const std::string& scene);
+
+    // ---- movement ------------------------------------------------------------------------------
+    void acceptStep(qe::Vec2 position);
+    void swallowIntoHole(const std::string& name);
+
+    // A map loaded and checked by a switch before the current one is dropped, for the build.
+    qe::TileMap* pendingMap_ = nullptr; // retained
+    std::string pendingFile_;
+    // The map that is built and on screen; empty before the first and during an ending.
+    std::string shownMap_;
+    // The pictures of the maps' ground, kept for the game (see initTMXMap).
+    qe::Vector<qe::Texture2D*> groundPictures_;
+    bool uiBuilt_ = false;
+};

@@ -1,0 +1,242 @@
+// Changing maps: the switch (a door's sound, half a second to black, the new map built while
+// the screen is black, half a second back), and the set-up of a map by the story flags: where a
+// name really leads, the endings that play without a map, the item atlas, fog and darkness, and
+// the objects maps 13, 14 and 15 show by the flags.
+#include "ads/MOGOAd.h"
+#include "engine/action/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/scene/Layer.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteFrameCache.h"
+#include "engine/texture/TextureCache.h"
+#include "engine/tilemap/TileMap.h"
+#include "game/GameGlobals.h"
+#include "game/GameScene.h"
+#include "game/Story.h"
+#include "rules/MapRules.h"
+#include "rules/StoryKeys.h"
+
+namespace sk = storykeys;
+
+namespace {
+
+constexpr const char* kTag = "map";
+constexpr float kFadeSeconds = 0.5f;
+constexpr int kFadeZ = 4;
+constexpr int kAdvertEvery = 8;
+constexpr const char* kFog = "fog2.plist";
+constexpr const char* kDarkness = "sight_shadow_full.png";
+constexpr float kDarknessScale = 16.0f;
+constexpr int kDarknessZ = 7;
+constexpr float kBearRise = 50.0f;
+constexpr const char* kFinalLayer = "final";
+constexpr const char* kLastMapMusic = "bgm2.mp3";
+constexpr float kFatherIconSeconds = 2.0f;
+constexpr int kFatherIconTimes = 2;
+const qe::Vec2 kAtEntryPoint(-1.0f, -1.0f);
+
+qe::Sprite* darkness(int tag) {
+    qe::Sprite* dark = qe::Sprite::create(kDarkness);
+    dark->setAnchorPoint(qe::Vec2(0.5f, 0.5f));
+    dark->setScale(kDarknessScale);
+    dark->setTag(tag);
+    return dark;
+}
+
+} // namespace
+
+void GameScene::switchMap() {
+    if (isSwitchingMap) return;
+    if (++showADNum % kAdvertEvery == 0) {
+        showADNum = 0;
+        MOGOAd::showInterstitial();
+    }
+    qe::AudioEngine::getInstance()->playEffect(rules::transitionSoundFor(transitionSound), false, 1.0f, 0.0f,
+                                               1.0f);
+    uiLayer->setVisible(false);
+    isSwitchingMap = true;
+
+    qe::Size window = qe::Director::getInstance()->getWinSize();
+    qe::ColorLayer* fade = qe::ColorLayer::create(qe::Color4B(0, 0, 0, 0), window.width, window.height);
+    fade->setAnchorPoint(qe::Vec2::ZERO);
+    fade->setPosition(qe::Vec2::ZERO);
+    addChild(fade, kFadeZ, fadeLayerTag);
+    fade->runAction(qe::Sequence::create(
+        {qe::FadeIn::create(kFadeSeconds), qe::CallFunc::create([this] { resetGameLayer(); })}));
+}
+
+void GameScene::resetGameLayer() {
+    // The next map is read and checked before the one on screen goes: a broken file leaves the
+    // player where he stood.
+    rules::MapChoice choice = rules::resolveMapName(currentMapName, theStory());
+    if (rules::buildsOnArrival(choice.file)) {
+        std::string why;
+        qe::TileMap* next = openMap(choice.file, entryPointName, why);
+        if (!next) {
+            refuseMap(choice.file, why);
+            fadeBackIn();
+            return;
+        }
+        if (pendingMap_) pendingMap_->release();
+        pendingMap_ = next;
+        pendingMap_->retain();
+        pendingFile_ = choice.file + ":" + entryPointName;
+    }
+    dropCurrentMap();
+    releaseResources();
+    loadResourceAndMap(currentMapName, kAtEntryPoint, entryPointName);
+    fadeBackIn();
+}
+
+void GameScene::fadeBackIn() {
+    qe::Node* fade = getChildByTag(fadeLayerTag);
+    if (!fade) return;
+    fade->runAction(qe::Sequence::create(
+        {qe::FadeOut::create(kFadeSeconds), qe::CallFunc::create([this] { removeFadeLayer(); })}));
+}
+
+void GameScene::removeFadeLayer() {
+    removeChildByTag(fadeLayerTag, true);
+    uiLayer->setVisible(true);
+}
+
+void GameScene::dropCurrentMap() {
+    if (player && player->getParent()) player->removeFromParentAndCleanup(false);
+    if (father && father->getParent()) father->removeFromParentAndCleanup(false);
+    if (gameLayer) gameLayer->removeChildByTag(tileMapTag, true);
+    tileMap = nullptr;
+    metaLayer = nullptr;
+    shownMap_.clear();
+}
+
+void GameScene::refuseMap(const std::string& file, const std::string& why) {
+    QE_LOG(kTag, "%s cannot be used: %s", file.c_str(), why.c_str());
+    isSwitchingMap = false;
+    if (pendingMap_) pendingMap_->release();
+    pendingMap_ = nullptr;
+    pendingFile_.clear();
+    if (tileMap) {
+        // The player stays on the map he tried to leave.
+        QE_LOG(kTag, "staying on %s", shownMap_.c_str());
+        currentMapName = shownMap_;
+        if (uiLayer && !getChildByTag(fadeLayerTag)) uiLayer->setVisible(true);
+        return;
+    }
+    QE_LOG(kTag, "no map to stay on: back to the title");
+    if (uiLayer) uiLayer->setVisible(true);
+    qe::Director::getInstance()->popScene(1.0f);
+}
+
+void GameScene::releaseResources() {
+    tileObjectNames.clear();
+    for (const auto& entry : itemSprites)
+        entry.second->removeFromParentAndCleanup(true);
+    itemSprites.clear();
+    qe::TextureCache::getInstance()->removeUnusedTextures();
+    qe::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+}
+
+void GameScene::loadItemAtlas(const std::string& file) {
+    // The objects of most maps draw from an atlas of their own; nothing unloads it but the drop
+    // of what no one uses at the next switch.
+    std::string atlas = rules::itemAtlasOf(file);
+    if (atlas.empty()) return;
+    qe::Texture2D* texture = qe::TextureCache::getInstance()->addImage(atlas + ".pvr.ccz");
+    qe::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas + ".plist", texture);
+}
+
+void GameScene::startEndingScene(const std::string& scene) {
+    headButton->setVisible(false);
+    inputLayer->setVisible(false);
+    showAutoTalkWithStyle(0.0f, scene);
+    player->setVisible(false);
+    player->stopAllActions();
+}
+
+void GameScene::loadResourceAndMap(std::string name, qe::Vec2 position, std::string entryPoint) {
+    player->playAction(PLAYER_ACTION_STAND, false, "");
+    rules::MapChoice choice = rules::resolveMapName(name, theStory());
+    if (!choice.endingScene.empty()) {
+        if (choice.remembersPosition) mPlayerPosition = position;
+        startEndingScene(choice.endingScene);
+    }
+    const std::string& file = choice.file;
+
+    loadItemAtlas(file);
+
+    // The endings' maps play on an empty game layer: black.
+    if (rules::buildsOnArrival(file)) {
+        qe::Vec2 entry = initTMXMap(file, entryPoint);
+        if (!tileMap) return; // refused, and said why
+        player->setPosition(position == kAtEntryPoint ? entry : position);
+        setViewpointCenter(player->getPosition());
+    }
+
+    // One fog at most: a second visit to a foggy map does not thicken it.
+    removeChildByTag(fogTag, true);
+    if (rules::hasFog(file)) {
+        qe::ParticleSystem* fog = qe::ParticleSystem::create(kFog);
+        fog->setTag(fogTag);
+        addChild(fog);
+    }
+
+    if (file == sk::kMap13Tmx && theStory().isSet(sk::kPaintLine)) {
+        if (ItemSprite* bear = itemSprites.at(sk::kMap13Bear1)) {
+            bear->playAction(ITEM_ACTION_ROW1, 1, "");
+            bear->setPositionY(bear->getPositionY() + kBearRise);
+        }
+    }
+
+    if (rules::hasFullDarkness(file) && tileMap) tileMap->addChild(darkness(darknessTag), kDarknessZ);
+
+    currentMapName = file;
+    if (tileMap) shownMap_ = file;
+
+    reLoadMapObjs();
+
+    if (file == sk::kMap39Tmx) {
+        headButton->setVisible(false);
+        inputLayer->setVisible(false);
+        if (tileMap) {
+            if (qe::TileLayer* morning = tileMap->findLayer(kFinalLayer)) morning->setVisible(false);
+        }
+        playOrStopBGM(kLastMapMusic);
+        if (father) father->showIcon(ITEM_ACTION_ROW3, kFatherIconSeconds, kFatherIconTimes, sk::kTurnright);
+    }
+}
+
+void GameScene::reLoadMapObjs() {
+    if (currentMapName == sk::kMap14Tmx) {
+        for (const rules::Reveal& reveal : rules::map14Reveals()) {
+            if (!theStory().isSet(reveal.flag)) continue;
+            if (reveal.flag == std::string(sk::kBodySizhi)) removeChildByTag(fogTag, true); // the fog lifts
+            if (reveal.flag == std::string(sk::kBodyQugan) && tileMap) {
+                // Once the doll has her body the room goes wholly dark, the player's own light too.
+                player->hideOrShowShadow(false);
+                tileMap->removeChildByTag(map14DarknessTag, true);
+                tileMap->addChild(darkness(map14DarknessTag), kDarknessZ);
+            }
+            for (const char* object : reveal.objects) {
+                if (!object) continue;
+                if (ItemSprite* sprite = itemSprites.at(object)) sprite->setVisible(true);
+            }
+        }
+        if (rules::dollSceneDue(theStory())) {
+            dialogSprite->setVisible(false);
+            nextDialogMid = sk::kMap14RenouLast;
+            actionHit(qe::RefString::create(sk::kMap14RenouLast));
+            theStory().set(sk::kMap14Renou);
+        }
+    }
+    if (currentMapName == sk::kMap15Tmx) {
+        ItemSprite* girl = itemSprites.at(sk::kMap15Girl);
+        if (girl && girl->isVisible()) {
+            for (int row : rules::girlPoses(theStory()))
+                girl->playAction(static_cast<ItemSpriteActionType>(row), 0, "");
+        }
+    }
+}

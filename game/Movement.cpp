@@ -1,0 +1,253 @@
+// Walking: every frame the controls report a direction, the player takes a step of 2 units in
+// one of four directions, the tile just ahead of the feet decides (a wall, a hole, a barrier of
+// the story, an exit), the camera follows within the map, and the action button asks which
+// object is in front.
+#include "game/Movement.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "actors/Shake.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/tilemap/TileMap.h"
+#include "game/GameGlobals.h"
+#include "game/GameScene.h"
+#include "game/Story.h"
+#include "rules/MapRules.h"
+#include "rules/TileRules.h"
+#include "util/SettingKeys.h"
+#include "util/Utils.h"
+
+namespace movement {
+
+qe::Vec2 stepped(qe::Vec2 p, int direction) {
+    switch (direction) {
+    case 1:
+        return qe::Vec2(p.x, p.y - kStep);
+    case 2:
+        return qe::Vec2(p.x - kStep, p.y);
+    case 3:
+        return qe::Vec2(p.x + kStep, p.y);
+    case 4:
+        return qe::Vec2(p.x, p.y + kStep);
+    default:
+        return p;
+    }
+}
+
+qe::Vec2 probePoint(qe::Vec2 p, int direction) {
+    qe::Vec2 probe(std::trunc(p.x), std::trunc(p.y));
+    if (direction == 2) probe.x -= 8.0f;
+    if (direction == 3) probe.x += 8.0f;
+    if (direction == 4) probe.y += 4.0f;
+    return probe;
+}
+
+qe::Vec2 tileOf(qe::Vec2 q, qe::Size mapTiles, qe::Size tileSize) {
+    if (tileSize.width <= 0.0f || tileSize.height <= 0.0f) return qe::Vec2::ZERO;
+    float column = std::trunc(q.x / tileSize.width);
+    float row = std::trunc((mapTiles.height * tileSize.height - q.y) / tileSize.height);
+    return qe::Vec2(column, row);
+}
+
+bool isInside(qe::Vec2 tile, qe::Size mapTiles) {
+    return tile.x >= 0.0f && tile.y >= 0.0f && tile.x < mapTiles.width && tile.y < mapTiles.height;
+}
+
+qe::Vec2 frontTile(qe::Vec2 t, int direction) {
+    switch (direction) {
+    case 1:
+        return qe::Vec2(t.x, t.y + 2.0f);
+    case 2:
+        return qe::Vec2(t.x - 1.0f, t.y);
+    case 3:
+        return qe::Vec2(t.x + 1.0f, t.y);
+    default:
+        return t; // up: the tile at the height of the body is the one ahead
+    }
+}
+
+std::vector<qe::Vec2> lookedAtTiles(qe::Vec2 f, int direction) {
+    std::vector<qe::Vec2> out{f};
+    bool upOrDown = direction == 1 || direction == 4;
+    bool sideways = direction == 2 || direction == 3;
+    for (float d : {-2.0f, -1.0f, 1.0f, 2.0f}) {
+        if (upOrDown)
+            out.push_back(qe::Vec2(f.x + d, f.y));
+        else if (sideways)
+            out.push_back(qe::Vec2(f.x, f.y + d));
+        else
+            out.push_back(qe::Vec2::ZERO);
+    }
+    return out;
+}
+
+std::string tileKey(qe::Vec2 tile) {
+    char key[32];
+    std::snprintf(key, sizeof key, "%d_%d", static_cast<int>(tile.x), static_cast<int>(tile.y));
+    return key;
+}
+
+qe::Vec2 cameraCentre(qe::Vec2 q, qe::Size window, qe::Size mapPixels) {
+    float halfW = window.width / 2.0f, halfH = window.height / 2.0f;
+    float x = std::trunc(q.x >= halfW ? q.x : halfW);
+    float y = std::trunc(q.y >= halfH ? q.y : halfH);
+    // On a map smaller than the window this clamp wins: its far edges meet the window's.
+    if (x > mapPixels.width - halfW) x = std::trunc(mapPixels.width - halfW);
+    if (y > mapPixels.height - halfH) y = std::trunc(mapPixels.height - halfH);
+    return qe::Vec2(x, y);
+}
+
+qe::Vec2 gameLayerPosition(qe::Vec2 centre, qe::Size window, float scale) {
+    return (qe::Vec2(window.width / 2.0f, window.height / 2.0f) - centre) * scale;
+}
+
+} // namespace movement
+
+namespace {
+
+constexpr float kBodyHeight = 24.0f; // the tile at this height above the feet is the player's
+constexpr int kStepsPerFootstep = 19;
+constexpr float kHoleShakeSeconds = 0.5f;
+constexpr float kHoleShakeStrength = 2.0f;
+constexpr float kHoleIconSeconds = 1.0f;
+
+void playEffect(const char* file) {
+    qe::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+// The meta tile's properties, "" for those it lacks.
+rules::TileFacts factsOf(const qe::ValueMap& properties) {
+    return rules::TileFacts::read([&](const char* name) { return properties.get(name).asString(); });
+}
+
+} // namespace
+
+void GameScene::setViewpointCenter(qe::Vec2 point) {
+    if (!tileMap || !gameLayer) return;
+    qe::Size window = qe::Director::getInstance()->getWinSize();
+    qe::Size tiles = tileMap->getMapSize(), tile = tileMap->getTileSize();
+    qe::Size mapPixels(tiles.width * tile.width, tiles.height * tile.height);
+    float scale = qe::UserDefault::getInstance()->getFloatForKey(settings::kMapScale);
+    if (scale <= 0.0f) scale = 1.0f; // initUI has said why
+    qe::Vec2 centre = movement::cameraCentre(point, window, mapPixels);
+    gameLayer->setPosition(movement::gameLayerPosition(centre, window, scale));
+}
+
+void GameScene::updatingPosition(qe::Vec2 v) {
+    if (isNeedUpdatePosition && player) setViewpointCenter(player->getPosition());
+    // Nothing to walk on: an ending's black screen, or the scene still being built.
+    if (!player || !tileMap || !metaLayer) return;
+    if (player->isShhowingIcon() || dialogSprite->isVisible() || !inputLayer->isVisible() ||
+        !uiLayer->isVisible())
+        return;
+    if (v.length() > 0.0f) {
+        // The camera follows where the player stood before this frame's step.
+        setViewpointCenter(player->getPosition());
+        int d = Utils::getDirectionWithXY(v.x, v.y);
+        qe::Vec2 next = movement::stepped(player->getPosition(), d);
+        player->direction = d;
+        setPlayerPosition(next, d);
+    } else {
+        player->playAction(PLAYER_ACTION_STAND, false, "");
+    }
+    itemAutoLogic();
+}
+
+void GameScene::setPlayerPosition(qe::Vec2 position, int direction) {
+    qe::Vec2 probe = movement::probePoint(position, direction);
+    // A refused step shows the player walking on the spot, facing what stops him.
+    player->playAction(static_cast<PlayerActionType>(direction), true, "");
+    qe::Vec2 tile = converToMapPosition(probe);
+    // Off the map's edge there is no ground to step on.
+    if (!movement::isInside(tile, tileMap->getMapSize())) return;
+    uint32_t gid = metaLayer->getTileGIDAt(tile);
+    const qe::ValueMap* properties = gid ? tileMap->getPropertiesForGID(gid) : nullptr;
+    if (!properties) {
+        acceptStep(position);
+        return;
+    }
+    rules::TileFacts facts = factsOf(*properties);
+    std::string inFront;
+    if (facts.isHole()) inFront = getBestValue();
+    rules::TileVerdict verdict =
+        rules::judgeTile(facts, theStory(), currentMapName, itemSprites.contains(inFront));
+
+    if (const rules::BoardBreak* board = verdict.boardBroke) {
+        // The board gives way under the player: the pit shows, and the fright that follows kills.
+        if (ItemSprite* hole = itemSprites.at(board->hole)) {
+            if (!hole->getParent()) tileMap->addChild(hole, 4);
+            hole->setVisible(true);
+            for (const char* cleared : board->clears)
+                theStory().clear(cleared);
+        }
+        runAction(Shake::create(board->shakeSeconds, board->shakeStrength, this));
+        player->showIcon(ITEM_ACTION_ROW1, board->iconSeconds, 1, board->iconTag);
+    }
+
+    switch (verdict.step) {
+    case rules::TileStep::Free:
+        acceptStep(position);
+        return;
+    case rules::TileStep::Wall:
+    case rules::TileStep::Barrier:
+        return;
+    case rules::TileStep::Hole:
+        swallowIntoHole(inFront);
+        return;
+    case rules::TileStep::Exit:
+        currentMapName = verdict.map;
+        entryPointName = verdict.door;
+        transitionSound = verdict.doorType;
+        switchMap();
+        return;
+    case rules::TileStep::Locked:
+        // Only while no line is on the box: the locked door speaks once, not every frame of the
+        // few before its text shows.
+        if (dialogSprite->isVisible() || dialogSprite->isTyping) return;
+        player->playAction(PLAYER_ACTION_STAND, false, "");
+        dialogSprite->setText(nextDialogMid, "0", verdict.text, false);
+        // The box shows the text from its first typing tick; an empty text shows nothing.
+        if (dialogSprite->isVisible() || dialogSprite->isTyping) playEffect("lock_door.mp3");
+        return;
+    }
+}
+
+void GameScene::acceptStep(qe::Vec2 position) {
+    player->setPosition(position);
+    if (++footstepCount % kStepsPerFootstep == 0) {
+        playEffect(rules::footstepSound(currentMapName));
+        footstepCount = 0;
+    }
+}
+
+void GameScene::swallowIntoHole(const std::string& name) {
+    // The object falls in once; after that the hole only stops the player.
+    if (theStory().isSet(name)) return;
+    theStory().set(name);
+    runAction(Shake::create(kHoleShakeSeconds, kHoleShakeStrength, this));
+    playAnim(name);
+    playEffect("hole.mp3");
+    player->showIcon(ITEM_ACTION_ROW1, kHoleIconSeconds, 1, "");
+}
+
+qe::Vec2 GameScene::converToMapPosition(qe::Vec2 point) {
+    if (!tileMap) return qe::Vec2::ZERO;
+    return movement::tileOf(point, tileMap->getMapSize(), tileMap->getTileSize());
+}
+
+qe::Vec2 GameScene::getPlayerFrontMapPoint() {
+    if (!player) return qe::Vec2::ZERO;
+    qe::Vec2 body = converToMapPosition(player->getPosition() + qe::Vec2(0.0f, kBodyHeight));
+    return movement::frontTile(body, player->direction);
+}
+
+std::string GameScene::getBestValue() {
+    if (!player) return "-1";
+    for (qe::Vec2 tile : movement::lookedAtTiles(getPlayerFrontMapPoint(), player->direction)) {
+        if (qe::RefString* name = tileObjectNames.at(movement::tileKey(tile))) return name->getString();
+    }
+    return "-1";
+}
