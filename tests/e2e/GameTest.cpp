@@ -238,7 +238,7 @@ TEST(Game, AWalkThroughAnExitEndsAtTheDoorOfTheNextMap) {
         {"up through the yard's door",
          "map01.tmx:a",
          "up",
-         210,
+         146,
          "map02.tmx",
          "d01",
          "door.mp3",
