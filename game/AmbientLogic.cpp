@@ -40,7 +40,7 @@ bool setsOff(const rules::Reaction& r, qe::Vec2 feet, qe::Vec2 picture) {
 
 void GameScene::animManager(ItemSprite* sprite, const NPCInfo& info) {
     if (!sprite) return;
-    if (info.playanim_flag == 1 || (info.playanim_flag == 2 && story().isSet(info.npc_id)))
+    if (info.playanim_flag == 1 || (info.playanim_flag == 2 && theStory().isSet(info.npc_id)))
         sprite->playAction(ITEM_ACTION_ROW1, info.animcount, "");
 
     const std::string& name = info.npc_id;
@@ -48,7 +48,7 @@ void GameScene::animManager(ItemSprite* sprite, const NPCInfo& info) {
     for (const rules::FlagPose& pose : rules::flagPoses()) {
         if (name != pose.object) continue;
         posed = true;
-        if (story().isSet(pose.flag)) sprite->playAction(rowOf(pose.row), 1, "");
+        if (theStory().isSet(pose.flag)) sprite->playAction(rowOf(pose.row), 1, "");
     }
     if (posed) return;
     if (const rules::Bob* b = bobOf(name)) {
@@ -81,7 +81,7 @@ void GameScene::itemAutoLogic() {
         if (!sprite || !sprite->pictureSprite) continue;
         if (!setsOff(r, feet, sprite->pictureSprite->getPosition())) continue;
         // The one query of the database here, and only once the player is near.
-        if (r.unlessSet && story().isSet(r.unlessSet)) continue;
+        if (r.unlessSet && theStory().isSet(r.unlessSet)) continue;
 
         if (r.balloon.stopsPlayer) {
             inputLayer->setVisible(false);
@@ -95,8 +95,8 @@ void GameScene::itemAutoLogic() {
         if (r.flight.seconds > 0.0f)
             sprite->moveAction(r.flight.seconds, qe::Vec2(r.flight.dx, r.flight.dy), true);
         if (r.sound) qe::AudioEngine::getInstance()->playEffect(r.sound, false, 1.0f, 0.0f, 1.0f);
-        story().set(r.sets);
-        if (r.clears) story().clear(r.clears);
+        theStory().set(r.sets);
+        if (r.clears) theStory().clear(r.clears);
         // Last: the table's reference goes, the map still holds the sprite.
         if (r.leavesTable) itemSprites.erase(r.object);
     }

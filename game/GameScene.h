@@ -9,7 +9,7 @@
 //   Movement.cpp     walking, the meta tiles, the camera, the object in front of the player
 //   StandIns.cpp     the story steps still to be written, in their plainest form
 // The rules that decide (which map, what a tile does) live in rules/ as tables; the story state
-// is read and written through story() (game/Story.h). The program-wide state is in
+// is read and written through theStory() (game/Story.h). The program-wide state is in
 // GameGlobals.h.
 #pragma once
 
@@ -19,6 +19,7 @@
 #include "actors/Player.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Layer.h"
 #include "ui/DialogSprite.h"
 #include "ui/InputLayer.h"
@@ -190,6 +191,8 @@ private:
     void dropCurrentMap();
     // The second half of a switch: the black layer fades away.
     void fadeBackIn();
+    // The frames of the map's own objects, when it has an atlas of its own.
+    static void loadItemAtlas(const std::string& file);
     // The opening talk of an ending, on a black screen without the controls.
     void startEndingScene(const std::string& scene);
 
@@ -206,5 +209,7 @@ private:
     std::string pendingFile_;
     // The map that is built and on screen; empty before the first and during an ending.
     std::string shownMap_;
+    // The pictures of the maps' ground, kept for the game (see initTMXMap).
+    qe::Vector<qe::Texture2D*> groundPictures_;
     bool uiBuilt_ = false;
 };

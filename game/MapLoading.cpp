@@ -7,6 +7,7 @@
 #include "data/NPCInfo.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/Texture2D.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/GameGlobals.h"
 #include "game/GameScene.h"
@@ -71,6 +72,10 @@ qe::Vec2 GameScene::initTMXMap(std::string file, std::string point) {
     }
 
     tileMap = map;
+    // The ground's pictures stay for the game: the maps share six of them (9 MB in all), and
+    // decoding one again would cost a switch up to 9 ms.
+    for (qe::Texture2D* picture : tileMap->getTilesetTextures())
+        if (!groundPictures_.contains(picture)) groundPictures_.pushBack(picture);
     tileMap->addChild(player, kCharacterZ);
     gameLayer->addChild(tileMap, 0, tileMapTag);
 
@@ -103,9 +108,9 @@ qe::Vec2 GameScene::initTMXMap(std::string file, std::string point) {
     isSwitchingMap = false;
 
     // The map's own thought on arrival, offered with a balloon until it has been heard once.
-    if (!story().isSet(currentMapName + "_zibai")) {
+    if (!theStory().isSet(currentMapName + "_zibai")) {
         dialogSprite->isTyping = false;
-        if (story().line(currentMapName))
+        if (theStory().line(currentMapName))
             player->showIcon(ITEM_ACTION_ROW1, kMonologueIconSeconds, 1, currentMapName);
     }
     return qe::Vec2(static_cast<float>(entry.get("x").asInt()), static_cast<float>(entry.get("y").asInt()));
@@ -124,8 +129,8 @@ void GameScene::initMapObjects(const qe::ValueVector& objects) {
         // A later object on the same tile takes its place in the index.
         tileObjectNames.insert(movement::tileKey(converToMapPosition(centre)), qe::RefString::create(name));
 
-        bool set = story().isSet(name);
-        std::unique_ptr<NPCInfo> info = story().npc(name);
+        bool set = theStory().isSet(name);
+        std::unique_ptr<NPCInfo> info = theStory().npc(name);
         // Without a row the object has no picture; it can still be examined.
         if (!info || (info->isonce_action >= 1 && set)) continue;
         qe::Vec2 position = centre;
@@ -138,13 +143,13 @@ void GameScene::initMapObjects(const qe::ValueVector& objects) {
 void GameScene::createItemsAndInitDB(qe::Vec2 position, const NPCInfo& info) {
     const std::string& id = info.npc_id;
     // The board covers the hole, so the hole's picture stays off the map.
-    if (story().isSet(sk::kMuban)) {
+    if (theStory().isSet(sk::kMuban)) {
         if (ItemSprite* hole = itemSprites.at(sk::kMap7Dong)) {
             hole->setVisible(false);
             hole->removeFromParentAndCleanup(true);
         }
     }
-    bool set = story().isSet(id);
+    bool set = theStory().isSet(id);
     if (info.isremove_on_get > 0 && set) return; // taken
     if (set) {
         if (ItemSprite* earlier = itemSprites.at(id)) earlier->playAction(ITEM_ACTION_ROW1, 1, "");

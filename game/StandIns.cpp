@@ -27,7 +27,7 @@ void GameScene::actionHit(qe::RefString* target) {
         return;
     }
     if (dialogSprite->isVisible()) {
-        std::unique_ptr<DialogsBean> line = story().line(nextDialogMid);
+        std::unique_ptr<DialogsBean> line = theStory().line(nextDialogMid);
         if (!line) {
             dialogSprite->setVisible(false);
         } else if (nextDialogMid != "0") {
@@ -43,9 +43,9 @@ void GameScene::actionHit(qe::RefString* target) {
         targetObjectName = name;
     }
     if (name == "-1") return;
-    std::unique_ptr<DialogsBean> line = story().line(name);
+    std::unique_ptr<DialogsBean> line = theStory().line(name);
     if (!line) return;
-    if (story().isSet(name) && line->mid != sk::kMap5Flower2) return;
+    if (theStory().isSet(name) && line->mid != sk::kMap5Flower2) return;
     dialogSprite->setText(line.get(), false);
     nextDialogMid = line->nemid;
     if (!Utils::isContainStr(name, "keybox")) playAnim(name);
@@ -76,15 +76,15 @@ void GameScene::onDialogFinish(std::string code) {
 }
 
 void GameScene::showAutoTalkWithStyle(float style, std::string lineMid) {
-    if (std::unique_ptr<DialogsBean> line = story().line(lineMid)) dialogSprite->setText(line.get(), true);
+    if (std::unique_ptr<DialogsBean> line = theStory().line(lineMid)) dialogSprite->setText(line.get(), true);
 }
 
 void GameScene::playAnim(std::string name) {
-    std::unique_ptr<NPCInfo> info = story().npc(name);
+    std::unique_ptr<NPCInfo> info = theStory().npc(name);
     ItemSprite* sprite = itemSprites.at(name);
     if (!info || info->playanim_flag != 2 || !sprite) return;
     sprite->playAction(ITEM_ACTION_ROW1, 1, "");
-    if (!story().isSet(name)) story().set(name);
+    if (!theStory().isSet(name)) theStory().set(name);
 }
 
 // ---- what the actors report ----------------------------------------------------------------
@@ -94,7 +94,7 @@ void GameScene::onIconDisapper(std::string tag) {
     if (Utils::isContainStr(tag, ".tmx")) {
         // The map's monologue, heard once.
         actionHit(qe::RefString::create(tag));
-        story().set(tag + "_zibai");
+        theStory().set(tag + "_zibai");
         return;
     }
     // The fright after the cellar's board gave way.
@@ -109,7 +109,7 @@ void GameScene::onShadowScaleFinish(std::string tag) {
         entryPointName = rules::kShadowChangeEntry;
     }
     switchMap();
-    story().set(tag);
+    theStory().set(tag);
 }
 
 void GameScene::onStandWithAction(std::string tag) {

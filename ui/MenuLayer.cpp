@@ -22,6 +22,7 @@
 #include "game/GameScene.h"
 #include "rules/StoryKeys.h"
 #include "ui/PopupLayer.h"
+#include "ui/kit/Create.h"
 #include "util/SettingKeys.h"
 
 namespace {
@@ -69,12 +70,7 @@ std::string saveTime() {
 
 CustomTableViewCell* CustomTableViewCell::create() {
     auto* cell = new CustomTableViewCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+    return kit::finishCreate(cell, cell->init());
 }
 
 void CustomTableViewCell::draw(qe::Renderer& renderer, const qe::Affine& transform, uint8_t opacity,
@@ -86,12 +82,7 @@ void CustomTableViewCell::draw(qe::Renderer& renderer, const qe::Affine& transfo
 
 MenuLayer* MenuLayer::create(float width, float height, GameScene* scene) {
     auto* menu = new MenuLayer();
-    if (!menu->init(width, height, scene)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return kit::finishCreate(menu, menu->init(width, height, scene));
 }
 
 bool MenuLayer::init(float width, float height, GameScene* scene) {

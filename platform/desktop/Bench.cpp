@@ -90,7 +90,18 @@ std::string makeMapText(uint32_t seed) {
     return t;
 }
 
-// The draw list replayed straight to SDL, as a program without an engine would draw it.
+double nowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
 void drawRaw(SDL_Renderer* sdl, const std::vector<Renderer::DrawRecord>& list) {
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
@@ -117,18 +128,6 @@ void drawRaw(SDL_Renderer* sdl, const std::vector<Renderer::DrawRecord>& list) {
         }
     }
 }
-
-double nowMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-} // namespace
 
 int runBench(const Options& options) {
     Director* director = Director::getInstance();

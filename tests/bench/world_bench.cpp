@@ -1,169 +1,234 @@
-// What the objects' own life, a save and a load cost the game: the approach checks that run
-// every frame, on the map with the most objects and beside an object that keeps asking its flag,
-// one whole save from the menu and one whole load of a slot (the story put back, the map built).
-//
-//   cmake --preset release && cmake --build build/release -j6 --target world_bench &&
-//   build/release/tests/world_bench
-//
-// Runs the real game scene on the headless clock, over the built asset root and a database of the
-// shipped story in a fresh writable folder.
-#include <benchmark/benchmark.h>
-
-#include <memory>
+// What the game world costs, on the headless software renderer at 665 x 380 over the built
+// assets:
+//  - a map switch's build (resetGameLayer without its fades) on every map the story builds on
+//    arrival, each switching from the one before: the median over the maps and the worst one;
+//  - the game scene's whole frame on the map that draws the most, against the same frame's draw
+//    calls replayed straight to SDL;
+//  - the game's own logic of a frame there (the walk with its tile tests), and the whole frame
+//    without drawing.
+// Medians of rounds. `--quick` runs one short round of each, for ctest to see that it still runs.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "data/DBUtil.h"
 #include "data/Dao.h"
-#include "data/Schema.h"
-#include "data/TempFolder.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/director/GLView.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/texture/TextureCache.h"
+#include "engine/tilemap/TileMap.h"
 #include "game/GameScene.h"
-#include "tools/dbbuild/DatabaseBuilder.h"
-#include "tools/story/StorySource.h"
-#include "ui/MenuLayer.h"
+#include "platform/desktop/Bench.h"
+#include "platform/desktop/Views.h"
+#include "rules/MapRules.h"
 #include "util/SettingKeys.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The game on one map, as the program runs it headless.
-class BenchGame {
-public:
-    BenchGame(const std::string& map, const std::string& point) {
-        qe::setLogToStderr(false);
-        Dao::setSqlEcho(nullptr);
-        qe::Director* director = qe::Director::getInstance();
-        director->reset();
-        qe::GLView* view = qe::GLView::create();
-        view->setFrameSize(665, 380);
-        view->setDesignResolutionSize(665, 380, qe::ResolutionPolicy::NoBorder);
-        director->setOpenGLView(view);
-        director->setAnimationInterval(1.0 / 60.0);
-
-        qe::FileUtils* files = qe::FileUtils::getInstance();
-        files->setAssetRoot(QM_ASSET_ROOT);
-        files->setSearchPaths({"fonts", "images", "sounds", "maps", "daojus"});
-        files->setWritablePath(folder_.path());
-        qe::UserDefault::getInstance()->setFilePath(folder_.file("settings.txt"));
-        qe::UserDefault::getInstance()->setFloatForKey(settings::kMapScale, 1.0f);
-        qe::TextureCache::setPvrKey(QM_ATLAS_KEY0, QM_ATLAS_KEY1, QM_ATLAS_KEY2, QM_ATLAS_KEY3);
-        for (const char* atlas : {"player.plist", "balloon.plist", "gamesheet1.plist"})
-            qe::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
-        qe::AudioEngine::getInstance()->useBackend(
-            std::make_unique<qe::SilentAudioBackend>([] { return 0.0; }));
-
-        story::StorySource source;
-        source.addFolder(std::string(QM_SOURCE_ROOT) + "/content/story");
-        dbbuild::Summary summary;
-        std::string error;
-        ok_ = dbbuild::buildDatabase(source, folder_.file(schema::kDatabaseName), summary, error);
-        DBUtil::getInstance()->closeDB_finlally();
-        // Every monologue heard: nothing on the box to stop the checks.
-        for (int n = 1; n <= 39; ++n)
-            Dao::saveItemStatus((n < 10 ? "map0" : "map") + std::to_string(n) + ".tmx_zibai");
-
-        qe::Scene* scene = qe::Scene::create();
-        director->runWithScene(scene);
-        GameScene::requestStart(map, point);
-        game_ = GameScene::create();
-        scene->addChild(game_);
-        frames(2);
-        ok_ = ok_ && game_->tileMap != nullptr;
-    }
-    ~BenchGame() {
-        qe::Director::getInstance()->reset();
-        qe::Director::getInstance()->setOpenGLView(nullptr);
-        qe::AudioEngine::end();
-        DBUtil::getInstance()->closeDB_finlally();
-        qe::setLogToStderr(true);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            qe::Director::getInstance()->mainLoop(kFrame);
-    }
-    bool ok() const { return ok_; }
-    GameScene* game() const { return game_; }
-
-private:
-    TempFolder folder_;
-    GameScene* game_ = nullptr;
-    bool ok_ = false;
-};
-
-// Map 14 has the most objects of any map (seven, five of them drawn); none of them reacts.
-void BM_ItemAutoLogicBusiestMap(benchmark::State& state) {
-    BenchGame bench("map14.tmx", "d16");
-    if (!bench.ok()) return state.SkipWithError("no game");
-    for (auto _ : state)
-        bench.game()->itemAutoLogic();
+double nowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
-BENCHMARK(BM_ItemAutoLogicBusiestMap)->Unit(benchmark::kMicrosecond);
 
-// The worst frame: beside the fallen flower of map 5, whose row stays and asks its flag.
-void BM_ItemAutoLogicBesideAFallenFlower(benchmark::State& state) {
-    BenchGame bench("map05.tmx", "d04");
-    if (!bench.ok()) return state.SkipWithError("no game");
-    ItemSprite* flower = bench.game()->itemSprites.at("map5_flower2");
-    if (!flower) return state.SkipWithError("no flower");
-    bench.game()->player->setPosition(flower->pictureSprite->getPosition());
-    bench.game()->itemAutoLogic(); // it falls once
-    for (auto _ : state)
-        bench.game()->itemAutoLogic();
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
 }
-BENCHMARK(BM_ItemAutoLogicBesideAFallenFlower)->Unit(benchmark::kMicrosecond);
 
-// A touch on slot 2 in save mode: the slot row and both story copies in one commit, and the
-// setting that says which slot to continue.
-void BM_WholeSaveFromTheMenu(benchmark::State& state) {
-    BenchGame bench("map02.tmx", "a");
-    if (!bench.ok()) return state.SkipWithError("no game");
-    GameScene* game = bench.game();
-    game->saveData();
-    auto* menu = dynamic_cast<MenuLayer*>(game->getChildByTag(game->inGameMenuTag));
-    if (!menu || !menu->isVisible()) return state.SkipWithError("no menu");
-    for (auto _ : state) {
-        menu->chooseRow(1);
-        state.PauseTiming();
-        if (!menu->getNotice().empty()) return state.SkipWithError("the save failed");
-        // "保存成功！" closed the menu; the box goes and the save point opens it again.
-        game->dialogSprite->setVisible(false);
-        game->saveData();
-        state.ResumeTiming();
-    }
+// The first entry point of a map, as its file lists them.
+std::string firstPoint(const std::string& map) {
+    qe::TileMap* m = qe::TileMap::create(map);
+    if (!m) return std::string();
+    for (const qe::Value& v : m->findObjectGroup("objects")->getObjects())
+        if (v.asValueMap().get("shape").asString() == "point") return v.asValueMap().get("name").asString();
+    return std::string();
 }
-BENCHMARK(BM_WholeSaveFromTheMenu)->Unit(benchmark::kMillisecond);
 
-// A touch on a written slot in load mode: the story copied back, the map dropped, the saved map
-// built with its objects and the player at the saved place.
-void BM_WholeLoadOfASlot(benchmark::State& state) {
-    BenchGame bench("map14.tmx", "d16");
-    if (!bench.ok()) return state.SkipWithError("no game");
-    GameScene* game = bench.game();
-    game->saveData();
-    auto* menu = dynamic_cast<MenuLayer*>(game->getChildByTag(game->inGameMenuTag));
-    if (!menu) return state.SkipWithError("no menu");
-    menu->chooseRow(0);
-    game->dialogSprite->setVisible(false);
-    for (auto _ : state) {
-        if (!game->restart(1)) return state.SkipWithError("the load failed");
-        state.PauseTiming();
-        bench.frames(1);
-        state.ResumeTiming();
-    }
+void build(GameScene* game, const std::string& map, const std::string& point) {
+    game->currentMapName = map;
+    game->entryPointName = point;
+    game->resetGameLayer();
 }
-BENCHMARK(BM_WholeLoadOfASlot)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    const int rounds = quick ? 1 : 7;
+    const int framesPerRound = quick ? 5 : 60;
+
+    qe::setLogToStderr(false);
+    std::string writable =
+        (fs::temp_directory_path() / ("qm-world-bench-" + std::to_string(::getpid()))).string();
+    fs::create_directories(writable);
+    qe::FileUtils* files = qe::FileUtils::getInstance();
+    files->setAssetRoot(QM_ASSET_ROOT);
+    files->setSearchPaths({"fonts", "images", "sounds", "maps", "daojus"});
+    files->setWritablePath(writable);
+    fs::copy_file(std::string(QM_ASSET_ROOT) + "/quillmoth.sqlite3", writable + "/quillmoth.sqlite3");
+    qe::UserDefault::getInstance()->setFilePath(writable + "/settings.txt");
+    qe::UserDefault::getInstance()->setFloatForKey(settings::kMapScale, 1.0f);
+    Dao::setSqlEcho(nullptr);
+    qe::AudioEngine::getInstance()->selectBackend(qe::AudioEngine::BackendKind::Silent);
+    // Every monologue heard: its balloon and its box would stop the walk that is timed.
+    for (int n = 1; n <= 39; ++n) {
+        char flag[32];
+        std::snprintf(flag, sizeof flag, "map%02d.tmx_zibai", n);
+        Dao::saveItemStatus(flag);
+    }
+    qe::TextureCache::setPvrKey(QM_ATLAS_KEY0, QM_ATLAS_KEY1, QM_ATLAS_KEY2, QM_ATLAS_KEY3);
+    // What the loading screen leaves in the caches.
+    for (const char* atlas : {"player.plist", "balloon.plist", "gamesheet1.plist"})
+        qe::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
+    qe::TextureCache::getInstance()->addImage("sight_shadow.png");
+
+    qe::Director* director = qe::Director::getInstance();
+    auto* view = qe::desktop::HeadlessView::create(665, 380, "world bench");
+    if (!view) return 1;
+    view->setDesignResolutionSize(665, 380, qe::ResolutionPolicy::NoBorder);
+    director->setOpenGLView(view);
+    qe::Scene* scene = qe::Scene::create();
+    director->runWithScene(scene);
+    GameScene::requestStart("map01.tmx", "a");
+    GameScene* game = GameScene::create();
+    scene->addChild(game);
+    director->mainLoop(kFrame);
+
+    // ---- the builds ---------------------------------------------------------------------------
+    std::vector<std::string> maps;
+    for (int n = 1; n <= 39; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "map%02d.tmx", n);
+        if (rules::buildsOnArrival(name)) maps.push_back(name);
+    }
+    if (quick) maps.resize(3);
+    std::vector<std::string> points;
+    for (const std::string& m : maps)
+        points.push_back(firstPoint(m));
+    std::vector<std::vector<double>> perMap(maps.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < maps.size(); ++i) {
+            double t0 = nowMs();
+            build(game, maps[i], points[i]);
+            perMap[i].push_back(nowMs() - t0);
+            director->mainLoop(kFrame); // the pool drains, as between two switches
+        }
+    }
+    // The first round decodes every picture once: a first visit.
+    std::vector<double> firstVisits;
+    for (const std::vector<double>& times : perMap)
+        firstVisits.push_back(times.front());
+    std::vector<double> builds;
+    std::vector<size_t> slowest;
+    for (size_t i = 0; i < maps.size(); ++i) {
+        builds.push_back(median(perMap[i]));
+        slowest.push_back(i);
+    }
+    std::sort(slowest.begin(), slowest.end(), [&](size_t a, size_t b) { return builds[a] > builds[b]; });
+    size_t worst = slowest.front();
+
+    // ---- the heaviest frame -----------------------------------------------------------------------
+    size_t heaviest = 0;
+    int mostCalls = 0;
+    for (size_t i = 0; i < maps.size(); ++i) {
+        build(game, maps[i], points[i]);
+        for (int f = 0; f < 3; ++f)
+            director->mainLoop(kFrame);
+        int calls = director->getRenderer()->getDrawCalls();
+        if (calls > mostCalls) {
+            mostCalls = calls;
+            heaviest = i;
+        }
+    }
+    build(game, maps[heaviest], points[heaviest]);
+    for (int f = 0; f < 30; ++f)
+        director->mainLoop(kFrame);
+    std::vector<qe::Renderer::DrawRecord> list;
+    director->getRenderer()->setRecord(&list);
+    director->mainLoop(kFrame);
+    director->getRenderer()->setRecord(nullptr);
+    std::vector<double> engine, raw;
+    for (int round = 0; round < rounds; ++round) {
+        double t0 = nowMs();
+        for (int f = 0; f < framesPerRound; ++f)
+            director->mainLoop(kFrame);
+        double t1 = nowMs();
+        for (int f = 0; f < framesPerRound; ++f)
+            qe::desktop::drawRaw(view->getSDLRenderer(), list);
+        double t2 = nowMs();
+        engine.push_back((t1 - t0) / framesPerRound);
+        raw.push_back((t2 - t1) / framesPerRound);
+    }
+
+    // ---- the logic of a frame ---------------------------------------------------------------------
+    // The player walks to and fro; each frame is one report of the controls, as they make it.
+    const qe::Vec2 ways[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    std::vector<double> walk, logic;
+    director->setDrawingEnabled(false);
+    // Map 39, built on the way, hid the controls for its ending; this walk is an ordinary one.
+    game->inputLayer->setVisible(true);
+    game->headButton->setVisible(true);
+    int steps = 0;
+    for (int round = 0; round < rounds; ++round) {
+        double spent = 0.0;
+        double t0 = nowMs();
+        for (int f = 0; f < framesPerRound; ++f) {
+            qe::Vec2 before = game->player->getPosition();
+            double s0 = nowMs();
+            game->updatingPosition(ways[(f / 15) % 4]);
+            spent += nowMs() - s0;
+            steps += game->player->getPosition() != before ? 1 : 0;
+            director->mainLoop(kFrame);
+        }
+        logic.push_back((nowMs() - t0) / framesPerRound);
+        walk.push_back(spent / framesPerRound);
+    }
+
+    bool walked = steps > 0;
+
+    double e = median(engine), r = median(raw);
+    std::printf("world bench: %zu maps built on arrival, %d round(s), 665 x 380 software renderer\n",
+                maps.size(), rounds);
+    std::printf("map switch build: median %.2f ms, worst %.2f ms (%s) (goal under 10); then", median(builds),
+                builds[worst], maps[worst].c_str());
+    for (size_t k = 1; k < std::min<size_t>(4, slowest.size()); ++k)
+        std::printf(" %s %.2f", maps[slowest[k]].c_str(), builds[slowest[k]]);
+    std::printf("\n");
+    std::printf("the same on a first visit (pictures decoded): median %.2f ms, worst %.2f ms\n",
+                median(firstVisits), *std::max_element(firstVisits.begin(), firstVisits.end()));
+    std::printf("steps taken in the walk: %d\n", steps);
+    std::printf("heaviest map: %s, %d draw calls, %zu recorded\n", maps[heaviest].c_str(), mostCalls,
+                list.size());
+    std::printf("game frame: %.3f ms, raw SDL: %.3f ms, ratio %.3f (goal at most 1.2)\n", e, r,
+                r > 0 ? e / r : 0.0);
+    std::printf(
+        "walk and tile tests of a frame: %.4f ms; the whole frame without drawing: %.4f ms (goal under "
+        "0.8)%s\n",
+        median(walk), median(logic), walked ? "" : "; the player did not move, so this timed no step");
+    std::fflush(stdout);
+
+    director->reset();
+    director->setOpenGLView(nullptr);
+    qe::AutoreleasePool::getInstance()->clear();
+    DBUtil::getInstance()->closeDB_finlally();
+    std::error_code ec;
+    fs::remove_all(writable, ec);
+    return 0;
+}

@@ -105,7 +105,7 @@ TEST_F(AmbientTest, TheWellShowsWhatWasDoneToIt) {
         for (const char* f : {"tsw_qiaogun", "tsw_masheng"})
             Dao::deleteItemStatusByMid(f);
         for (const char* f : c.flags)
-            set(f);
+            setFlag(f);
         if (game) game->removeFromParentAndCleanup(true);
         play("map01.tmx", "a");
         ItemSprite* well = game->itemSprites.at("map01_tsw");

@@ -109,10 +109,7 @@ TEST_F(MenuTest, ASaveGoesToTheRowsPlaceALoadToTheRowsSlot) {
     game->saveData();
 
     // Load mode, from the head button's menu: an empty row does nothing, a written one loads.
-    game->currentMapName = "map16.tmx";
-    game->entryPointName = "d13";
-    game->switchMap();
-    runFor(1.2);
+    switchTo("map16.tmx", "d13");
     ASSERT_EQ(game->currentMapName, "map16.tmx");
     openItems();
     menu()->onMenu(entry(MENU_TAG_SAVE));

@@ -36,10 +36,7 @@ protected:
     // Through an exit to that map and point, the fades included.
     void go(const std::string& map, const std::string& point) {
         closeTalk();
-        game->currentMapName = map;
-        game->entryPointName = point;
-        game->switchMap();
-        runFor(1.2);
+        switchTo(map, point);
         ASSERT_EQ(game->currentMapName, map);
         ASSERT_FALSE(game->isSwitchingMap);
     }
@@ -74,7 +71,7 @@ TEST_F(SaveAndRestartTest, ALoadPutsTheStoryBackBeforeTheMapIsBuilt) {
     // Map 16 has a save point and a box that shows open by its flag; the bird is next door.
     play("map16.tmx", "a");
     saveIntoSlot(1); // the box shut, the bird on its branch, no page held
-    set("map16_keybox");
+    setFlag("map16_keybox");
     go("map13.tmx", "d16");
     startleTheBird();
     setCount("note", 3);
@@ -97,7 +94,7 @@ TEST_F(SaveAndRestartTest, ALoadPutsTheStoryBackBeforeTheMapIsBuilt) {
         SCOPED_TRACE(c.what);
         if (c.slot > 0) {
             // The live story moved on since; the slot's comes back before the objects are made.
-            set("test_after_the_save");
+            setFlag("test_after_the_save");
             setCount("note", 7);
             closeTalk();
             ASSERT_TRUE(game->restart(c.slot));
@@ -158,7 +155,7 @@ TEST_F(SaveAndRestartTest, ASlotWithoutASavedGameChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         closeTalk();
-        set("test_kept");
+        setFlag("test_kept");
         EXPECT_FALSE(game->restart(c.slot));
         EXPECT_TRUE(isSet("test_kept")) << "no story put back without a map";
         EXPECT_EQ(game->currentMapName, "map02.tmx");
@@ -167,7 +164,7 @@ TEST_F(SaveAndRestartTest, ASlotWithoutASavedGameChangesNothing) {
         // Nor at the start, when the settings name that slot.
         qe::UserDefault::getInstance()->setIntegerForKey(settings::kLastSaveId, c.slot);
         game->removeFromParentAndCleanup(true);
-        resume();
+        play();
         EXPECT_EQ(game->currentMapName, "map01.tmx") << "a new game";
         EXPECT_TRUE(isSet("test_kept"));
         game->removeFromParentAndCleanup(true);
@@ -180,7 +177,7 @@ TEST_F(SaveAndRestartTest, AStoryThatCannotComeBackLeavesTheGameWhereItIs) {
     saveIntoSlot(1);
     DBUtil::getInstance()->updateData("DROP TABLE itemstatus_1");
     go("map16.tmx", "d13");
-    set("test_kept");
+    setFlag("test_kept");
 
     EXPECT_FALSE(game->restart(1));
     EXPECT_EQ(game->currentMapName, "map16.tmx");
@@ -191,7 +188,7 @@ TEST_F(SaveAndRestartTest, AStoryThatCannotComeBackLeavesTheGameWhereItIs) {
     // At the start there is nothing else to go on with: the saved place, the story as it stands.
     qe::UserDefault::getInstance()->setIntegerForKey(settings::kLastSaveId, 1);
     game->removeFromParentAndCleanup(true);
-    resume();
+    play();
     EXPECT_EQ(game->currentMapName, "map02.tmx");
     EXPECT_NE(game->tileMap, nullptr);
     EXPECT_TRUE(isSet("test_kept"));
@@ -234,7 +231,7 @@ TEST_F(SaveAndRestartTest, AFailedSaveSaysSoAndTheSlotKeepsWhatItHeld) {
     saveIntoSlot(2);
     const DBUtil::Row before = slot(2);
     game->player->setPosition(qe::Vec2(600.0f, 250.0f));
-    set("test_after_the_save");
+    setFlag("test_after_the_save");
     struct Case {
         const char* refused; // a part of the statement the database refuses
     } cases[] = {{"update savedata"}, {"TABLE  itemstatus_2"}, {"TABLE  daoju_2"}, {"commit transaction"}};

@@ -1,20 +1,14 @@
-// The game scene in-process on the headless clock, for the objects' own life, the game over, the
-// saves and loads, the locks and the in-game menu: the built assets, a database of the shipped
-// story in the test's writable folder (every monologue heard already), the silent sound backend,
-// and the real input path for keys and touches.
+// The game scene's stage (GameFixture.h) with what the objects' own life, the game over, the
+// saves and loads, the locks and the in-game menu need besides: the menu and its keys, a talk
+// brought to its end, a save through a save point, the slots and the settings as stored.
 #pragma once
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "actors/StageFixture.h"
-#include "data/DBTransaction.h"
+#include "GameFixture.h"
 #include "data/DBUtil.h"
 #include "data/Dao.h"
-#include "data/Schema.h"
 #include "engine/input/InputState.h"
 #include "engine/menu/FocusGroup.h"
 #include "engine/menu/MenuItem.h"
@@ -22,73 +16,23 @@
 #include "engine/tilemap/TileMap.h"
 #include "game/GameGlobals.h"
 #include "game/GameScene.h"
-#include "tools/dbbuild/DatabaseBuilder.h"
-#include "tools/story/StorySource.h"
+#include "game/Story.h"
 #include "ui/MenuLayer.h"
 #include "util/SettingKeys.h"
 
 namespace world_test {
 
-namespace fs = std::filesystem;
-
-class WorldTest : public stage::StageTest {
-public:
-    static void SetUpTestSuite() {
-        suite_ = std::make_unique<TempFolder>("qm_world_suite_");
-        story::StorySource source;
-        source.addFolder(std::string(QM_SOURCE_ROOT) + "/content/story");
-        dbbuild::Summary summary;
-        std::string error;
-        ASSERT_TRUE(dbbuild::buildDatabase(source, suite_->file(schema::kDatabaseName), summary, error))
-            << error;
-        qe::FileUtils::getInstance()->setWritablePath(suite_->path());
-        Dao::setSqlEcho(nullptr);
-        {
-            DBTransaction all;
-            for (int n = 1; n <= 39; ++n) {
-                char monologue[32];
-                std::snprintf(monologue, sizeof monologue, "map%02d.tmx_zibai", n);
-                Dao::saveItemStatus(monologue);
-            }
-            ASSERT_EQ(all.finish(0), 0);
-        }
-        DBUtil::getInstance()->closeDB_finlally();
-    }
-    static void TearDownTestSuite() { suite_.reset(); }
-
+class WorldTest : public game_test::GameTest {
 protected:
     void SetUp() override {
-        stage::StageTest::SetUp();
-        Dao::setSqlEcho(nullptr);
-        fs::copy_file(suite_->file(schema::kDatabaseName), folder.file(schema::kDatabaseName));
-        qe::UserDefault* settings = qe::UserDefault::getInstance();
-        settings->setIntegerForKey(settings::kLastSaveId, 0);
-        settings->setIntegerForKey(settings::kGameOverFlag, 0);
-        settings->setFloatForKey(settings::kMapScale, 1.0f);
+        game_test::GameTest::SetUp();
+        qe::UserDefault::getInstance()->setIntegerForKey(settings::kGameOverFlag, 0);
     }
     void TearDown() override {
         DBUtil::getInstance()->setStatementHook(nullptr);
-        qe::InputState::getInstance()->reset();
-        stage::StageTest::TearDown();
-        DBUtil::getInstance()->closeDB_finlally();
-        Dao::setSqlEcho(stdout);
+        game_test::GameTest::TearDown();
     }
 
-    // A new game on that map at that point.
-    GameScene* play(const std::string& map, const std::string& point) {
-        GameScene::requestStart(map, point);
-        game = GameScene::create();
-        scene->addChild(game);
-        frames(1);
-        return game;
-    }
-    // The game as the title's start entry begins it: a new one, or the slot of LAST_SAVE_ID.
-    GameScene* resume() {
-        game = GameScene::create();
-        scene->addChild(game);
-        frames(1);
-        return game;
-    }
     MenuLayer* menu() const { return dynamic_cast<MenuLayer*>(game->getChildByTag(game->inGameMenuTag)); }
     bool menuShows() const { return menu() && menu()->isVisible(); }
     // Lets the line on the box finish typing and closes the box, as a player's press would once
@@ -118,25 +62,14 @@ protected:
         }
     }
 
-    static bool isSet(const std::string& flag) { return Dao::getItemStatusByMid(flag) > 0; }
-    static void set(const std::string& flag) { Dao::saveItemStatus(flag); }
-    static int count(const std::string& item) {
-        std::unique_ptr<ThingsBean> thing(Dao::getTBByMid(item));
-        return thing ? thing->num : 0;
-    }
-    static void setCount(const std::string& item, int n) { Dao::saveThingByMid(item, "", n); }
+    static bool isSet(const std::string& flag) { return theStory().isSet(flag); }
+    static int count(const std::string& item) { return theStory().count(item); }
     static DBUtil::Row slot(int id) {
         DBUtil::Rows rows = Dao::getSaveDataByMid(id);
         return rows.empty() ? DBUtil::Row() : rows.front();
     }
     static int lastSaveId() {
         return qe::UserDefault::getInstance()->getIntegerForKey(settings::kLastSaveId);
-    }
-    std::vector<std::string> effects() const {
-        std::vector<std::string> out;
-        for (const auto& e : heard("playEffect"))
-            out.push_back(e.file);
-        return out;
     }
     bool heardEffect(const std::string& file) const {
         for (const std::string& e : effects())
@@ -151,11 +84,6 @@ protected:
                 return sprite;
         return nullptr;
     }
-
-    GameScene* game = nullptr;
-    static std::unique_ptr<TempFolder> suite_;
 };
-
-inline std::unique_ptr<TempFolder> WorldTest::suite_;
 
 } // namespace world_test
