@@ -1,7 +1,7 @@
 #include "app/MainMenuLayer.h"
 
 #include "app/SettingScene.h"
-#include "app/StorageNoticeLabel.h"
+#include "data/StorageNotice.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
@@ -12,6 +12,7 @@
 #include "engine/sprite/Sprite.h"
 #include "game/GameScene.h"
 #include "ui/PopupLayer.h"
+#include "ui/StorageNoticeLabel.h"
 #include "ui/kit/Create.h"
 
 namespace {
@@ -79,7 +80,11 @@ bool MainMenuLayer::init() {
     focus->setBackAction([this] { askToQuit(); });
     addChild(focus, kFocusZ);
     // A saved game that was kept aside or cannot be saved is said here, before anyone plays.
-    if (qe::Node* notice = StorageNoticeLabel::createIfPending()) addChild(notice, 2);
+    storage::Notice notice = storage::pendingNotice();
+    if (qe::Node* line = StorageNoticeLabel::create(storage::noticeText(notice))) {
+        addChild(line, 2);
+        storage::markTold(notice);
+    }
 
     scheduleOnce(QE_SCHEDULE(MainMenuLayer::changeBg), kSplashSeconds);
     return true;

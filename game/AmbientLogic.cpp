@@ -2,6 +2,7 @@
 // and what the objects near the player do on their own (the television, the birds, the mouse, the
 // bottle, the fridge, the flower, the sister). The rows are rules/ObjectLife's; this file plays
 // them on the sprites.
+#include "data/DBUtil.h"
 #include "data/NPCInfo.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -80,8 +81,13 @@ void GameScene::itemAutoLogic() {
         ItemSprite* sprite = itemSprites.at(r.object);
         if (!sprite || !sprite->pictureSprite) continue;
         if (!setsOff(r, feet, sprite->pictureSprite->getPosition())) continue;
-        // The one query of the database here, and only once the player is near.
-        if (r.unlessSet && theStory().isSet(r.unlessSet)) continue;
+        // The one query of the database here, and only once the player is near. A flag that could
+        // not be read is not unset: the object waits and the next frame asks again.
+        if (r.unlessSet) {
+            const int failedReads = DBUtil::getInstance()->failedReads();
+            if (theStory().isSet(r.unlessSet) || DBUtil::getInstance()->failedReads() != failedReads)
+                continue;
+        }
 
         if (r.balloon.stopsPlayer) {
             inputLayer->setVisible(false);

@@ -40,6 +40,7 @@ constexpr const char* kFirstPoint = "a";
 constexpr float kMenuCloseX = 345.0f; // a tap right of this closes the open menu
 constexpr float kMenuGap = 20.0f;
 constexpr int kHeadMenuZ = 1;
+constexpr float kStorageCheckSeconds = 0.5f;
 
 bool startRequested = false;
 std::string startMap, startPoint;
@@ -176,6 +177,7 @@ void GameScene::initUI() {
     qe::Size button = headButton->getBoundingBox().size;
     headMenu->setPosition(button.width, window.height - button.height);
     uiLayer->addChild(headMenu, kHeadMenuZ);
+    schedule([this](float) { tellStorageTrouble(); }, kStorageCheckSeconds, "storage_check");
 
     if (startRequested) {
         startRequested = false;
@@ -198,10 +200,21 @@ void GameScene::initUI() {
         return;
     }
     int slot = qe::UserDefault::getInstance()->getIntegerForKey(settings::kLastSaveId);
-    if (slot >= 1 && savedMapOf(slot).empty()) {
-        QE_LOG(kTag, "%s names slot %d, which holds no saved game: a new game starts", settings::kLastSaveId,
-               slot);
-        slot = 0;
+    if (slot >= 1) {
+        const int failedReads = DBUtil::getInstance()->failedReads();
+        const bool empty = savedMapOf(slot).empty();
+        if (empty && DBUtil::getInstance()->failedReads() != failedReads) {
+            // A slot that cannot be read is no empty slot: a new game over it would go on as if
+            // the story had never been played.
+            QE_LOG(kTag, "slot %d cannot be read: no game starts", slot);
+            cannotPlay();
+            return;
+        }
+        if (empty) {
+            QE_LOG(kTag, "%s names slot %d, which holds no saved game: a new game starts",
+                   settings::kLastSaveId, slot);
+            slot = 0;
+        }
     }
     if (slot < 1) {
         loadResourceAndMap(kFirstMap, qe::Vec2(-1.0f, -1.0f), kFirstPoint);

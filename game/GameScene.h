@@ -135,6 +135,13 @@ public:
     // False when nothing was loaded: a slot without a saved game, or a story that could not be
     // restored (both leave the story and the map as they were).
     bool loadGameFromSavePoint(int slot);
+    // Tells the player, at the bottom of the screen for a few seconds, what the database could
+    // not do and the player was not told yet (progress that cannot be saved, a save that cannot
+    // be read); each once in a run. The scene asks twice a second.
+    void tellStorageTrouble();
+    // The saved game cannot be read: no game starts over it; the player is told and goes back to
+    // the title.
+    void cannotPlay();
 
     // ---- the code locks ---------------------------------------------------------------------------
     void showInputSprite(int lock);

@@ -3,18 +3,22 @@
 // saved before the saved map is built at the saved place, facing the saved way.
 //
 // A slot is only loaded whole: one without a saved map, or whose story cannot be put back,
-// changes nothing. Nothing is saved or loaded while the map changes or the game is over.
+// changes nothing. Nothing is saved or loaded while the map changes or the game is over. What the
+// database could not do (a save, a read) is told to the player once, at the bottom of the screen.
 #include <cstdlib>
 
 #include "data/Dao.h"
+#include "data/StorageNotice.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/storage/UserDefault.h"
 #include "game/GameGlobals.h"
 #include "game/GameScene.h"
 #include "ui/GameOverLayer.h"
 #include "ui/MenuLayer.h"
+#include "ui/StorageNoticeLabel.h"
 #include "util/SettingKeys.h"
 
 namespace {
@@ -22,6 +26,11 @@ namespace {
 constexpr const char* kTag = "save";
 constexpr int kGameOverZ = 10;
 constexpr const char* kArrival = "a"; // a loaded game arrives here, for the point's shadow and music
+// Over the game and its fades, under the game-over screen.
+constexpr int kNoticeZ = 6;
+constexpr float kNoticeSeconds = 6.0f;
+constexpr const char* kNoticeKey = "storage_notice_shown";
+constexpr float kBackToTitleSeconds = 4.0f;
 
 // What a slot holds of the place: the map, the feet, the facing and the music.
 struct SavedGame {
@@ -129,4 +138,23 @@ void GameScene::enterSavedGame(const std::string& map, qe::Vec2 feet, int facing
     player->playAction(static_cast<PlayerActionType>(facing), false, "");
     loadResourceAndMap(map, feet, kArrival);
     playOrStopBGM(music);
+}
+
+void GameScene::tellStorageTrouble() {
+    if (getChildByName(StorageNoticeLabel::kName)) return; // one line at a time
+    storage::Notice notice = storage::pendingNotice();
+    qe::Node* line = StorageNoticeLabel::create(storage::noticeText(notice));
+    if (!line) return;
+    addChild(line, kNoticeZ);
+    storage::markTold(notice);
+    scheduleOnce([this](float) { removeChildByName(StorageNoticeLabel::kName, true); }, kNoticeSeconds,
+                 kNoticeKey);
+}
+
+void GameScene::cannotPlay() {
+    // Nothing to play on: the line says why, then the title again.
+    if (uiLayer) uiLayer->setVisible(false);
+    tellStorageTrouble();
+    scheduleOnce([](float) { qe::Director::getInstance()->popScene(1.0f); }, kBackToTitleSeconds,
+                 "cannot_play");
 }

@@ -7,6 +7,7 @@
 
 #include "data/Dao.h"
 #include "data/SaveData.h"
+#include "data/StorageNotice.h"
 #include "data/ThingUseBean.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -297,9 +298,21 @@ void MenuLayer::saveInto(int slot) {
     qe::Vec2 at = scene->player->getPosition();
     SaveData data(slot, saveTime(), scene->currentMapName, static_cast<int>(at.x), static_cast<int>(at.y),
                   scene->player->direction, scene->currentBgmName);
+    DBUtil* db = DBUtil::getInstance();
+    const int reads = db->failedReads(), writes = db->failedWrites();
     if (!Dao::saveGame(&data)) {
         QE_LOG(kTag, "the save into slot %d failed; the slot keeps what it held", slot);
-        showNotice(kSaveFailed);
+        // With the database's own reason, when it had one; the line at the bottom then need not
+        // say it again.
+        std::string line = kSaveFailed;
+        storage::Notice why = db->failedWrites() != writes ? storage::Notice::CannotSave
+                              : db->failedReads() != reads ? storage::Notice::CannotRead
+                                                           : storage::Notice::None;
+        if (why != storage::Notice::None) {
+            line = line + "\n" + storage::noticeText(why);
+            storage::markTold(why);
+        }
+        showNotice(line);
         return;
     }
     scene->dialogSpriteCallback(kSaved, "0");

@@ -8,7 +8,6 @@
 
 #include "app/GameApplication.h"
 #include "app/MainMenuLayer.h"
-#include "app/StorageNoticeLabel.h"
 #include "data/Files.h"
 #include "data/StorageNotice.h"
 #include "data/TempFolder.h"
@@ -20,6 +19,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
+#include "ui/StorageNoticeLabel.h"
 #include "util/SettingKeys.h"
 
 namespace {

@@ -238,13 +238,12 @@ TEST_F(SaveAndRestartTest, AFailedSaveSaysSoAndTheSlotKeepsWhatItHeld) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refused);
         qe::UserDefault::getInstance()->setIntegerForKey(settings::kLastSaveId, 4);
-        DBUtil::getInstance()->setStatementHook([&](const std::string& sql) {
-            return sql.find(c.refused) != std::string::npos ? 13 /* SQLITE_FULL */ : 0;
-        });
+        refuse(c.refused);
         saveIntoSlot(2);
-        DBUtil::getInstance()->setStatementHook(nullptr);
+        refuseNothing();
         EXPECT_TRUE(menuShows()) << "the menu stays open";
-        EXPECT_EQ(menu()->getNotice(), MenuLayer::kSaveFailed);
+        EXPECT_EQ(menu()->getNotice(), std::string(MenuLayer::kSaveFailed) + "\n" +
+                                           storage::noticeText(storage::Notice::CannotSave));
         EXPECT_FALSE(game->dialogSprite->isVisible());
         EXPECT_EQ(slot(2), before);
         EXPECT_EQ(lastSaveId(), 4);

@@ -9,6 +9,7 @@
 #include "GameFixture.h"
 #include "data/DBUtil.h"
 #include "data/Dao.h"
+#include "data/StorageNotice.h"
 #include "engine/input/InputState.h"
 #include "engine/menu/FocusGroup.h"
 #include "engine/menu/MenuItem.h"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override {
         game_test::GameTest::SetUp();
         qe::UserDefault::getInstance()->setIntegerForKey(settings::kGameOverFlag, 0);
+        storage::resetNotices();
     }
     void TearDown() override {
         DBUtil::getInstance()->setStatementHook(nullptr);
@@ -49,6 +51,12 @@ protected:
         ASSERT_TRUE(menuShows()) << "the save point opens the slots";
         menu()->chooseRow(slot - 1);
     }
+    // The database refuses, from now on, every statement that holds `part`, as a full disk would.
+    static void refuse(const std::string& part) {
+        DBUtil::getInstance()->setStatementHook(
+            [part](const std::string& sql) { return sql.find(part) != std::string::npos ? 13 : 0; });
+    }
+    static void refuseNothing() { DBUtil::getInstance()->setStatementHook(nullptr); }
     // The head button's press.
     void openItems() { game->menuSetCallback(game->headButton, MENU_TAG_ITEMS, false); }
 

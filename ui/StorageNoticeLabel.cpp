@@ -1,6 +1,5 @@
-#include "app/StorageNoticeLabel.h"
+#include "ui/StorageNoticeLabel.h"
 
-#include "data/StorageNotice.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
 
@@ -10,15 +9,14 @@ constexpr float kBottomMargin = 12.0f;
 constexpr float kSideMargin = 20.0f;
 } // namespace
 
-qe::Node* StorageNoticeLabel::createIfPending() {
-    storage::Notice notice = storage::pendingNotice();
-    if (notice == storage::Notice::None) return nullptr;
+qe::Node* StorageNoticeLabel::create(const std::string& text) {
+    if (text.empty()) return nullptr;
     qe::Director* director = qe::Director::getInstance();
     qe::Size visible = director->getVisibleSize();
     qe::Vec2 origin = director->getVisibleOrigin();
-    qe::Label* label = qe::Label::createWithSystemFont(
-        storage::noticeText(notice), "", kFontSize, qe::Size(visible.width - 2 * kSideMargin, 0),
-        qe::TextHAlignment::CENTER, qe::TextVAlignment::BOTTOM);
+    qe::Label* label =
+        qe::Label::createWithSystemFont(text, "", kFontSize, qe::Size(visible.width - 2 * kSideMargin, 0),
+                                        qe::TextHAlignment::CENTER, qe::TextVAlignment::BOTTOM);
     if (!label) return nullptr;
     label->setName(kName);
     // Pale with a black shadow: it must read over the dark red of every picture behind it.
@@ -26,6 +24,5 @@ qe::Node* StorageNoticeLabel::createIfPending() {
     label->enableShadow(qe::Color4B::BLACK, qe::Size(1.0f, -1.0f));
     label->setAnchorPoint(qe::Vec2(0.5f, 0.0f));
     label->setPosition(origin.x + visible.width / 2, origin.y + kBottomMargin);
-    storage::markTold(notice);
     return label;
 }
