@@ -94,6 +94,12 @@ public:
     }
     bool ok() const { return ok_; }
     GameScene* game() const { return game_; }
+    // The slots, as a save point opens them; none when the menu did not open.
+    MenuLayer* slots() const {
+        game_->saveData();
+        auto* menu = dynamic_cast<MenuLayer*>(game_->getChildByTag(game_->inGameMenuTag));
+        return menu && menu->isVisible() ? menu : nullptr;
+    }
 
 private:
     TempFolder folder_;
@@ -129,9 +135,8 @@ void BM_WholeSaveFromTheMenu(benchmark::State& state) {
     BenchGame bench("map02.tmx", "a");
     if (!bench.ok()) return state.SkipWithError("no game");
     GameScene* game = bench.game();
-    game->saveData();
-    auto* menu = dynamic_cast<MenuLayer*>(game->getChildByTag(game->inGameMenuTag));
-    if (!menu || !menu->isVisible()) return state.SkipWithError("no menu");
+    MenuLayer* menu = bench.slots();
+    if (!menu) return state.SkipWithError("no menu");
     for (auto _ : state) {
         menu->chooseRow(1);
         state.PauseTiming();
@@ -145,18 +150,18 @@ void BM_WholeSaveFromTheMenu(benchmark::State& state) {
 BENCHMARK(BM_WholeSaveFromTheMenu)->Unit(benchmark::kMillisecond);
 
 // A touch on a written slot in load mode: the story copied back, the map dropped, the saved map
-// built with its objects and the player at the saved place.
+// built with its objects and the player at the saved place. Map 7 has the most objects of the
+// maps with a save point (six, five of them drawn).
 void BM_WholeLoadOfASlot(benchmark::State& state) {
-    BenchGame bench("map14.tmx", "d16");
+    BenchGame bench("map07.tmx", "a");
     if (!bench.ok()) return state.SkipWithError("no game");
     GameScene* game = bench.game();
-    game->saveData();
-    auto* menu = dynamic_cast<MenuLayer*>(game->getChildByTag(game->inGameMenuTag));
+    MenuLayer* menu = bench.slots();
     if (!menu) return state.SkipWithError("no menu");
     menu->chooseRow(0);
     game->dialogSprite->setVisible(false);
     for (auto _ : state) {
-        if (!game->restart(1)) return state.SkipWithError("the load failed");
+        if (!game->restart(1) || !game->tileMap) return state.SkipWithError("the load failed");
         state.PauseTiming();
         bench.frames(1);
         state.ResumeTiming();
