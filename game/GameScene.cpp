@@ -8,7 +8,9 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/input/InputState.h"
 #include "engine/input/Touch.h"
+#include "engine/menu/FocusGroup.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
@@ -178,6 +180,7 @@ void GameScene::initUI() {
     headMenu->setPosition(button.width, window.height - button.height);
     uiLayer->addChild(headMenu, kHeadMenuZ);
     schedule([this](float) { tellStorageTrouble(); }, kStorageCheckSeconds, "storage_check");
+    schedule([this](float) { openMenuByKey(); }, 0.0f, "menu_key");
 
     if (startRequested) {
         startRequested = false;
@@ -246,6 +249,21 @@ void GameScene::menuSetCallback(qe::Ref* sender, int tag, bool flag) {
     bool open = !menu->isVisible();
     menu->setVisible(open);
     inputLayer->setVisible(!open);
+}
+
+void GameScene::openMenuByKey() {
+    qe::InputState* keys = qe::InputState::getInstance();
+    const bool down = keys->isKeyDown("escape") || keys->isKeyDown("gamepad_b");
+    const bool pressed = down && !backKeyWasDown_;
+    backKeyWasDown_ = down;
+    // A press goes to the keys of a widget that had them when the frame began (the menu's own,
+    // which close it, the code pad's, a question's), not to the game.
+    const bool taken = keysWereTaken_;
+    keysWereTaken_ = qe::FocusGroup::getActive() != nullptr;
+    if (!pressed || taken || keysWereTaken_) return;
+    if (!uiLayer->isVisible() || !headButton->isVisible() || !inputLayer->isVisible()) return;
+    menuSetCallback(headButton, MENU_TAG_ITEMS, false);
+    keysWereTaken_ = qe::FocusGroup::getActive() != nullptr;
 }
 
 Player* GameScene::createPlayerWithFormat(std::string format) {

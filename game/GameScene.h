@@ -79,6 +79,9 @@ public:
     // Shows or hides the in-game menu on page `tag` (a MenuLayerTag), saving into slots when
     // `flag` is set.
     void menuSetCallback(qe::Ref* sender, int tag, bool flag);
+    // Escape or gamepad B while the player walks opens the menu as the head button does (the
+    // menu's own keys close it again).
+    void openMenuByKey();
     Player* createPlayerWithFormat(std::string format);
     void crateDialogSprite();
 
@@ -219,4 +222,6 @@ private:
     // The pictures of the maps' ground, kept for the game (see initTMXMap).
     qe::Vector<qe::Texture2D*> groundPictures_;
     bool uiBuilt_ = false;
+    bool backKeyWasDown_ = false;
+    bool keysWereTaken_ = false;
 };

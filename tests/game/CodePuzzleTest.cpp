@@ -95,6 +95,7 @@ TEST_F(CodePuzzleTest, ThePadClosedWithoutACodeGivesTheControlsBack) {
         runFor(0.5);
         game->nextDialogMid = "map7_keybox_2";
         game->showInputSprite(1);
+        frames(1);
         if (std::string(c.how) == "escape")
             keys({"escape"});
         else

@@ -1,6 +1,7 @@
 // The in-game menu over a running game: which page and mode each opening gives, the slot ids of a
 // save and a load, the items and their use on the object in front, the exit question, and the
 // keys through every entry and row.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,43 @@ TEST_F(MenuTest, KeysReachTheExitQuestion) {
     EXPECT_TRUE(menuShows());
     keys({"escape"});
     EXPECT_FALSE(menuShows());
+}
+
+TEST_F(MenuTest, EscapeOpensTheMenuWhereTheHeadButtonWould) {
+    play("map02.tmx", "a");
+    struct Step {
+        const char* what;
+        bool opens; // after the press
+    } steps[] = {{"walking", true}, {"in the menu", false}, {"walking again", true}, {"in the menu", false}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        keys({"escape"});
+        EXPECT_EQ(menuShows(), s.opens);
+        if (s.opens) {
+            EXPECT_EQ(menu()->currentTag, MENU_TAG_ITEMS);
+            EXPECT_FALSE(menu()->isSaveMode);
+        }
+    }
+    // Not while something else has the keys or the head button cannot be touched.
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+    } cases[] = {
+        {"a line on the box", [this] { game->dialogSprite->setVisible(true); }},
+        {"the code pad", [this] { game->showInputSprite(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runFor(0.5);
+        c.setUp();
+        frames(1); // as a frame of the game opens them
+        keys({"escape"});
+        EXPECT_FALSE(menuShows());
+        closeTalk();
+        game->inputSprite->setVisible(false);
+        game->inputLayer->setVisible(true);
+        game->headButton->setVisible(true);
+    }
 }
 
 } // namespace
