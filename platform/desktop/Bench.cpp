@@ -96,7 +96,7 @@ void drawRaw(SDL_Renderer* sdl, const std::vector<Renderer::DrawRecord>& list) {
     SDL_RenderClear(sdl);
     for (const auto& d : list) {
         SDL_FRect dst{d.dx, d.dy, d.dw, d.dh};
-        SDL_BlendMode blend = d.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_BlendMode blend = toSdlBlendMode(d.blend);
         if (!d.texture) {
             SDL_SetRenderDrawBlendMode(sdl, blend);
             SDL_SetRenderDrawColor(sdl, d.color.r, d.color.g, d.color.b, d.color.a);

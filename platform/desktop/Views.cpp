@@ -3,13 +3,14 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/PixelFormat.h"
 #include "engine/render/Texture2D.h"
 
 namespace qe {
 namespace desktop {
 
 HeadlessView* HeadlessView::create(int width, int height, const std::string& title) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
     if (!surface) {
         QE_LOG("headless", "cannot make a %d x %d surface: %s", width, height, SDL_GetError());
         return nullptr;
