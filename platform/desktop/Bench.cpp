@@ -431,7 +431,7 @@ int runBench(const Options& options) {
         sprites.push_back(s);
     }
     director->runWithScene(scene);
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < std::min(30, frames); ++i)
         director->mainLoop(1.0f / 60.0f); // upload the textures, settle
 
     // Two mixes of opacity: every sprite see-through by a random amount, and the game's own,
