@@ -251,23 +251,21 @@ FrameCost measureFrame(HeadlessView* view, int rounds, int frames) {
                    static_cast<int>(view->getFrameSize().height), std::max(1, frames / 4), cost.formats);
     if (!raw) return cost;
     // Engine and raw take turns by rounds, each drawing its frames back to back as a program
-    // does; every engine frame's calls are kept and replayed raw in the same order, since the
-    // content moves.
-    std::vector<std::vector<Renderer::DrawRecord>> lists(static_cast<size_t>(frames));
-    for (auto& l : lists)
-        l.reserve(list.size() + list.size() / 4);
+    // does. The content moves, but its mix stays the same: each round's raw side replays the
+    // calls of the frame just before it (recording every frame would load the engine's side
+    // with the recording).
     std::vector<double> engine, rawMs, own;
     for (int round = 0; round < rounds; ++round) {
-        double t0 = nowMs();
-        for (auto& l : lists) {
-            l.clear();
-            renderer->setRecord(&l);
-            director->mainLoop(1.0f / 60.0f);
-        }
+        list.clear();
+        renderer->setRecord(&list);
+        director->mainLoop(1.0f / 60.0f);
         renderer->setRecord(nullptr);
+        double t0 = nowMs();
+        for (int f = 0; f < frames; ++f)
+            director->mainLoop(1.0f / 60.0f);
         double t1 = nowMs();
-        for (const auto& l : lists)
-            raw->draw(l);
+        for (int f = 0; f < frames; ++f)
+            raw->draw(list);
         double t2 = nowMs();
         renderer->setDryRun(true);
         for (int f = 0; f < frames; ++f)
