@@ -71,7 +71,6 @@ public:
     // before clipping (64 MiB a frame for a full-screen veil at scale 16). Off: SDL gets the
     // whole copy, as a comparison for tests and the bench.
     void setCutToVisible(bool on) { cutToVisible_ = on; }
-    bool isCutToVisible() const { return cutToVisible_; }
     // On: everything up to the backend calls (the walk, culling, cuts, records, counters), but no
     // drawing and no uploads; the bench times the engine's own share of a frame with it.
     void setDryRun(bool on) { dryRun_ = on; }
