@@ -92,8 +92,10 @@ SDL_Texture* Texture2D::getHandle(SDL_Renderer* renderer) {
     if (handle_ && handleOwner_ == renderer) return handle_;
     releaseHandle();
     if (pixels_.empty()) {
-        QE_LOG("texture", "a %d x %d texture (%s) has no pixels left to upload", width_, height_,
-               path_.c_str());
+        if (!lostLogged_)
+            QE_LOG("texture", "a %d x %d texture (%s) has no pixels left to upload", width_, height_,
+                   path_.c_str());
+        lostLogged_ = true;
         return nullptr;
     }
     SDL_RendererInfo info;

@@ -74,6 +74,7 @@ private:
     SDL_Texture* handle_ = nullptr;
     SDL_Renderer* handleOwner_ = nullptr;
     bool handleReadable_ = false; // a streaming texture: locking it gives its pixels
+    bool lostLogged_ = false;     // said once that a dropped upload cannot be made again
 };
 
 } // namespace qe

@@ -43,8 +43,9 @@ namespace {
 constexpr int kSprites = 2000;
 constexpr int kMapTiles = 100;
 constexpr int kLayers = 4;
-constexpr int kRounds = 7;
-constexpr int kFramesPerRound = 60;
+// Short rounds, many of them: the machine's other load drifts less within a round.
+constexpr int kRounds = 15;
+constexpr int kFramesPerRound = 20;
 
 // A 256 x 256 sheet of 64 cells of 32 x 32, each a framed block of its own colour, partly clear.
 Texture2D* makeSheet(uint32_t seed) {
@@ -233,6 +234,7 @@ std::unique_ptr<RawBackend> fastestRaw(const std::vector<Renderer::DrawRecord>& 
 // and the engine's own share (the same frame with every backend call left out).
 struct FrameCost {
     double engine = 0, raw = 0, own = 0;
+    double ratio = 0; // the median of the rounds' engine / raw
     int calls = 0;
     std::string formats;
 };
@@ -254,7 +256,7 @@ FrameCost measureFrame(HeadlessView* view, int rounds, int frames) {
     // does. The content moves, but its mix stays the same: each round's raw side replays the
     // calls of the frame just before it (recording every frame would load the engine's side
     // with the recording).
-    std::vector<double> engine, rawMs, own;
+    std::vector<double> engine, rawMs, own, ratios;
     for (int round = 0; round < rounds; ++round) {
         list.clear();
         renderer->setRecord(&list);
@@ -274,7 +276,9 @@ FrameCost measureFrame(HeadlessView* view, int rounds, int frames) {
         engine.push_back((t1 - t0) / frames);
         rawMs.push_back((t2 - t1) / frames);
         own.push_back((nowMs() - t2) / frames);
+        ratios.push_back(t2 > t1 ? (t1 - t0) / (t2 - t1) : 0.0);
     }
+    cost.ratio = median(ratios);
     cost.engine = median(engine);
     cost.raw = median(rawMs);
     cost.own = median(own);
@@ -353,8 +357,7 @@ bool benchHeavyFrames(const Options& options, HeadlessView* view, int rounds, in
         FrameCost cost = measureFrame(view, rounds, frames);
         double uncut = measureUncut(std::max(1, frames / 10));
         std::printf("  %-28s %6d %6.3f ms %6.3f ms %7.3f %6.3f ms %6.1f ms  %s\n", frame.name().c_str(),
-                    cost.calls, cost.engine, cost.raw, cost.raw > 0 ? cost.engine / cost.raw : 0.0, cost.own,
-                    uncut, cost.formats.c_str());
+                    cost.calls, cost.engine, cost.raw, cost.ratio, cost.own, uncut, cost.formats.c_str());
         std::fflush(stdout);
         releaseScene();
     }
@@ -486,7 +489,7 @@ int runBench(const Options& options) {
         std::printf("%s: %d draw calls\n", mixes[i].name, c.calls);
         std::printf("  engine frame: %.3f ms (median of %d rounds of %d frames)\n", c.engine, rounds, frames);
         std::printf("  raw SDL frame, fastest formats (%s): %.3f ms\n", c.formats.c_str(), c.raw);
-        std::printf("  ratio: %.3f (target <= 1.2)\n", c.raw > 0 ? c.engine / c.raw : 0.0);
+        std::printf("  ratio: %.3f (median of the rounds' ratios; target <= 1.2)\n", c.ratio);
         std::printf("  engine's own work (actions, timers, scene walk, culling, cuts, pool): %.3f ms\n",
                     c.own);
     }

@@ -10,7 +10,7 @@ namespace qe {
 namespace desktop {
 
 HeadlessView* HeadlessView::create(int width, int height, const std::string& title) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kSurfaceFormat);
     if (!surface) {
         QE_LOG("headless", "cannot make a %d x %d surface: %s", width, height, SDL_GetError());
         return nullptr;

@@ -91,7 +91,7 @@ TEST_F(HeavyFrames, LookAsTheyDidWithWholeCopies) {
         // Before: the old pixel format, and SDL scaling every copy whole.
         float wholeLargest = 0.0f, cutLargest = 0.0f;
         std::vector<uint8_t> before = drawOn(scene, SDL_PIXELFORMAT_RGBA32, false, wholeLargest);
-        std::vector<uint8_t> after = drawOn(scene, kPixelFormat, true, cutLargest);
+        std::vector<uint8_t> after = drawOn(scene, kSurfaceFormat, true, cutLargest);
         int worst = 0, over = 0, lit = 0;
         for (size_t i = 0; i < before.size(); i += 4) {
             int d = 0;

@@ -19,12 +19,12 @@ namespace {
 constexpr int kN = 3;
 using Pixel = std::array<uint8_t, 4>;
 
-// A software renderer on a w x h surface in the engine's pixel format, mapped one design unit
+// A software renderer on a w x h surface in the headless surface's format, mapped one design unit
 // to one pixel.
 class Canvas {
 public:
     explicit Canvas(int w = kN, int h = kN) : w_(w), h_(h) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kSurfaceFormat);
         sdl_ = SDL_CreateSoftwareRenderer(surface_);
         renderer_ = std::make_unique<Renderer>(sdl_);
         renderer_->setViewport(Size(static_cast<float>(w), static_cast<float>(h)), w, h, 1.0f, Vec2());
