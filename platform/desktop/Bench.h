@@ -1,12 +1,7 @@
-// `--bench`: the headless frame cost of a busy scene, against the same draw calls made
-// straight to SDL with no engine in between.
+// `--bench`: the headless frame cost of the game's heavy frames (the dark and foggy maps) and of
+// a busy sprite scene, against the same draw calls made straight to SDL with no engine in
+// between, in the pair of pixel formats SDL draws them fastest in: the backend's limit.
 #pragma once
-
-#include <vector>
-
-#include "engine/render/Renderer.h"
-
-struct SDL_Renderer;
 
 namespace qe {
 namespace desktop {
@@ -14,9 +9,6 @@ namespace desktop {
 struct Options;
 
 int runBench(const Options& options);
-
-// A recorded draw list replayed straight to SDL, as a program without an engine would draw it.
-void drawRaw(SDL_Renderer* sdl, const std::vector<Renderer::DrawRecord>& list);
 
 } // namespace desktop
 } // namespace qe

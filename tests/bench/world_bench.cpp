@@ -31,7 +31,7 @@
 #include "engine/texture/TextureCache.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/GameScene.h"
-#include "platform/desktop/Bench.h"
+#include "platform/desktop/RawBackend.h"
 #include "platform/desktop/Views.h"
 #include "rules/MapRules.h"
 #include "util/SettingKeys.h"
@@ -164,6 +164,12 @@ int main(int argc, char** argv) {
     director->getRenderer()->setRecord(&list);
     director->mainLoop(kFrame);
     director->getRenderer()->setRecord(nullptr);
+    // The raw side draws in the formats SDL draws this list fastest in: the backend's limit.
+    std::string formats;
+    std::unique_ptr<qe::desktop::RawBackend> rawSide =
+        qe::desktop::fastestRaw(list, static_cast<int>(view->getFrameSize().width),
+                                static_cast<int>(view->getFrameSize().height), framesPerRound, formats);
+    if (!rawSide) return 1;
     std::vector<double> engine, raw;
     for (int round = 0; round < rounds; ++round) {
         double t0 = nowMs();
@@ -171,7 +177,7 @@ int main(int argc, char** argv) {
             director->mainLoop(kFrame);
         double t1 = nowMs();
         for (int f = 0; f < framesPerRound; ++f)
-            qe::desktop::drawRaw(view->getSDLRenderer(), list);
+            rawSide->draw(list);
         double t2 = nowMs();
         engine.push_back((t1 - t0) / framesPerRound);
         raw.push_back((t2 - t1) / framesPerRound);
@@ -216,8 +222,8 @@ int main(int argc, char** argv) {
     std::printf("steps taken in the walk: %d\n", steps);
     std::printf("heaviest map: %s, %d draw calls, %zu recorded\n", maps[heaviest].c_str(), mostCalls,
                 list.size());
-    std::printf("game frame: %.3f ms, raw SDL: %.3f ms, ratio %.3f (goal at most 1.2)\n", e, r,
-                r > 0 ? e / r : 0.0);
+    std::printf("game frame: %.3f ms, raw SDL (%s): %.3f ms, ratio %.3f (goal at most 1.2)\n", e,
+                formats.c_str(), r, r > 0 ? e / r : 0.0);
     std::printf(
         "walk and tile tests of a frame: %.4f ms; the whole frame without drawing: %.4f ms (goal under "
         "0.8)%s\n",
