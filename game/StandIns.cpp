@@ -1,9 +1,7 @@
-// The story steps that the map and walking code already calls, in their plainest form until
-// their own files come: a conversation without the per-object rules, the state commands, the
-// conditions or the items; a cut-scene told line by line; the actors' reports that the maps
-// themselves produce (the monologue's balloon, the father's first balloon, a deadly touch, the
-// shrinking shadow); the objects' standing animation; the game over; and a load of a save slot.
-// Each of these bodies goes when the file that writes its whole rule arrives.
+// The story steps that the rest of the scene already calls, in their plainest form until their
+// own files come: the code pad opened and confirmed without its locks; the objects' standing
+// animation; the game over; the save point's menu; and a load of a save slot. Each of these
+// bodies goes when the file that writes its whole rule arrives.
 #include <cstdlib>
 #include <memory>
 
@@ -43,99 +41,14 @@ std::string columnText(const DBUtil::Row& row, const char* name) {
 
 } // namespace
 
-// ---- the action button ----------------------------------------------------------------------
+// ---- the code locks ----------------------------------------------------------------------
 
-void GameScene::actionHit(qe::RefString* target) {
-    if (inputLayer && !inputLayer->isVisible()) return;
-    if (dialogSprite->isTyping) {
-        dialogSprite->setText(nullptr, false);
-        return;
-    }
-    if (dialogSprite->isVisible()) {
-        std::unique_ptr<DialogsBean> line = story().line(nextDialogMid);
-        if (!line) {
-            dialogSprite->setVisible(false);
-        } else if (nextDialogMid != "0") {
-            dialogSprite->setText(line.get(), false);
-            nextDialogMid = line->nemid;
-        }
-        return;
-    }
-    if (!target) return;
-    std::string name = target->getString();
-    if (!Utils::isContainStr(name, ".tmx") && name != sk::kMap14RenouLast) {
-        name = getBestValue();
-        targetObjectName = name;
-    }
-    if (name == "-1") return;
-    std::unique_ptr<DialogsBean> line = story().line(name);
-    if (!line) return;
-    if (story().isSet(name) && line->mid != sk::kMap5Flower2) return;
-    dialogSprite->setText(line.get(), false);
-    nextDialogMid = line->nemid;
-    if (!Utils::isContainStr(name, "keybox")) playAnim(name);
-}
-
-void GameScene::popButtonCallback(qe::Node* button) {
-    qe::AudioEngine::getInstance()->playEffect("cursor02.mp3", false, 1.0f, 0.0f, 1.0f);
-    dialogSprite->setVisible(false);
-}
-
-// ---- cut-scenes ----------------------------------------------------------------------------
-
-void GameScene::onDialogFinish(std::string code) {
-    if (!rules::isReservedCode(code)) {
-        showAutoTalkWithStyle(0.0f, code);
-        return;
-    }
-    dialogSprite->setVisible(false);
-}
-
-void GameScene::showAutoTalkWithStyle(float style, std::string lineMid) {
-    if (std::unique_ptr<DialogsBean> line = story().line(lineMid)) dialogSprite->setText(line.get(), true);
-}
-
-void GameScene::playAnim(std::string name) {
-    std::unique_ptr<NPCInfo> info = story().npc(name);
-    ItemSprite* sprite = itemSprites.at(name);
-    if (!info || info->playanim_flag != 2 || !sprite) return;
-    sprite->playAction(ITEM_ACTION_ROW1, 1, "");
-    if (!story().isSet(name)) story().set(name);
-}
-
-// ---- what the actors report ----------------------------------------------------------------
-
-void GameScene::onIconDisapper(std::string tag) {
-    if (tag.empty()) return;
-    if (Utils::isContainStr(tag, ".tmx")) {
-        // The map's monologue, heard once.
-        actionHit(qe::RefString::create(tag));
-        story().set(tag + "_zibai");
-        return;
-    }
-    // The fright after the cellar's board gave way.
-    if (tag == sk::kMap7DongMuban) gameOver(0.0f, 1);
-}
-
-void GameScene::onShadowScaleFinish(std::string tag) {
-    for (const rules::ShadowChange& change : rules::shadowChanges()) {
-        if (tag != change.state) continue;
-        transitionSound = 2;
-        currentMapName = change.map;
-        entryPointName = rules::kShadowChangeEntry;
-    }
-    switchMap();
-    story().set(tag);
-}
-
-void GameScene::onStandWithAction(std::string tag) {
-    showAutoTalkWithStyle(0.0f, tag);
-}
-
-void GameScene::onActionFinish(std::string tag) {}
-
-void GameScene::onFinishPlayAction(std::string name) {
-    if (name == sk::kGameover) gameOver(0.0f, 0);
+void GameScene::showInputSprite(int lock) {
+    codePuzzleId = lock;
+    inputLayer->setVisible(false);
+    headButton->setVisible(false);
+    inputSprite->setVisible(true);
+    inputSprite->cleanText();
 }
 
 void GameScene::onConfirmBtnPressed(std::string code) {
@@ -152,7 +65,12 @@ void GameScene::animManager(ItemSprite* sprite, const NPCInfo& info) {
 
 void GameScene::itemAutoLogic() {}
 
-// ---- game over and loads -----------------------------------------------------------------------
+// ---- game over, save points and loads -------------------------------------------------------------
+
+void GameScene::saveData() {
+    dialogSprite->setVisible(false);
+    menuSetCallback(headButton, MENU_TAG_SAVE, true);
+}
 
 void GameScene::gameOver(float delay, int kind) {
     if (isGameOver) return;
