@@ -30,7 +30,7 @@ void GameScene::actionHit(qe::RefString* target) {
 }
 
 void GameScene::continueConversation() {
-    std::unique_ptr<DialogsBean> line = story().line(nextDialogMid);
+    std::unique_ptr<DialogsBean> line = theStory().line(nextDialogMid);
     if (line && nextDialogMid != "0") {
         reFactDialogsBean(line.get());
         if (!showDialogOrNot(line.get())) {
@@ -47,7 +47,7 @@ void GameScene::continueConversation() {
     std::string inFront = getBestValue();
     ItemSprite* sprite = itemSprites.at(inFront);
     if (!sprite) return;
-    std::unique_ptr<NPCInfo> info = story().npc(inFront);
+    std::unique_ptr<NPCInfo> info = theStory().npc(inFront);
     if (info && info->pos_y != 0) sprite->setVisible(false);
 }
 
@@ -58,17 +58,17 @@ void GameScene::startConversation(std::string target) {
     }
     rules::StartFacts facts;
     if (ItemSprite* sprite = itemSprites.at(target); sprite && !sprite->isVisible()) {
-        std::unique_ptr<NPCInfo> info = story().npc(target);
+        std::unique_ptr<NPCInfo> info = theStory().npc(target);
         facts.hiddenOnMap = info && info->pos_y == 0;
     }
     if (target == sk::kMap15Girl) facts.holdsBodyItem = !Dao::getTBListByLike(rules::kBodyItemPrefix).empty();
 
-    rules::Start start = rules::conversationStart(target, story(), facts);
+    rules::Start start = rules::conversationStart(target, theStory(), facts);
     for (const std::string& flag : start.setFlags)
-        story().set(flag);
+        theStory().set(flag);
     if (start.line.empty()) return;
-    std::unique_ptr<DialogsBean> line = story().line(start.line);
-    if (!line || rules::silencedByOwnFlag(start.line, line->mid, story())) return;
+    std::unique_ptr<DialogsBean> line = theStory().line(start.line);
+    if (!line || rules::silencedByOwnFlag(start.line, line->mid, theStory())) return;
     // The first line's item is not given: an object's line gives only when reached by the talk.
     if (!showDialogOrNot(line.get())) {
         dialogSprite->setVisible(false);
@@ -79,9 +79,9 @@ void GameScene::startConversation(std::string target) {
 
 DialogsBean* GameScene::reFactDialogsBean(DialogsBean* bean) {
     if (!bean) return bean;
-    rules::LineRewrite rewrite = rules::rewriteFor(nextDialogMid, story());
+    rules::LineRewrite rewrite = rules::rewriteFor(nextDialogMid, theStory());
     if (rewrite.fillsPartWord)
-        bean->content = rules::withPartWord(bean->content, rules::missingPartWord(story()));
+        bean->content = rules::withPartWord(bean->content, rules::missingPartWord(theStory()));
     if (ItemSprite* girl = itemSprites.at(sk::kMap15Girl)) {
         for (int row : rewrite.girlStills)
             girl->playAction(static_cast<ItemSpriteActionType>(row), 0, "");
@@ -89,7 +89,7 @@ DialogsBean* GameScene::reFactDialogsBean(DialogsBean* bean) {
     if (!rewrite.thingid.empty()) bean->thingid = rewrite.thingid;
     if (rewrite.takesPart) {
         Dao::saveThingByMid(bean->thingid, "", 0);
-        story().set(bean->thingid);
+        theStory().set(bean->thingid);
         qe::AudioEngine::getInstance()->playEffect(rules::kPartTakenSound, false, 1.0f, 0.0f, 1.0f);
     }
     return bean;

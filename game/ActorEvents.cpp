@@ -71,12 +71,12 @@ const Reaction kIconGone[] = {
     {Match::Contains, ".tmx",
      [](GameScene& g, const std::string& tag) {
          g.actionHit(qe::RefString::create(tag));
-         story().set(tag + kHeard);
+         theStory().set(tag + kHeard);
      }},
     {Match::Equals, sk::kMap38Sister,
      [](GameScene& g, const std::string&) {
          isNeedUpdatePosition = true; // the view follows the walk to the water
-         walk(g.player, PLAYER_ACTION_UP, qe::Vec2(0.0f, 150.0f), 2.0f, rules::sisterTalk(story()));
+         walk(g.player, PLAYER_ACTION_UP, qe::Vec2(0.0f, 150.0f), 2.0f, rules::sisterTalk(theStory()));
      }},
     {Match::Equals, sk::kTurnright,
      [](GameScene& g, const std::string&) {
@@ -200,7 +200,7 @@ void GameScene::onShadowScaleFinish(std::string tag) {
     }
     // Any other closing shadow still switches, to the map and entry the scene names already.
     switchMap();
-    story().set(tag);
+    theStory().set(tag);
 }
 
 void GameScene::onFinishPlayAction(std::string name) {

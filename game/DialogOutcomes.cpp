@@ -31,7 +31,7 @@ bool GameScene::showDialogOrNot(DialogsBean* bean) {
     if (bean->sound != "0") playEffect(bean->sound);
     if (bean->state != "0") runStateCommand(bean->state);
     // The command has run even for a line that is then refused.
-    if (bean->condition != "0" && story().count(bean->condition) < 1) {
+    if (bean->condition != "0" && theStory().count(bean->condition) < 1) {
         nextDialogMid = "0";
         return false;
     }
@@ -51,7 +51,7 @@ void GameScene::runStateCommand(const std::string& state) {
         {C::SetFlag,
          [](GameScene& g, const Row&, const std::string& s) {
              std::string flag = rules::savestateFlag(s);
-             story().set(flag);
+             theStory().set(flag);
              // The dummy leaves the cellar as its flag is set; its name stays in the table.
              if (flag == rules::kSavestateRemoves) {
                  if (ItemSprite* sprite = g.itemSprites.at(flag)) sprite->removeFromParentAndCleanup(true);
@@ -69,7 +69,7 @@ void GameScene::runStateCommand(const std::string& state) {
          [](GameScene& g, const Row& row, const std::string&) {
              if (ItemSprite* clock = g.itemSprites.at(row.object))
                  clock->playAction(static_cast<ItemSpriteActionType>(row.number), 1, "");
-             story().set(row.object);
+             theStory().set(row.object);
          }},
         {C::ShowTips,
          [](GameScene& g, const Row&, const std::string&) {
@@ -83,13 +83,13 @@ void GameScene::runStateCommand(const std::string& state) {
         {C::BirdSound,
          [](GameScene& g, const Row& row, const std::string&) {
              g.deleteItemAndSaveStatus(row.object);
-             story().clear(sk::kMap12BearCondition);
+             theStory().clear(sk::kMap12BearCondition);
              playEffect(kBirdCall);
          }},
         {C::PourAcid,
          [](GameScene&, const Row&, const std::string&) {
-             story().set(sk::kMap7DongUseLiusuan);
-             story().set(sk::kMap7Dong);
+             theStory().set(sk::kMap7DongUseLiusuan);
+             theStory().set(sk::kMap7Dong);
          }},
         {C::BoardOverHole,
          [](GameScene& g, const Row& row, const std::string&) {
@@ -98,8 +98,8 @@ void GameScene::runStateCommand(const std::string& state) {
              hole->setVisible(false);
              hole->removeFromParentAndCleanup(true);
              // Over the acid the board holds for good; over the bare pit it will still break.
-             if (story().isSet(sk::kMap7DongUseLiusuan)) g.itemSprites.erase(row.object);
-             story().set(sk::kMuban);
+             if (theStory().isSet(sk::kMap7DongUseLiusuan)) g.itemSprites.erase(row.object);
+             theStory().set(sk::kMuban);
          }},
         {C::ShrinkShadow,
          [](GameScene& g, const Row&, const std::string& s) { g.player->shadowScaleAnim(s); }},
@@ -111,7 +111,7 @@ void GameScene::runStateCommand(const std::string& state) {
         {C::ListenNote,
          [](GameScene& g, const Row& row, const std::string&) {
              ItemSprite* lamp = g.itemSprites.at(row.object);
-             if (!lamp || !rules::lampLights(story())) return;
+             if (!lamp || !rules::lampLights(theStory())) return;
              // The controls wait until the lamp has shown its page.
              g.inputLayer->setVisible(false);
              lamp->setVisible(true);

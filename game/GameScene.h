@@ -14,7 +14,7 @@
 //   ActorEvents.cpp  the characters' and objects' reports, each the start of the next step
 //   StandIns.cpp     the story steps still to be written, in their plainest form
 // The rules that decide (which map, what a tile does) live in rules/ as tables; the story state
-// is read and written through story() (game/Story.h). The program-wide state is in
+// is read and written through theStory() (game/Story.h). The program-wide state is in
 // GameGlobals.h.
 #pragma once
 

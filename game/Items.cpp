@@ -53,7 +53,7 @@ int32_t* bearStates[4] = {&state_bear_1, &state_bear_2, &state_bear_3, &state_be
 void GameScene::getAndSaveDaoju(std::string itemMid, std::string statusKey, std::string verb,
                                 std::string stateKey) {
     // A line heard again gives nothing twice.
-    if (story().isSet(statusKey)) return;
+    if (theStory().isSet(statusKey)) return;
     std::unique_ptr<ThingsBean> thing(Dao::getTBByMid(itemMid));
     if (!thing) {
         QE_LOG(kTag, "line %s gives or takes \"%s\", which is no item", statusKey.c_str(), itemMid.c_str());
@@ -66,19 +66,19 @@ void GameScene::getAndSaveDaoju(std::string itemMid, std::string statusKey, std:
     if (verb == sk::kGained) {
         ++count;
         if (itemMid == sk::kNote) playEffect(kPageSound);
-        std::unique_ptr<NPCInfo> info = story().npc(itemMid);
+        std::unique_ptr<NPCInfo> info = theStory().npc(itemMid);
         ItemSprite* onMap = itemSprites.at(itemMid);
         if (info && info->isremove_on_get > 0 && onMap) {
             onMap->removeAllChildren(); // the picture leaves the map
             itemSprites.erase(itemMid);
-            story().set(itemMid);
+            theStory().set(itemMid);
         }
         for (const char* flagged : kFlaggedOnGain)
-            if (itemMid == flagged) story().set(itemMid);
+            if (itemMid == flagged) theStory().set(itemMid);
         // Her last part but the heart in my hands, the girl is gone from her room.
-        if (story().isSet(sk::kBodyHead) && contains(itemMid, kBodyItem))
+        if (theStory().isSet(sk::kBodyHead) && contains(itemMid, kBodyItem))
             deleteItemAndSaveStatus(sk::kMap15Girl);
-        if (contains(itemMid, kBodyItem)) story().set(itemMid + "_get");
+        if (contains(itemMid, kBodyItem)) theStory().set(itemMid + "_get");
     } else {
         // Never below none: the doll's line empties the part first, and a count of -1 would
         // make the next gain leave the item not held.
@@ -86,7 +86,7 @@ void GameScene::getAndSaveDaoju(std::string itemMid, std::string statusKey, std:
         reLoadMapObjs();
     }
     Dao::saveThingByMid(itemMid, statusKey, count);
-    if (stateKey == sk::kDeleteKey) story().clear(itemMid);
+    if (stateKey == sk::kDeleteKey) theStory().clear(itemMid);
 }
 
 void GameScene::deleteItemAndSaveStatus(std::string name) {
@@ -95,7 +95,7 @@ void GameScene::deleteItemAndSaveStatus(std::string name) {
     sprite->setVisible(false);
     sprite->removeFromParentAndCleanup(true);
     itemSprites.erase(name);
-    story().set(name);
+    theStory().set(name);
 }
 
 void GameScene::continueWith(const std::string& lineMid) {
@@ -114,7 +114,8 @@ void GameScene::popButtonCallback(qe::Node* button) {
         return;
     }
     std::unique_ptr<ThingsBean> asItem(Dao::getTBByMid(examined));
-    rules::OptionOutcome outcome = rules::chooseOption(option, asked, examined, asItem != nullptr, story());
+    rules::OptionOutcome outcome =
+        rules::chooseOption(option, asked, examined, asItem != nullptr, theStory());
 
     using E = rules::OptionEffect;
     struct Handler {
@@ -150,7 +151,7 @@ void GameScene::popButtonCallback(qe::Node* button) {
                  return;
              }
              g.continueWith(sk::kMap33OpenLock);
-             story().clear(sk::kMap33BearStateRight);
+             theStory().clear(sk::kMap33BearStateRight);
          }},
         {E::ModelScene,
          [](GameScene& g, const rules::OptionOutcome&, const std::string&) {
@@ -176,7 +177,7 @@ void GameScene::popButtonCallback(qe::Node* button) {
                  }));
                  girl->runAction(qe::Sequence::create(steps));
              }
-             story().set(sk::kMap15GirlMove);
+             theStory().set(sk::kMap15GirlMove);
              g.dialogSprite->setVisible(false);
          }},
     };

@@ -103,9 +103,9 @@ qe::Vec2 GameScene::initTMXMap(std::string file, std::string point) {
     isSwitchingMap = false;
 
     // The map's own thought on arrival, offered with a balloon until it has been heard once.
-    if (!story().isSet(currentMapName + "_zibai")) {
+    if (!theStory().isSet(currentMapName + "_zibai")) {
         dialogSprite->isTyping = false;
-        if (story().line(currentMapName))
+        if (theStory().line(currentMapName))
             player->showIcon(ITEM_ACTION_ROW1, kMonologueIconSeconds, 1, currentMapName);
     }
     return qe::Vec2(static_cast<float>(entry.get("x").asInt()), static_cast<float>(entry.get("y").asInt()));
@@ -124,8 +124,8 @@ void GameScene::initMapObjects(const qe::ValueVector& objects) {
         // A later object on the same tile takes its place in the index.
         tileObjectNames.insert(movement::tileKey(converToMapPosition(centre)), qe::RefString::create(name));
 
-        bool set = story().isSet(name);
-        std::unique_ptr<NPCInfo> info = story().npc(name);
+        bool set = theStory().isSet(name);
+        std::unique_ptr<NPCInfo> info = theStory().npc(name);
         // Without a row the object has no picture; it can still be examined.
         if (!info || (info->isonce_action >= 1 && set)) continue;
         qe::Vec2 position = centre;
@@ -138,13 +138,13 @@ void GameScene::initMapObjects(const qe::ValueVector& objects) {
 void GameScene::createItemsAndInitDB(qe::Vec2 position, const NPCInfo& info) {
     const std::string& id = info.npc_id;
     // The board covers the hole, so the hole's picture stays off the map.
-    if (story().isSet(sk::kMuban)) {
+    if (theStory().isSet(sk::kMuban)) {
         if (ItemSprite* hole = itemSprites.at(sk::kMap7Dong)) {
             hole->setVisible(false);
             hole->removeFromParentAndCleanup(true);
         }
     }
-    bool set = story().isSet(id);
+    bool set = theStory().isSet(id);
     if (info.isremove_on_get > 0 && set) return; // taken
     if (set) {
         if (ItemSprite* earlier = itemSprites.at(id)) earlier->playAction(ITEM_ACTION_ROW1, 1, "");

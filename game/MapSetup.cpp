@@ -72,7 +72,7 @@ void GameScene::switchMap() {
 void GameScene::resetGameLayer() {
     // The next map is read and checked before the one on screen goes: a broken file leaves the
     // player where he stood.
-    rules::MapChoice choice = rules::resolveMapName(currentMapName, story());
+    rules::MapChoice choice = rules::resolveMapName(currentMapName, theStory());
     if (rules::buildsOnArrival(choice.file)) {
         std::string why;
         qe::TileMap* next = openMap(choice.file, entryPointName, why);
@@ -150,7 +150,7 @@ void GameScene::startEndingScene(const std::string& scene) {
 
 void GameScene::loadResourceAndMap(std::string name, qe::Vec2 position, std::string entryPoint) {
     player->playAction(PLAYER_ACTION_STAND, false, "");
-    rules::MapChoice choice = rules::resolveMapName(name, story());
+    rules::MapChoice choice = rules::resolveMapName(name, theStory());
     if (!choice.endingScene.empty()) {
         if (choice.remembersPosition) mPlayerPosition = position;
         startEndingScene(choice.endingScene);
@@ -181,7 +181,7 @@ void GameScene::loadResourceAndMap(std::string name, qe::Vec2 position, std::str
         addChild(fog);
     }
 
-    if (file == sk::kMap13Tmx && story().isSet(sk::kPaintLine)) {
+    if (file == sk::kMap13Tmx && theStory().isSet(sk::kPaintLine)) {
         if (ItemSprite* bear = itemSprites.at(sk::kMap13Bear1)) {
             bear->playAction(ITEM_ACTION_ROW1, 1, "");
             bear->setPositionY(bear->getPositionY() + kBearRise);
@@ -209,7 +209,7 @@ void GameScene::loadResourceAndMap(std::string name, qe::Vec2 position, std::str
 void GameScene::reLoadMapObjs() {
     if (currentMapName == sk::kMap14Tmx) {
         for (const rules::Reveal& reveal : rules::map14Reveals()) {
-            if (!story().isSet(reveal.flag)) continue;
+            if (!theStory().isSet(reveal.flag)) continue;
             if (reveal.flag == std::string(sk::kBodySizhi)) removeChildByTag(fogTag, true); // the fog lifts
             if (reveal.flag == std::string(sk::kBodyQugan) && tileMap) {
                 // Once the doll has her body the room goes wholly dark, the player's own light too.
@@ -222,17 +222,17 @@ void GameScene::reLoadMapObjs() {
                 if (ItemSprite* sprite = itemSprites.at(object)) sprite->setVisible(true);
             }
         }
-        if (rules::dollSceneDue(story())) {
+        if (rules::dollSceneDue(theStory())) {
             dialogSprite->setVisible(false);
             nextDialogMid = sk::kMap14RenouLast;
             actionHit(qe::RefString::create(sk::kMap14RenouLast));
-            story().set(sk::kMap14Renou);
+            theStory().set(sk::kMap14Renou);
         }
     }
     if (currentMapName == sk::kMap15Tmx) {
         ItemSprite* girl = itemSprites.at(sk::kMap15Girl);
         if (girl && girl->isVisible()) {
-            for (int row : rules::girlPoses(story()))
+            for (int row : rules::girlPoses(theStory()))
                 girl->playAction(static_cast<ItemSpriteActionType>(row), 0, "");
         }
     }

@@ -173,7 +173,7 @@ void GameScene::setPlayerPosition(qe::Vec2 position, int direction) {
     std::string inFront;
     if (facts.isHole()) inFront = getBestValue();
     rules::TileVerdict verdict =
-        rules::judgeTile(facts, story(), currentMapName, itemSprites.contains(inFront));
+        rules::judgeTile(facts, theStory(), currentMapName, itemSprites.contains(inFront));
 
     if (const rules::BoardBreak* board = verdict.boardBroke) {
         // The board gives way under the player: the pit shows, and the fright that follows kills.
@@ -181,7 +181,7 @@ void GameScene::setPlayerPosition(qe::Vec2 position, int direction) {
             if (!hole->getParent()) tileMap->addChild(hole, 4);
             hole->setVisible(true);
             for (const char* cleared : board->clears)
-                story().clear(cleared);
+                theStory().clear(cleared);
         }
         runAction(Shake::create(board->shakeSeconds, board->shakeStrength, this));
         player->showIcon(ITEM_ACTION_ROW1, board->iconSeconds, 1, board->iconTag);
@@ -225,8 +225,8 @@ void GameScene::acceptStep(qe::Vec2 position) {
 
 void GameScene::swallowIntoHole(const std::string& name) {
     // The object falls in once; after that the hole only stops the player.
-    if (story().isSet(name)) return;
-    story().set(name);
+    if (theStory().isSet(name)) return;
+    theStory().set(name);
     runAction(Shake::create(kHoleShakeSeconds, kHoleShakeStrength, this));
     playAnim(name);
     playEffect("hole.mp3");

@@ -61,7 +61,7 @@ constexpr const char* kGoHomeKey = "goToHomePage";
 
 void GameScene::onDialogFinish(std::string code) {
     if (!rules::isReservedCode(code)) {
-        if (story().line(code)) {
+        if (theStory().line(code)) {
             showAutoTalkWithStyle(0.0f, code);
             return;
         }
@@ -132,7 +132,7 @@ void GameScene::endChain(const std::string& code) {
 void GameScene::fallThroughIce() {
     qe::AudioEngine::getInstance()->playEffect(kIceBreaks, false, 1.0f, 0.0f, 1.0f);
     player->setVisible(false);
-    if (std::unique_ptr<DialogsBean> line = story().line(sk::kMap17_13))
+    if (std::unique_ptr<DialogsBean> line = theStory().line(sk::kMap17_13))
         dialogSprite->setText(line.get(), false);
 }
 
@@ -157,7 +157,7 @@ void GameScene::setUpMapAfterTalk() {
 }
 
 void GameScene::showAutoTalkWithStyle(float style, std::string lineMid) {
-    if (std::unique_ptr<DialogsBean> line = story().line(lineMid)) dialogSprite->setText(line.get(), true);
+    if (std::unique_ptr<DialogsBean> line = theStory().line(lineMid)) dialogSprite->setText(line.get(), true);
 }
 
 void GameScene::scheduleCallBack(float dt, std::string lineMid, bool withIcon) {
@@ -238,17 +238,17 @@ void GameScene::goToHomePage(float dt) {
 }
 
 void GameScene::playAnim(std::string name) {
-    std::unique_ptr<NPCInfo> info = story().npc(name);
+    std::unique_ptr<NPCInfo> info = theStory().npc(name);
     ItemSprite* sprite = itemSprites.at(name);
     if (!info || info->playanim_flag != 2 || !sprite) return;
     sprite->playAction(ITEM_ACTION_ROW1, 1, "");
-    if (!story().isSet(name)) story().set(name);
+    if (!theStory().isSet(name)) theStory().set(name);
 }
 
 void GameScene::dialogSpriteCallback(std::string text, std::string nextMid) {
     menuSetCallback(this, MENU_TAG_ITEMS, false); // the menu closes, the controls come back
     // The rope does nothing at the well until the crowbar has opened it.
-    if (nextMid == sk::kTswMashengUse1 && !story().isSet(sk::kTswQiaogun)) return;
+    if (nextMid == sk::kTswMashengUse1 && !theStory().isSet(sk::kTswQiaogun)) return;
     dialogSprite->setVisible(true);
     dialogSprite->setText(nextDialogMid, "0", text, false);
     nextDialogMid = nextMid;

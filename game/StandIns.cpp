@@ -59,7 +59,7 @@ void GameScene::onConfirmBtnPressed(std::string code) {
 // ---- the objects' own life -------------------------------------------------------------------
 
 void GameScene::animManager(ItemSprite* sprite, const NPCInfo& info) {
-    if (info.playanim_flag == 1 || (info.playanim_flag == 2 && story().isSet(info.npc_id)))
+    if (info.playanim_flag == 1 || (info.playanim_flag == 2 && theStory().isSet(info.npc_id)))
         sprite->playAction(ITEM_ACTION_ROW1, info.animcount, "");
 }
 

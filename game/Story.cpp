@@ -27,7 +27,7 @@ std::unique_ptr<NPCInfo> Story::npc(const std::string& name) const {
     return std::unique_ptr<NPCInfo>(Dao::getNPCInfoByID(name));
 }
 
-const Story& story() {
+const Story& theStory() {
     static const Story instance;
     return instance;
 }

@@ -29,4 +29,4 @@ public:
 };
 
 // The game's story state; it keeps nothing itself, so one will do.
-const Story& story();
+const Story& theStory();
