@@ -139,18 +139,14 @@ void GameScene::fallThroughIce() {
 void GameScene::setUpMapAfterTalk() {
     player->hideOrShowShadow(false);
     player->setVisible(true);
-    if (tileMap) {
-        // A map already on screen is built again in its place, not laid over it.
-        dropCurrentMap();
-        tileObjectNames.clear();
-        for (const auto& entry : itemSprites)
-            entry.second->removeFromParentAndCleanup(true);
-        itemSprites.clear();
+    // Only an ending's black screen waits for its talk to be built; a map already on screen
+    // stays as it is rather than getting a second one laid over it.
+    if (!tileMap) {
+        qe::Vec2 entry = initTMXMap(currentMapName, entryPointName);
+        if (!tileMap) return; // refused, and said why
+        shownMap_ = currentMapName;
+        player->setPosition(mPlayerPosition == kNoPosition ? entry : mPlayerPosition);
     }
-    qe::Vec2 entry = initTMXMap(currentMapName, entryPointName);
-    if (!tileMap) return; // refused, and said why
-    shownMap_ = currentMapName;
-    player->setPosition(mPlayerPosition == kNoPosition ? entry : mPlayerPosition);
     setViewpointCenter(player->getPosition());
     player->playAction(PLAYER_ACTION_STAND, false, "");
     player->stopAllActions();

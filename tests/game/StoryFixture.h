@@ -224,8 +224,7 @@ protected:
     }
     // Lets the line on the box finish typing.
     void untilTyped(double limit = 5.0) {
-        double end = now() + limit;
-        while (game->dialogSprite->isTyping && now() < end)
+        for (int n = framesIn(limit); n > 0 && game->dialogSprite->isTyping; --n)
             frames(1);
     }
     // Presses through the talk on the box, each line typed out first, until the box closes or a
@@ -275,11 +274,12 @@ protected:
 
     // Runs the clock until `done` holds or `limit` seconds have passed; whether it held.
     bool runUntil(const std::function<bool()>& done, double limit) {
-        double end = now() + limit;
-        while (!done() && now() < end)
+        for (int n = framesIn(limit); n > 0 && !done(); --n)
             frames(1);
         return done();
     }
+    // Counted in frames, not by the clock: a director that has ended runs no more of them.
+    static int framesIn(double seconds) { return static_cast<int>(seconds / stage::kFrame) + 1; }
 
     static bool flag(const std::string& key) { return theStory().isSet(key); }
     static int count(const std::string& item) { return theStory().count(item); }
