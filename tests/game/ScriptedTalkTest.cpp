@@ -207,7 +207,9 @@ TEST_F(TalkTest, EachEndingTheExitsLeadToEndsTheGameWithItsKind) {
         EXPECT_EQ(mid, c.firstLine);
         ASSERT_TRUE(runUntil([&] { return isGameOver; }, 90.0));
         EXPECT_EQ(gameOverKind(), c.kind);
-        if (*c.sound) EXPECT_EQ(timesHeard(c.sound), 1);
+        if (*c.sound) {
+            EXPECT_EQ(timesHeard(c.sound), 1);
+        }
     }
 }
 
@@ -255,7 +257,9 @@ TEST_F(TalkTest, TheMenusWayIntoAConversation) {
         EXPECT_FALSE(game->getChildByTag(game->inGameMenuTag)->isVisible()) << "the menu closes";
         EXPECT_TRUE(game->inputLayer->isVisible());
         EXPECT_EQ(game->dialogSprite->isVisible(), c.boxShows);
-        if (*c.onBox) EXPECT_EQ(mid, c.onBox);
+        if (*c.onBox) {
+            EXPECT_EQ(mid, c.onBox);
+        }
     }
 }
 

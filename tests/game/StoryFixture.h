@@ -161,6 +161,7 @@ protected:
         state_bear_1 = state_bear_2 = state_bear_3 = state_bear_4 = 1;
         isNeedUpdatePosition = false;
         mPlayerPosition = qe::Vec2(-1.0f, -1.0f);
+        mid.clear(); // the box's own memory of the last line, from the test before
     }
     void TearDown() override {
         game = nullptr;
