@@ -2,6 +2,7 @@
 // times and the true end, the sister at the lake, the light that takes her home, the falling
 // stone, the dummy in the cellar, the balloons whose tags are no step of any scene, and the
 // closing shadow that changes the forest.
+#include <set>
 #include <tuple>
 
 #include "StoryFixture.h"
@@ -137,6 +138,41 @@ TEST_F(ReactionTest, TheSisterWalksToTheWaterAndTheTalkKnowsTheMusicBox) {
         EXPECT_TRUE(isNeedUpdatePosition) << "the view follows the walk";
         ASSERT_TRUE(runUntil([&] { return mid == std::string(c.talk); }, 3.0));
         EXPECT_LT(g->player->getPosition().distance(from + qe::Vec2(0.0f, 150.0f)), 0.01f);
+    }
+}
+
+TEST_F(ReactionTest, TheLakesTwoTalksPlayThroughTheirActionsToTheirEnds) {
+    struct Case {
+        bool cupboardOpen;
+        const char* endsOn;             // the map the talk ends on
+        int kind;                       // -1: no game over
+        std::vector<std::string> after; // lines that follow an action
+    } cases[] = {{false, "map38.tmx", 7, {"map38_talk_6"}},
+                 {true, "map39.tmx", -1, {"map38_true_talk_8", "map38_true_talk_21"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endsOn);
+        again();
+        if (c.cupboardOpen) setFlag("open_guizi");
+        Listening* g = playOver("map38.tmx", "d27");
+        ItemSprite* sister = g->itemSprites.at("map38_sister");
+        ASSERT_NE(sister, nullptr);
+        sister->retain();
+        const qe::Vec2 stood = sister->getPosition();
+        g->player->showIcon(ITEM_ACTION_ROW1, 2.0f, 1, "map38_sister");
+        ASSERT_TRUE(runUntil(
+            [&] { return isGameOver || (g->currentMapName == c.endsOn && father && father->getParent()); },
+            150.0));
+        EXPECT_EQ(gameOverKind(), c.kind);
+        EXPECT_EQ(g->currentMapName, c.endsOn);
+        if (c.cupboardOpen) {
+            // The player stepped forward, the light took her, and the last map is set up.
+            EXPECT_EQ(sister->getParent(), nullptr) << "the lake is behind us";
+        } else {
+            EXPECT_LT(sister->getPosition().distance(stood + qe::Vec2(0.0f, 20.0f)), 0.01f)
+                << "she stepped back";
+            EXPECT_EQ(sister->currentAction, ITEM_ACTION_NONE) << "and stood still again";
+        }
+        sister->release();
     }
 }
 
