@@ -1,5 +1,6 @@
 #include "actors/ItemSprite.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "actors/FrameNames.h"
@@ -22,7 +23,23 @@ constexpr int kFridgeMarginY = 50;
 constexpr int kGhostMarginX = 10;
 constexpr int kGhostMarginY = 10;
 
+// The named runs (finite ones that report a name) carry a tag that no row and no move uses, so
+// that playAction never cuts one short but a still can take its pictures away (holdNamedRuns).
+constexpr int kNamedRunTag = 100;
+constexpr int kHeldRunTag = 101;
+
 ItemSprite::PlayerFinder playerFinder = nullptr;
+
+// Time passing, showing nothing: what is left of a named run whose pictures a still replaced.
+class Pause : public qe::IntervalAction {
+public:
+    static Pause* create(float duration) {
+        auto* pause = new Pause();
+        pause->initWithDuration(duration);
+        pause->autorelease();
+        return pause;
+    }
+};
 
 } // namespace
 
@@ -82,6 +99,9 @@ void ItemSprite::playAction(ItemSpriteActionType type, int repeat, std::string n
 
     qe::Animation* animation = animations.at(type);
     if (!animation) return;
+    // A still is a pose the story asks for now (the doll's girl by the flags): it shows, and an
+    // older run that reports a name still reports it when it would have ended.
+    if (repeat == 0) holdNamedRuns();
     qe::Animate* animate = qe::Animate::create(animation);
 
     // Any negative count is taken as forever; only -1 is ever asked for.
@@ -98,10 +118,24 @@ void ItemSprite::playAction(ItemSpriteActionType type, int repeat, std::string n
         return;
     }
     flag = name;
-    // The sequence carries no tag, so no later playAction can cut the run short: it always
-    // reaches its end and reports.
-    pictureSprite->runAction(qe::Sequence::create(
-        {passes, qe::CallFuncN::create(this, QE_CALLFUNCN(ItemSprite::playActionCallBack))}));
+    // The run carries no row's tag, so no later playAction can cut it short: it always reaches its
+    // end and reports.
+    qe::Action* run = qe::Sequence::create(
+        {passes, qe::CallFuncN::create(this, QE_CALLFUNCN(ItemSprite::playActionCallBack))});
+    run->setTag(kNamedRunTag);
+    pictureSprite->runAction(run);
+}
+
+void ItemSprite::holdNamedRuns() {
+    while (qe::Action* run = pictureSprite->getActionByTag(kNamedRunTag)) {
+        auto* timed = dynamic_cast<qe::IntervalAction*>(run);
+        float left = timed ? std::max(0.0f, timed->getDuration() - timed->getElapsed()) : 0.0f;
+        pictureSprite->stopAction(run);
+        qe::Action* held = qe::Sequence::create(
+            {Pause::create(left), qe::CallFuncN::create(this, QE_CALLFUNCN(ItemSprite::playActionCallBack))});
+        held->setTag(kHeldRunTag);
+        pictureSprite->runAction(held);
+    }
 }
 
 void ItemSprite::playActionCallBack(qe::Node* node) {
@@ -128,7 +162,13 @@ qe::Action* ItemSprite::moveAction(float duration, qe::Vec2 delta, bool notify) 
 }
 
 void ItemSprite::update(float dt) {
-    if (!playerFinder || !gameScene) return;
+    if (!playerFinder || !gameScene) {
+        if (!finderMissingSaid_)
+            QE_LOG("item", "%s cannot touch the player: %s", itemName.c_str(),
+                   gameScene ? "no player finder was installed" : "it belongs to no game scene");
+        finderMissingSaid_ = true;
+        return;
+    }
     qe::Node* player = playerFinder(gameScene);
     if (!player) return;
     int marginX = ghost_ ? kGhostMarginX : kFridgeMarginX;

@@ -66,7 +66,8 @@ public:
 
     // Plays a row `repeat` times (-1 forever, 0 a still of its first frame). The same type twice
     // does nothing, even after a finite run ended. A non-empty name is reported at the end of a
-    // finite run, and that run can no longer be stopped by a later playAction.
+    // finite run, and no later playAction stops that run; a later still does take its pictures
+    // away (the pose shows), and the name is still reported when the run would have ended.
     void playAction(ItemSpriteActionType type, int repeat, std::string name);
     void playActionCallBack(qe::Node* node);
     // Moves the picture; with `notify` it vanishes on arrival (a stone then reports "gameover").
@@ -77,7 +78,8 @@ public:
     void spriteMoveFinished(qe::Node* node);
 
     // How the contact test reaches the scene's player; the game scene installs it once, so that
-    // objects need not know the whole scene. Without one, nothing ever touches.
+    // objects need not know the whole scene. Without one nothing ever touches, and each deadly
+    // object says so once.
     using PlayerFinder = qe::Node* (*)(GameScene* scene);
     static void setPlayerFinder(PlayerFinder finder);
 
@@ -96,7 +98,11 @@ protected:
     bool isDeadlyToTouch() const;
     void report();
 
+    // Turns every named run into a wait of the time it had left, ending with its report.
+    void holdNamedRuns();
+
     // Whether the name marks a ghost, decided once from the name it was made with: the contact
     // test asks it every frame.
     bool ghost_ = false;
+    bool finderMissingSaid_ = false;
 };

@@ -3,7 +3,8 @@
 #include "BuildSettings.h"
 #include "app/LoadingLayer.h"
 #include "app/SoundControl.h"
-#include "data/FileOption.h"
+#include "data/DatabaseInstall.h"
+#include "data/StorageNotice.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
@@ -29,14 +30,27 @@ void GameApplication::installOnFirstRun() {
     qe::FileUtils* files = qe::FileUtils::getInstance();
     std::string source = files->fullPathForFilename(kDatabaseName);
     std::string destination = files->getWritablePath() + kDatabaseName;
-    // The installed database is the only first-run marker: the defaults go in with it, once.
-    if (FileOption::isFileExist(destination)) return;
+    storage::resetNotices();
     qe::UserDefault* store = qe::UserDefault::getInstance();
-    store->setIntegerForKey(settings::kLastSaveId, 0);
-    FileOption::copyData(source, destination);
-    store->setFloatForKey(settings::kMusicVolume, 0.4f);
-    store->setFloatForKey(settings::kEffectVolume, 0.6f);
-    store->setFloatForKey(settings::kMapScale, 1.0f);
+    // Only a database that is not there at all makes a first run: the defaults go in with it,
+    // once. One that is there is never overwritten (see DatabaseInstall).
+    bool firstRun = !install::databaseExists(destination);
+    if (firstRun) store->setIntegerForKey(settings::kLastSaveId, 0);
+    install::Result result = install::ensureDatabase(source, destination);
+    if (firstRun) {
+        store->setFloatForKey(settings::kMusicVolume, 0.4f);
+        store->setFloatForKey(settings::kEffectVolume, 0.6f);
+        store->setFloatForKey(settings::kMapScale, 1.0f);
+    }
+    if (!result.movedTo.empty()) {
+        // The fresh database has only empty slots: resuming the old one would load nothing.
+        store->setIntegerForKey(settings::kLastSaveId, 0);
+        storage::setLaunchNotice(storage::Notice::DatabaseMovedAside, result.movedTo + ": " + result.why);
+    } else if (!result.usable) {
+        storage::setLaunchNotice(storage::Notice::CannotRead, result.why);
+    } else if (!result.writable) {
+        storage::setLaunchNotice(storage::Notice::CannotSave, result.why);
+    }
 }
 
 bool GameApplication::applicationDidFinishLaunching() {

@@ -14,8 +14,9 @@ public:
 
     // The design size for a window of w x h pixels: 665 x 380 stretched to the window's aspect.
     static qe::Size fitDesignSize(float w, float h);
-    // Copies the database into the writable folder and writes the first-run settings, only
-    // when the database is not there yet.
+    // Copies the database into the writable folder and writes the first-run settings when the
+    // database is not there yet; a database that is there but cannot be used is kept aside and
+    // replaced. What the player must be told is left in storage::launchNotice().
     static void installOnFirstRun();
 
     static constexpr const char* kDatabaseName = schema::kDatabaseName;

@@ -1,6 +1,7 @@
 #include "app/MainMenuLayer.h"
 
 #include "app/SettingScene.h"
+#include "app/StorageNoticeLabel.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
@@ -77,6 +78,8 @@ bool MainMenuLayer::init() {
     focus = qe::FocusGroup::create();
     focus->setBackAction([this] { askToQuit(); });
     addChild(focus, kFocusZ);
+    // A saved game that was kept aside or cannot be saved is said here, before anyone plays.
+    if (qe::Node* notice = StorageNoticeLabel::createIfPending()) addChild(notice, 2);
 
     scheduleOnce(QE_SCHEDULE(MainMenuLayer::changeBg), kSplashSeconds);
     return true;

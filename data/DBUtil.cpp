@@ -49,6 +49,33 @@ std::string savepointName(size_t level) {
     return "qm_level_" + std::to_string(level);
 }
 
+// Enough for every query a map asks per frame, several times over.
+constexpr size_t kMaxStatements = 64;
+// How long a statement waits for a lock another connection holds before it fails.
+constexpr int kBusyTimeoutMs = 1000;
+
+// Statements that change the schema: prepared statements are dropped before they run.
+bool changesSchema(const std::string& sql) {
+    size_t i = sql.find_first_not_of(" \t\r\n");
+    if (i == std::string::npos) return false;
+    auto startsWith = [&](const char* word) {
+        for (size_t k = 0; word[k]; ++k) {
+            char c = i + k < sql.size() ? sql[i + k] : '\0';
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != word[k]) return false;
+        }
+        return true;
+    };
+    return startsWith("drop") || startsWith("create") || startsWith("alter");
+}
+
+bool onlySpace(const char* text) {
+    for (; text && *text; ++text) {
+        if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n' && *text != ';') return false;
+    }
+    return true;
+}
+
 } // namespace
 
 DBUtil* DBUtil::instance_ = nullptr;
@@ -59,11 +86,14 @@ DBUtil* DBUtil::getInstance() {
 }
 
 void DBUtil::destoryInstance() {
+    if (instance_) instance_->closeDB_finlally();
     delete instance_;
     instance_ = nullptr;
 }
 
-DBUtil::~DBUtil() = default;
+DBUtil::~DBUtil() {
+    closeDB_finlally();
+}
 
 void DBUtil::openDBWithName(const std::string& name) {
     if (db_) return;
@@ -88,6 +118,7 @@ void DBUtil::openDBWithName(const std::string& name) {
         sqlite3_close(db);
         return;
     }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // One process owns the file for the whole game: holding the lock spares every query of the
     // movement code the lock round trip and the check of the page cache against the file.
     char* message = nullptr;
@@ -106,6 +137,7 @@ void DBUtil::closeDB() {}
 
 void DBUtil::closeDB_finlally() {
     if (!db_) return;
+    dropStatements();
     // Closing inside an open transaction rolls it back, which is what leaving the game mid-save wants.
     int rc = sqlite3_close(db_);
     if (rc != SQLITE_OK) QE_LOG(kTag, "关闭数据库失败，错误码:%d，错误原因:%s\n", rc, sqlite3_errmsg(db_));
@@ -115,7 +147,7 @@ void DBUtil::closeDB_finlally() {
     ++generation_;
 }
 
-int DBUtil::exec(const std::string& sql, RowCallback callback, void* context, std::string& error) {
+int DBUtil::precheck(const std::string& sql, std::string& error) {
     error.clear();
     if (hook_) {
         int injected = hook_(sql);
@@ -128,17 +160,108 @@ int DBUtil::exec(const std::string& sql, RowCallback callback, void* context, st
         error = openError_.empty() ? sqlite3_errstr(SQLITE_CANTOPEN) : openError_;
         return openCode_ != 0 ? openCode_ : SQLITE_CANTOPEN;
     }
+    return SQLITE_OK;
+}
+
+void DBUtil::noteLoss() {
+    bool inTransaction = false;
+    for (const Level& level : levels_)
+        inTransaction = inTransaction || level.began;
+    if (inTransaction && sqlite3_get_autocommit(db_)) lost_ = true;
+}
+
+int DBUtil::rawExec(const std::string& sql, RowCallback callback, void* context, std::string& error) {
     char* message = nullptr;
     int rc = sqlite3_exec(db_, sql.c_str(), callback, context, &message);
     if (rc != SQLITE_OK) {
         error = message ? message : sqlite3_errmsg(db_);
-        bool inTransaction = false;
-        for (const Level& level : levels_)
-            inTransaction = inTransaction || level.began;
-        if (inTransaction && sqlite3_get_autocommit(db_)) lost_ = true;
+        noteLoss();
     }
     sqlite3_free(message);
     return rc;
+}
+
+int DBUtil::exec(const std::string& sql, RowCallback callback, void* context, std::string& error) {
+    int rc = precheck(sql, error);
+    if (rc != SQLITE_OK) return rc;
+    return rawExec(sql, callback, context, error);
+}
+
+sqlite3_stmt* DBUtil::cachedStatement(const std::string& sql, int& rc, std::string& error) {
+    rc = SQLITE_OK;
+    auto found = byText_.find(sql);
+    if (found != byText_.end()) {
+        statements_.splice(statements_.begin(), statements_, found->second);
+        return found->second->second;
+    }
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()) + 1, &statement, &tail);
+    if (rc != SQLITE_OK) {
+        error = sqlite3_errmsg(db_);
+        return nullptr;
+    }
+    // Several statements in one text, or none at all: sqlite3_exec runs those as they are.
+    if (!statement || !onlySpace(tail)) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    statements_.emplace_front(sql, statement);
+    byText_[sql] = statements_.begin();
+    if (statements_.size() > kMaxStatements) {
+        byText_.erase(statements_.back().first);
+        sqlite3_finalize(statements_.back().second);
+        statements_.pop_back();
+    }
+    return statement;
+}
+
+void DBUtil::dropStatements() {
+    for (auto& entry : statements_)
+        sqlite3_finalize(entry.second);
+    statements_.clear();
+    byText_.clear();
+}
+
+int DBUtil::query(const std::string& sql, const StepRow& row, RowCallback callback, void* context,
+                  std::string& error) {
+    int rc = precheck(sql, error);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_stmt* statement = cachedStatement(sql, rc, error);
+    if (rc != SQLITE_OK) return rc;
+    if (!statement) return rawExec(sql, callback, context, error);
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        row(statement);
+    if (rc == SQLITE_DONE) {
+        rc = SQLITE_OK;
+    } else {
+        error = sqlite3_errmsg(db_);
+        noteLoss();
+    }
+    // Reset at once: a statement left mid-way would hold its read open and block a later drop.
+    sqlite3_reset(statement);
+    return rc;
+}
+
+void DBUtil::excuseLastFailure(const Failure& before) {
+    if (failure_.code != 0) {
+        if (failure_.write)
+            --failedWrites_;
+        else
+            --failedReads_;
+    }
+    failure_ = before;
+}
+
+void DBUtil::noteFailure(int code, bool write, const std::string& sql, const std::string& text) {
+    failure_.code = code;
+    failure_.write = write;
+    failure_.text = text;
+    failure_.sql = sql;
+    if (write)
+        ++failedWrites_;
+    else
+        ++failedReads_;
 }
 
 int DBUtil::execUnlessLost(const std::string& sql, std::string& error) {
@@ -188,6 +311,7 @@ int DBUtil::comitTransaction(int result) {
         int rc = exec("commit transaction", nullptr, nullptr, error);
         if (rc != SQLITE_OK) {
             QE_LOG(kTag, "提交事务记录失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+            noteFailure(rc, true, "commit transaction", error);
             // A commit can fail and leave the transaction open (a busy or full disk); roll it back so
             // the next write does not silently join it.
             if (db_ && !sqlite3_get_autocommit(db_)) {
@@ -215,10 +339,14 @@ int DBUtil::comitTransaction(int result) {
 
 int DBUtil::runWrite(const std::string& sql, const char* failureFormat) {
     openDBWithName(schema::kDatabaseName);
+    if (changesSchema(sql)) dropStatements();
     beginTransaction();
     std::string error;
     int rc = execUnlessLost(sql, error);
-    if (rc != SQLITE_OK) QE_LOG(kTag, failureFormat, rc, error.c_str());
+    if (rc != SQLITE_OK) {
+        QE_LOG(kTag, failureFormat, rc, error.c_str());
+        noteFailure(rc, true, sql, error);
+    }
     int done = comitTransaction(rc);
     closeDB();
     return rc != SQLITE_OK ? rc : done;
@@ -240,8 +368,20 @@ DBUtil::Rows DBUtil::searchData(const std::string& sql) {
     openDBWithName(schema::kDatabaseName);
     Rows rows;
     std::string error;
-    int rc = exec(sql, collectRow, &rows, error);
-    if (rc != SQLITE_OK) QE_LOG(kTag, "查询失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+    auto addRow = [&rows](sqlite3_stmt* statement) {
+        Row row;
+        for (int i = 0, n = sqlite3_column_count(statement); i < n; ++i) {
+            const char* name = sqlite3_column_name(statement, i);
+            const unsigned char* value = sqlite3_column_text(statement, i);
+            row[name ? name : ""] = value ? reinterpret_cast<const char*>(value) : "";
+        }
+        rows.push_back(std::move(row));
+    };
+    int rc = query(sql, addRow, collectRow, &rows, error);
+    if (rc != SQLITE_OK) {
+        QE_LOG(kTag, "查询失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+        noteFailure(rc, false, sql, error);
+    }
     closeDB();
     return rows;
 }
@@ -254,8 +394,22 @@ int DBUtil::searchDataCount(const std::string& sql, int* resultCode) {
     openDBWithName(schema::kDatabaseName);
     int count = 0;
     std::string error;
-    int rc = exec(sql, storeCount, &count, error);
-    if (rc != SQLITE_OK) QE_LOG(kTag, "查询记录条数失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+    auto lastRow = [&count](sqlite3_stmt* statement) {
+        if (sqlite3_column_count(statement) <= 0) {
+            count = 0;
+        } else if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER) {
+            // What the text would say, without writing the number out and reading it back.
+            sqlite3_int64 v = sqlite3_column_int64(statement, 0);
+            count = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+        } else {
+            count = integerPart(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        }
+    };
+    int rc = query(sql, lastRow, storeCount, &count, error);
+    if (rc != SQLITE_OK) {
+        QE_LOG(kTag, "查询记录条数失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+        noteFailure(rc, false, sql, error);
+    }
     if (resultCode) *resultCode = rc;
     closeDB();
     return count;
@@ -268,16 +422,23 @@ bool DBUtil::isExistTableByName(const std::string& name) {
     bool exists = false;
     std::string error;
     int rc = exec(sql, storeTableExists, &exists, error);
-    if (rc != SQLITE_OK) QE_LOG(kTag, "查询表是否存在失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+    if (rc != SQLITE_OK) {
+        QE_LOG(kTag, "查询表是否存在失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+        noteFailure(rc, false, sql, error);
+    }
     return exists;
 }
 
 void DBUtil::createTable(const std::string& sql, const std::string& name) {
     openDBWithName(schema::kDatabaseName);
     if (!isExistTableByName(name)) {
+        dropStatements();
         std::string error;
         int rc = exec(sql, nullptr, nullptr, error);
-        if (rc != SQLITE_OK) QE_LOG(kTag, "创建表失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+        if (rc != SQLITE_OK) {
+            QE_LOG(kTag, "创建表失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+            noteFailure(rc, true, sql, error);
+        }
     }
     closeDB();
 }
@@ -287,9 +448,13 @@ void DBUtil::deleteTable(const std::string& sql, const std::string& name) {
     beginTransaction();
     int rc = SQLITE_OK;
     if (isExistTableByName(name)) {
+        dropStatements();
         std::string error;
         rc = execUnlessLost(sql, error);
-        if (rc != SQLITE_OK) QE_LOG(kTag, "删除表失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+        if (rc != SQLITE_OK) {
+            QE_LOG(kTag, "删除表失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
+            noteFailure(rc, true, sql, error);
+        }
     }
     comitTransaction(rc);
     closeDB();

@@ -10,15 +10,21 @@
 // transaction, every inner level a savepoint, so a save can be all-or-nothing while each write
 // still rolls back on its own.
 //
+// Queries keep their prepared statements, by SQL text, for as long as the connection lives: the
+// movement code asks the same few flags every frame, and preparing is most of a query's cost.
+//
 // WARNING: main thread only; there is no locking.
 #pragma once
 
 #include <functional>
+#include <list>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class DBUtil {
 public:
@@ -27,7 +33,8 @@ public:
     using Rows = std::vector<Row>;
 
     static DBUtil* getInstance();
-    // Deletes the singleton; an open connection is left as it is.
+    // Closes the connection and deletes the singleton. (A connection left open would keep the
+    // file's exclusive lock, and no new instance could read or write it.)
     static void destoryInstance();
     virtual ~DBUtil();
 
@@ -70,6 +77,24 @@ public:
     // Changes whenever the connection is closed for good, which also ends every open level.
     unsigned connectionGeneration() const { return generation_; }
 
+    // A statement that failed: what the game needs to tell a failed read from an empty answer
+    // and a lost write from a done one.
+    struct Failure {
+        int code = 0;       // SQLite's result code; 0 = nothing failed
+        bool write = false; // a write (progress may not be saved) rather than a read
+        std::string text;   // SQLite's error text
+        std::string sql;
+    };
+    // The last failure since the last clearLastFailure() (or since launch).
+    const Failure& lastFailure() const { return failure_; }
+    void clearLastFailure() { failure_ = Failure(); }
+    // Takes back the failure of a statement that was expected to fail (the drop of a table that
+    // is not there yet): it is no longer counted, and `before` is the last failure again.
+    void excuseLastFailure(const Failure& before);
+    // How many reads and writes have failed since launch; never cleared.
+    int failedReads() const { return failedReads_; }
+    int failedWrites() const { return failedWrites_; }
+
     // Fault injection for tests: called with every statement before it runs (transaction control
     // included). A non-zero return fails the statement with that code instead of running it.
     using StatementHook = std::function<int(const std::string& sql)>;
@@ -83,9 +108,22 @@ private:
     using RowCallback = int (*)(void*, int, char**, char**);
     // Runs one statement through the hook; on failure fills `error` with SQLite's text.
     int exec(const std::string& sql, RowCallback callback, void* context, std::string& error);
+    // The hook and the connection, before any statement runs: non-zero when it must not run.
+    int precheck(const std::string& sql, std::string& error);
+    int rawExec(const std::string& sql, RowCallback callback, void* context, std::string& error);
+    // Marks the open transaction lost when SQLite has just rolled it back after a failure.
+    void noteLoss();
     // The same for a statement inside the open transaction: nothing runs once it was lost.
     int execUnlessLost(const std::string& sql, std::string& error);
     int runWrite(const std::string& sql, const char* failureFormat);
+    // Runs a query through its cached statement, calling `row` for each row; falls back to
+    // sqlite3_exec for text that is not exactly one statement.
+    using StepRow = std::function<void(sqlite3_stmt*)>;
+    int query(const std::string& sql, const StepRow& row, RowCallback callback, void* context,
+              std::string& error);
+    sqlite3_stmt* cachedStatement(const std::string& sql, int& rc, std::string& error);
+    void dropStatements();
+    void noteFailure(int code, bool write, const std::string& sql, const std::string& text);
     // lost_: SQLite dropped the open transaction after a failure (it does so for I/O errors, a full
     // disk and the like); the levels still open must then run nothing more.
     struct Level {
@@ -99,6 +137,12 @@ private:
     int openCode_ = 0;
     std::string openError_;
     StatementHook hook_;
+    // Most recently used first; bounded so that queries of ever new keys do not pile up.
+    std::list<std::pair<std::string, sqlite3_stmt*>> statements_;
+    std::unordered_map<std::string, std::list<std::pair<std::string, sqlite3_stmt*>>::iterator> byText_;
+    Failure failure_;
+    int failedReads_ = 0;
+    int failedWrites_ = 0;
 
     static DBUtil* instance_;
 };

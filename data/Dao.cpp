@@ -164,8 +164,11 @@ int Dao::copyTable(const std::string& destination, const std::string& source) {
         QE_LOG(kTag, "复制表失败，表名无效:%s <- %s\n", destination.c_str(), source.c_str());
         return -1;
     }
+    DBUtil::Failure before = db()->lastFailure();
     int dropped = db()->updateData(sqltext::format("DROP TABLE %s  ", destination.c_str()));
-    // 1 is also what a table that is not there yet gives, as on a slot's first save.
+    // 1 is also what a table that is not there yet gives, as on a slot's first save; that
+    // failure is expected and is not the game's to report.
+    if (dropped == 1) db()->excuseLastFailure(before);
     if (dropped != 0 && dropped != 1) return -1;
     return db()->insertData(
         sqltext::format("CREATE TABLE  %s AS SELECT * FROM %s ", destination.c_str(), source.c_str()));
@@ -212,6 +215,14 @@ bool Dao::saveGame(const SaveData* data) {
     DBTransaction scope;
     if (!scope.began()) return false;
     bool failed = saveSaveData(data) != 0;
+    // A slot without its row (slot 7 of 6) would update nothing and still get snapshots.
+    if (!failed) {
+        int code = 0;
+        int rows = db()->searchDataCount(
+            sqltext::format("select count(1) from savedata where mid=%d", data->mid), &code);
+        if (code == 0 && rows <= 0) QE_LOG(kTag, "保存失败，没有存档%d\n", data->mid);
+        failed = code != 0 || rows <= 0;
+    }
     if (!failed) failed = saveOrUpdateFilesByID(data->mid);
     return scope.finish(failed ? kFailed : 0) == 0;
 }

@@ -68,6 +68,7 @@ public:
     static int copyTable(const std::string& destination, const std::string& source);
 
     // One whole save: the slot row and both snapshots, all in one transaction, so a failure at any
-    // step leaves the slot and its snapshots as they were. True when the save is done.
+    // step leaves the slot and its snapshots as they were. A slot that has no row is refused.
+    // True when the save is done.
     static bool saveGame(const SaveData* data);
 };

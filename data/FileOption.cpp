@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -40,6 +42,8 @@ void FileOption::copyData(const std::string& source, const std::string& destinat
     }
     bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
     ok = std::fflush(f) == 0 && ok;
+    // On the disk before it takes the real name: a power cut must not leave a named, empty file.
+    ok = ::fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     if (!ok) {
         QE_LOG(kTag, "copyData: cannot write %s: %s", temp.c_str(), std::strerror(errno));
@@ -49,6 +53,14 @@ void FileOption::copyData(const std::string& source, const std::string& destinat
     if (std::rename(temp.c_str(), destination.c_str()) != 0) {
         QE_LOG(kTag, "copyData: cannot move %s into place: %s", destination.c_str(), std::strerror(errno));
         std::remove(temp.c_str());
+        return;
+    }
+    // The new name itself lives in the folder.
+    std::string folder = destination.substr(0, destination.find_last_of('/') + 1);
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
 }
 
@@ -59,10 +71,21 @@ std::string FileOption::getFileByName(const std::string& name) {
         QE_LOG(kTag, "open file error.");
         return std::string();
     }
-    std::fseek(f, 0, SEEK_END);
-    long length = std::ftell(f);
+    // A folder opens for reading too, and "sizes" as 2^63 - 1: only a plain file is read.
+    struct stat info;
+    if (::fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) {
+        QE_LOG(kTag, "open file error.");
+        std::fclose(f);
+        return std::string();
+    }
+    long length = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
     std::rewind(f);
-    if (length < 0) length = 0;
+    if (length < 0) {
+        QE_LOG(kTag, "open file error.");
+        std::fclose(f);
+        return std::string();
+    }
     QE_LOG(kTag, "count the file content len = %d", static_cast<int>(length));
     char* buffer = static_cast<char*>(std::malloc(static_cast<size_t>(length) + 1));
     if (!buffer) {
@@ -90,9 +113,12 @@ bool FileOption::saveFile(const std::string& text, const std::string& name) {
     }
     // Up to the terminating zero, as a C string would be written.
     const char* c = text.c_str();
-    std::fwrite(c, 1, std::strlen(c), f);
-    std::fclose(f);
-    return true;
+    size_t length = std::strlen(c);
+    // A full device fails the write or only the close, when the buffer is flushed.
+    bool ok = std::fwrite(c, 1, length, f) == length;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) QE_LOG(kTag, "save file error.");
+    return ok;
 }
 
 bool FileOption::createFile(const std::string& path) {

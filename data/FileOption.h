@@ -10,11 +10,12 @@ public:
     static bool isFileExist(const std::string& path);
     // Copies the whole source (also from inside the app package) to the destination. A source
     // that cannot be read leaves the destination untouched; the copy goes through a temporary
-    // file, so the destination is never seen half written.
+    // file synced to disk before it is renamed, so the destination is never seen half written.
     static void copyData(const std::string& source, const std::string& destination);
-    // The text of writable path + name up to its first zero byte, or an empty string.
+    // The text of writable path + name up to its first zero byte, or an empty string (also for a
+    // folder or a file that cannot be sized).
     static std::string getFileByName(const std::string& name);
-    // Writes the text to writable path + name; true if written.
+    // Writes the text to writable path + name; true only if every byte was written and closed.
     static bool saveFile(const std::string& text, const std::string& name);
     // Creates or empties the file at the path.
     static bool createFile(const std::string& path);

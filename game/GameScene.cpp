@@ -18,6 +18,7 @@
 #include "rules/MapRules.h"
 #include "rules/StoryKeys.h"
 #include "ui/MenuLayer.h"
+#include "ui/kit/Create.h"
 #include "util/SettingKeys.h"
 #include "util/Utils.h"
 
@@ -62,12 +63,7 @@ std::string savedMapOf(int slot) {
 
 GameScene* GameScene::create() {
     auto* scene = new GameScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return kit::finishCreate(scene, scene->init());
 }
 
 qe::Scene* GameScene::createScene() {
@@ -183,13 +179,17 @@ void GameScene::initUI() {
 
     if (startRequested) {
         startRequested = false;
+        // As an exit would: the map and the point asked for are the current ones while it is built.
+        currentMapName = startMap;
+        entryPointName = startPoint;
         if (!rules::buildsOnArrival(startMap)) {
             // An ending's map is built by its talk, or never: shown here without the ending.
             QE_LOG(kTag, "%s is an ending's map: built to be looked at, without its ending",
                    startMap.c_str());
+            loadItemAtlas(startMap);
             qe::Vec2 entry = initTMXMap(startMap, startPoint);
             if (!tileMap) return;
-            currentMapName = shownMap_ = startMap;
+            shownMap_ = startMap;
             player->setPosition(entry);
             setViewpointCenter(entry);
             return;

@@ -24,6 +24,7 @@
 #include "actors/Player.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Layer.h"
 #include "ui/DialogSprite.h"
 #include "ui/InputLayer.h"
@@ -191,6 +192,8 @@ private:
     void dropCurrentMap();
     // The second half of a switch: the black layer fades away.
     void fadeBackIn();
+    // The frames of the map's own objects, when it has an atlas of its own.
+    static void loadItemAtlas(const std::string& file);
     // The opening talk of an ending, on a black screen without the controls.
     void startEndingScene(const std::string& scene);
 
@@ -219,5 +222,7 @@ private:
     std::string pendingFile_;
     // The map that is built and on screen; empty before the first and during an ending.
     std::string shownMap_;
+    // The pictures of the maps' ground, kept for the game (see initTMXMap).
+    qe::Vector<qe::Texture2D*> groundPictures_;
     bool uiBuilt_ = false;
 };

@@ -7,6 +7,7 @@
 #include "data/NPCInfo.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/Texture2D.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/GameGlobals.h"
 #include "game/GameScene.h"
@@ -71,6 +72,10 @@ qe::Vec2 GameScene::initTMXMap(std::string file, std::string point) {
     }
 
     tileMap = map;
+    // The ground's pictures stay for the game: the maps share six of them (9 MB in all), and
+    // decoding one again would cost a switch up to 9 ms.
+    for (qe::Texture2D* picture : tileMap->getTilesetTextures())
+        if (!groundPictures_.contains(picture)) groundPictures_.pushBack(picture);
     tileMap->addChild(player, kCharacterZ);
     gameLayer->addChild(tileMap, 0, tileMapTag);
 

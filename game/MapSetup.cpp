@@ -140,6 +140,15 @@ void GameScene::releaseResources() {
     qe::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
 }
 
+void GameScene::loadItemAtlas(const std::string& file) {
+    // The objects of most maps draw from an atlas of their own; nothing unloads it but the drop
+    // of what no one uses at the next switch.
+    std::string atlas = rules::itemAtlasOf(file);
+    if (atlas.empty()) return;
+    qe::Texture2D* texture = qe::TextureCache::getInstance()->addImage(atlas + ".pvr.ccz");
+    qe::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas + ".plist", texture);
+}
+
 void GameScene::startEndingScene(const std::string& scene) {
     headButton->setVisible(false);
     inputLayer->setVisible(false);
@@ -157,13 +166,7 @@ void GameScene::loadResourceAndMap(std::string name, qe::Vec2 position, std::str
     }
     const std::string& file = choice.file;
 
-    // The objects of most maps draw from an atlas of their own; nothing unloads it but the drop
-    // of what no one uses at the next switch.
-    std::string atlas = rules::itemAtlasOf(file);
-    if (!atlas.empty()) {
-        qe::Texture2D* texture = qe::TextureCache::getInstance()->addImage(atlas + ".pvr.ccz");
-        qe::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas + ".plist", texture);
-    }
+    loadItemAtlas(file);
 
     // The endings' maps play on an empty game layer: black.
     if (rules::buildsOnArrival(file)) {

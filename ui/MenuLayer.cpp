@@ -1,13 +1,10 @@
 #include "ui/MenuLayer.h"
 
+#include "ui/kit/Create.h"
+
 MenuLayer* MenuLayer::create(float width, float height, GameScene* scene) {
     auto* menu = new MenuLayer();
-    if (!menu->init(width, height, scene)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return kit::finishCreate(menu, menu->init(width, height, scene));
 }
 
 bool MenuLayer::init(float width, float height, GameScene* scene) {

@@ -29,7 +29,10 @@ const ActionManager::Element* ActionManager::find(const Node* target) const {
 
 void ActionManager::eraseIfEmpty(const Node* target) {
     auto it = elements_.find(target);
-    if (it != elements_.end() && it->second.actions.empty()) elements_.erase(it);
+    if (it != elements_.end() && it->second.actions.empty()) {
+        elements_.erase(it);
+        ++removals_;
+    }
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -39,7 +42,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e = &elements_[target];
         e->paused = paused;
         e->order = ++nextOrder_;
-        order_.emplace_back(target, e->order);
+        order_.push_back({target, e->order, e});
     }
     if (std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end()) return;
     action->retain();
@@ -53,6 +56,7 @@ bool ActionManager::detach(Node* target, Action* action) {
     auto it = std::find(e->actions.begin(), e->actions.end(), action);
     if (it == e->actions.end()) return false;
     e->actions.erase(it);
+    ++removals_;
     eraseIfEmpty(target);
     return true;
 }
@@ -70,6 +74,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (it == elements_.end()) return;
     std::vector<Action*> actions = std::move(it->second.actions);
     elements_.erase(it);
+    ++removals_;
     for (Action* a : actions) {
         a->stop();
         a->release();
@@ -116,23 +121,45 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::update(float dt) {
-    std::vector<std::pair<Node*, uint64_t>> order = order_;
-    std::vector<Action*> actions;
-    for (const auto& entry : order) {
-        Node* target = entry.first;
-        Element* e = find(target);
-        if (!e || e->order != entry.second || e->paused) continue;
+    // Forget targets whose actions are all gone; what stays points at live elements.
+    if (removals_ != removalsSwept_) {
+        order_.erase(std::remove_if(order_.begin(), order_.end(),
+                                    [this](const Entry& entry) {
+                                        const Element* e = find(entry.target);
+                                        return !e || e->order != entry.order;
+                                    }),
+                     order_.end());
+        removalsSwept_ = removals_;
+    }
+    // Elements stay where they are until something is removed (new ones do not move old ones):
+    // only after a call-back has removed an action or a node's actions are they looked up again.
+    targets_ = order_;
+    const uint64_t removalsAtStart = removals_;
+    for (const Entry& entry : targets_) {
+        Node* target = entry.target;
+        Element* e = entry.element;
+        if (removals_ != removalsAtStart) {
+            e = find(target);
+            if (!e || e->order != entry.order) continue;
+        }
+        if (e->paused) continue;
         // A call-back may remove and so free its own node; keep it until its actions are done.
         target->retain();
-        actions = e->actions;
-        for (Action* a : actions) {
-            e = find(target);
-            if (!e || std::find(e->actions.begin(), e->actions.end(), a) == e->actions.end()) continue;
+        stepping_ = e->actions;
+        const uint64_t removalsBefore = removals_;
+        for (Action* a : stepping_) {
+            bool moved = removals_ != removalsBefore;
+            if (moved) {
+                e = find(target);
+                if (!e || std::find(e->actions.begin(), e->actions.end(), a) == e->actions.end()) continue;
+            }
             if (e->paused) break;
             a->retain();
             a->step(dt);
-            e = find(target);
-            if (e && a->isDone() && std::find(e->actions.begin(), e->actions.end(), a) != e->actions.end()) {
+            moved = removals_ != removalsBefore;
+            if (moved) e = find(target);
+            if (e && a->isDone() &&
+                (!moved || std::find(e->actions.begin(), e->actions.end(), a) != e->actions.end())) {
                 detach(target, a);
                 a->stop();
                 a->release();
@@ -141,13 +168,6 @@ void ActionManager::update(float dt) {
         }
         target->release();
     }
-    // Forget targets whose actions are all gone.
-    order_.erase(std::remove_if(order_.begin(), order_.end(),
-                                [this](const std::pair<Node*, uint64_t>& p) {
-                                    const Element* e = find(p.first);
-                                    return !e || e->order != p.second;
-                                }),
-                 order_.end());
 }
 
 } // namespace qe

@@ -52,9 +52,22 @@ private:
     void eraseIfEmpty(const Node* target);
     bool detach(Node* target, Action* action); // true when it was there
 
+    // A target in arrival order; `element` is valid while no removal has happened since the
+    // last sweep of gone targets (removals_ == removalsSwept_).
+    struct Entry {
+        Node* target;
+        uint64_t order;
+        Element* element;
+    };
+
     std::unordered_map<const Node*, Element> elements_;
-    std::vector<std::pair<Node*, uint64_t>> order_;
+    std::vector<Entry> order_;
     uint64_t nextOrder_ = 0;
+    uint64_t removals_ = 0;      // actions or elements taken away, ever
+    uint64_t removalsSwept_ = 0; // removals_ when order_ was last cleared of gone targets
+    // Scratch lists of update, kept for their room.
+    std::vector<Entry> targets_;
+    std::vector<Action*> stepping_;
 };
 
 } // namespace qe

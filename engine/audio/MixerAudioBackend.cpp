@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/SoundFile.h"
 #include "engine/base/Log.h"
 
 namespace qe {
@@ -15,6 +16,19 @@ constexpr int kChannels = 32;
 
 int toMixerVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// The decoder the file's first bytes chose, so that the mixer never guesses one.
+Mix_MusicType musicTypeOf(SoundFormat format) {
+    switch (format) {
+    case SoundFormat::Wav:
+        return MUS_WAV;
+    case SoundFormat::Mp3:
+        return MUS_MP3;
+    case SoundFormat::Unknown:
+        break;
+    }
+    return MUS_NONE;
 }
 
 } // namespace
@@ -47,7 +61,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
 MixerAudioBackend::~MixerAudioBackend() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
+    freeMusic();
     for (auto& kv : chunks_)
         Mix_FreeChunk(kv.second);
     Mix_CloseAudio();
@@ -58,13 +72,22 @@ MixerAudioBackend::~MixerAudioBackend() {
 void MixerAudioBackend::playMusic(const std::string& file, const std::string& path, bool loop, float volume) {
     Mix_HaltMusic();
     if (!music_ || musicPath_ != path) {
-        if (music_) Mix_FreeMusic(music_);
+        freeMusic();
         musicPath_.clear();
-        music_ = Mix_LoadMUS(path.c_str());
+        std::string error;
+        // The stream stays ours: some of the mixer's failures would leave it open.
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        if (!rw) error = SDL_GetError();
+        SoundFormat format = SoundFormat::Unknown;
+        bool sane = rw && checkSoundStream(rw, error, &format);
+        music_ = sane ? Mix_LoadMUSType_RW(rw, musicTypeOf(format), 0) : nullptr;
         if (!music_) {
-            QE_LOG("audio", "cannot decode music '%s' (%s): %s", file.c_str(), path.c_str(), Mix_GetError());
+            if (rw) SDL_RWclose(rw);
+            QE_LOG("audio", "cannot decode music '%s' (%s): %s", file.c_str(), path.c_str(),
+                   sane ? Mix_GetError() : error.c_str());
             return;
         }
+        musicStream_ = rw;
         musicPath_ = path;
     }
     Mix_VolumeMusic(toMixerVolume(volume));
@@ -76,10 +99,16 @@ void MixerAudioBackend::playMusic(const std::string& file, const std::string& pa
 void MixerAudioBackend::stopMusic(bool releaseData) {
     Mix_HaltMusic();
     if (releaseData && music_) {
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
+        freeMusic();
         musicPath_.clear();
     }
+}
+
+void MixerAudioBackend::freeMusic() {
+    if (music_) Mix_FreeMusic(music_);
+    music_ = nullptr;
+    if (musicStream_) SDL_RWclose(musicStream_);
+    musicStream_ = nullptr;
 }
 
 void MixerAudioBackend::pauseMusic() {
@@ -99,9 +128,15 @@ Mix_Chunk* MixerAudioBackend::chunkFor(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
     if (std::find(failed_.begin(), failed_.end(), path) != failed_.end()) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    std::string error;
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) error = SDL_GetError();
+    bool sane = rw && checkSoundStream(rw, error);
+    // An effect is decoded whole here, so the stream can be closed at once (by us: see above).
+    Mix_Chunk* chunk = sane ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!chunk) {
-        QE_LOG("audio", "cannot decode effect '%s': %s", path.c_str(), Mix_GetError());
+        QE_LOG("audio", "cannot decode effect '%s': %s", path.c_str(), sane ? Mix_GetError() : error.c_str());
         failed_.push_back(path);
         return nullptr;
     }

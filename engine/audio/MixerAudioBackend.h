@@ -10,6 +10,7 @@
 
 struct _Mix_Music;
 struct Mix_Chunk;
+struct SDL_RWops;
 
 namespace qe {
 
@@ -40,6 +41,8 @@ private:
     void applyChannelVolume(int channel);
 
     _Mix_Music* music_ = nullptr;
+    SDL_RWops* musicStream_ = nullptr; // the music's file, ours to close after the music is freed
+    void freeMusic();
     std::string musicPath_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::vector<std::string> failed_; // paths that did not decode, logged once

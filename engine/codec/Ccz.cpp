@@ -3,11 +3,16 @@
 #include <cstring>
 #include <zlib.h>
 
+#include "engine/codec/Png.h"
+#include "engine/codec/Pvr.h"
+
 namespace qe {
 namespace codec {
 namespace {
 
 const char kMagic[4] = {'Q', 'C', 'Z', '1'};
+// Room for the PVR metadata blocks beside the pixels (the packer writes none).
+constexpr uint64_t kMaxCczMetadata = 1 << 20;
 constexpr uint16_t kFlagEncrypted = 1;
 
 void put16(std::vector<uint8_t>& v, uint16_t x) {
@@ -101,8 +106,13 @@ bool cczDecode(const uint8_t* data, size_t length, const CczKey* key, std::vecto
         error = "unknown compression " + std::to_string(compression);
         return false;
     }
-    if (rawLength > (256u << 20)) {
-        error = "uncompressed length too large";
+    // The claimed length is checked before anything is allocated for it: no bigger than the
+    // largest picture allowed, and no more than the payload can inflate to.
+    const uint64_t payloadLength = length - kCczHeaderSize;
+    if (rawLength > kPvrHeaderSize + kMaxCczMetadata + kMaxPicturePixels * 4 ||
+        rawLength > payloadLength * kMaxDeflateRatio + 64) {
+        error = "uncompressed length " + std::to_string(rawLength) + " too large for " +
+                std::to_string(payloadLength) + " bytes of payload";
         return false;
     }
     std::vector<uint8_t> payload(data + kCczHeaderSize, data + length);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/codec/Png.h"
+
 namespace qe {
 namespace codec {
 namespace {
@@ -65,10 +67,7 @@ bool pvrDecode(const uint8_t* data, size_t length, int& width, int& height, std:
         error = "unsupported PVR channel type";
         return false;
     }
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) {
-        error = "bad PVR size";
-        return false;
-    }
+    if (!pictureSizeAllowed(w, h, error)) return false;
     size_t start = kPvrHeaderSize + static_cast<size_t>(metaSize);
     size_t need = static_cast<size_t>(w) * h * static_cast<size_t>(bytesPerPixel);
     if (start > length || length - start < need) {

@@ -267,10 +267,14 @@ void ParticleSystem::update(float dt) {
     if (active_ && emissionRate_ > 0.0f) {
         const float interval = 1.0f / emissionRate_;
         if (static_cast<int>(particles_.size()) < total_) emitCounter_ += dt;
-        while (static_cast<int>(particles_.size()) < total_ && emitCounter_ > interval) {
+        // Births are tried at most once per free place: particles that cannot be born (no
+        // lifespan) at a huge or infinite rate would otherwise keep this loop going for ever.
+        int tries = total_ - static_cast<int>(particles_.size());
+        while (tries-- > 0 && emitCounter_ > interval) {
             emit();
             emitCounter_ -= interval;
         }
+        if (tries < 0) emitCounter_ = std::min(emitCounter_, interval);
         // A full pool does not save up particles for later bursts.
         if (static_cast<int>(particles_.size()) >= total_) emitCounter_ = 0.0f;
         elapsed_ += dt;

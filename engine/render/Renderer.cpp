@@ -8,9 +8,7 @@
 
 namespace qe {
 
-namespace {
-
-SDL_BlendMode sdlBlend(BlendMode b) {
+SDL_BlendMode toSdlBlendMode(BlendMode b) {
     switch (b) {
     case BlendMode::Alpha:
         return SDL_BLENDMODE_BLEND;
@@ -23,6 +21,8 @@ SDL_BlendMode sdlBlend(BlendMode b) {
     }
     return SDL_BLENDMODE_BLEND;
 }
+
+namespace {
 
 // The eight ways a picture can lie, as 2x2 integer matrices on screen coordinates (y down).
 struct Orient {
@@ -90,6 +90,58 @@ bool toPixels(const Affine& t, const Rect& local, float scale, Vec2 offset, int 
     return out.w > 0.0f && out.h > 0.0f;
 }
 
+// Cuts a copy that reaches past `area` to the source pixels that can be seen there. `dst` is
+// the copy's place on screen and `m` how the stored picture lies in it. SDL cuts a rectangle
+// to whole pixels by truncating each number; the cut starts from that same rectangle and hands
+// back whole numbers, so the kept part lands where it did in the whole copy (up to a rounding
+// step where a source pixel is not a whole number of screen pixels). False when none is seen.
+bool cutToArea(SDL_FRect& dst, SDL_Rect& src, const Orient& m, const SDL_Rect& area, bool linear) {
+    const float ax0 = static_cast<float>(area.x), ay0 = static_cast<float>(area.y);
+    const float ax1 = ax0 + static_cast<float>(area.w), ay1 = ay0 + static_cast<float>(area.h);
+    if (dst.x >= ax0 && dst.y >= ay0 && dst.x + dst.w <= ax1 && dst.y + dst.h <= ay1) return true;
+    const float x = std::trunc(dst.x), y = std::trunc(dst.y);
+    const float w = std::trunc(dst.w), h = std::trunc(dst.h);
+    if (w <= 0.0f || h <= 0.0f || src.w <= 0 || src.h <= 0) return false;
+    // Screen x runs along the stored picture's rows when m.a is set, else along its columns.
+    const bool xAlongRows = m.a != 0;
+    const int nx = xAlongRows ? src.w : src.h, ny = xAlongRows ? src.h : src.w;
+    const int signX = xAlongRows ? m.a : m.b, signY = xAlongRows ? m.d : m.c;
+    auto span = [linear](float base, float length, int n, float lo, float hi, int& k0, int& k1) {
+        const float cell = length / static_cast<float>(n);
+        k0 = std::clamp(static_cast<int>(std::floor((lo - base) / cell)), 0, n);
+        k1 = std::clamp(static_cast<int>(std::ceil((hi - base) / cell)), 0, n);
+        // A scaled linear copy blends each screen pixel with the next source pixel: keep it.
+        if (linear && std::fabs(cell - 1.0f) > 1e-4f) {
+            k0 = std::max(0, k0 - 1);
+            k1 = std::min(n, k1 + 1);
+        }
+        return k1 > k0;
+    };
+    int kx0, kx1, ky0, ky1;
+    if (!span(x, w, nx, ax0, ax1, kx0, kx1) || !span(y, h, ny, ay0, ay1, ky0, ky1)) return false;
+    auto edge = [](float base, float length, int n, int k) {
+        return base + std::round(length * static_cast<float>(k) / static_cast<float>(n));
+    };
+    const float x0 = edge(x, w, nx, kx0), x1 = edge(x, w, nx, kx1);
+    const float y0 = edge(y, h, ny, ky0), y1 = edge(y, h, ny, ky1);
+    if (x1 <= x0 || y1 <= y0) return false;
+    dst = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    // The kept cells, counted from the stored picture's own end when the axis runs backwards.
+    auto stored = [](int sign, int n, int k0, int k1, int& from, int& count) {
+        from = sign > 0 ? k0 : n - k1;
+        count = k1 - k0;
+    };
+    int a0, an, b0, bn; // along the screen's x, then y
+    stored(signX, nx, kx0, kx1, a0, an);
+    stored(signY, ny, ky0, ky1, b0, bn);
+    if (xAlongRows) {
+        src = SDL_Rect{src.x + a0, src.y + b0, an, bn};
+    } else {
+        src = SDL_Rect{src.x + b0, src.y + a0, bn, an};
+    }
+    return true;
+}
+
 // Hands a pixel clip to SDL.
 void setSdlClip(SDL_Renderer* sdl, const Rect& r) {
     SDL_Rect px{static_cast<int>(std::floor(r.origin.x)), static_cast<int>(std::floor(r.origin.y)),
@@ -115,7 +167,7 @@ void Renderer::setViewport(const Size& designSize, int pixelWidth, int pixelHeig
 }
 
 void Renderer::clear(const Color4B& color) {
-    if (!sdl_) return;
+    if (!sdl_ || dryRun_) return;
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl_);
 }
@@ -123,7 +175,7 @@ void Renderer::clear(const Color4B& color) {
 void Renderer::beginFrame() {
     drawCalls_ = 0;
     clips_.clear();
-    if (sdl_) SDL_RenderSetClipRect(sdl_, nullptr);
+    if (sdl_ && !dryRun_) SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
 void Renderer::drawTexture(Texture2D* texture, const Rect& source, unsigned flags, const Affine& transform,
@@ -132,8 +184,6 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& source, unsigned flag
     SDL_FRect dst;
     bool mx = false, my = false;
     if (!toPixels(transform, local, scale_, offsetPx_, pixelWidth_, pixelHeight_, dst, mx, my)) return;
-    SDL_Texture* handle = texture->getHandle(sdl_);
-    if (!handle) return;
 
     const bool rotated = (flags & kQuadRotated) != 0;
     SDL_Rect src;
@@ -145,27 +195,42 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& source, unsigned flag
     src.w = rotated ? h : w;
     src.h = rotated ? w : h;
 
-    SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(handle, opacity);
-    SDL_SetTextureBlendMode(handle, sdlBlend(blend));
-
     bool flipX = ((flags & kQuadFlipX) != 0) != mx;
     bool flipY = ((flags & kQuadFlipY) != 0) != my;
     bool diagonal = (flags & kQuadFlipDiagonal) != 0;
-    ++drawCalls_;
-    if (!rotated && !flipX && !flipY && !diagonal) {
-        if (record_)
-            record_->push_back({texture, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, 0, false,
-                                Color4B(color, opacity), blend});
-        SDL_RenderCopyF(sdl_, handle, &src, &dst);
-        return;
-    }
     // What was stored turned back upright, then the diagonal flip, then the mirrors.
     Orient m = kIdentity;
     if (rotated) m = kClockwise * kClockwise * kClockwise;
     if (diagonal) m = kTranspose * m;
     if (flipX) m = kMirrorX * m;
     if (flipY) m = kMirrorY * m;
+    if (cutToVisible_) {
+        SDL_Rect area{0, 0, pixelWidth_, pixelHeight_};
+        if (!clips_.empty()) {
+            const Rect& c = clips_.back();
+            SDL_Rect clip{static_cast<int>(std::floor(c.origin.x)), static_cast<int>(std::floor(c.origin.y)),
+                          static_cast<int>(std::ceil(c.size.width)),
+                          static_cast<int>(std::ceil(c.size.height))};
+            if (!SDL_IntersectRect(&area, &clip, &area)) return;
+        }
+        if (!cutToArea(dst, src, m, area, texture->getFilter() == Texture2D::Filter::Linear)) return;
+    }
+
+    SDL_Texture* handle = dryRun_ ? nullptr : texture->getHandle(sdl_);
+    if (!handle && !dryRun_) return;
+    if (handle) {
+        SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(handle, opacity);
+        SDL_SetTextureBlendMode(handle, toSdlBlendMode(blend));
+    }
+    ++drawCalls_;
+    if (m == kIdentity) {
+        if (record_)
+            record_->push_back({texture, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, 0, false,
+                                Color4B(color, opacity), blend});
+        if (handle) SDL_RenderCopyF(sdl_, handle, &src, &dst);
+        return;
+    }
     SDL_RendererFlip flip;
     int turns = 0;
     toSdl(m, flip, turns);
@@ -209,7 +274,7 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& source, unsigned flag
         record_->push_back({texture, src.x, src.y, src.w, src.h, box.x, box.y, box.w, box.h, turns,
                             flip == SDL_FLIP_HORIZONTAL, Color4B(color, opacity), blend, pivotPtr != nullptr,
                             pivot.x, pivot.y});
-    SDL_RenderCopyExF(sdl_, handle, &src, &box, 90.0 * turns, pivotPtr, flip);
+    if (handle) SDL_RenderCopyExF(sdl_, handle, &src, &box, 90.0 * turns, pivotPtr, flip);
 }
 
 void Renderer::fillRect(const Affine& transform, const Rect& local, const Color4B& color, BlendMode blend) {
@@ -217,9 +282,11 @@ void Renderer::fillRect(const Affine& transform, const Rect& local, const Color4
     SDL_FRect dst;
     bool mx = false, my = false;
     if (!toPixels(transform, local, scale_, offsetPx_, pixelWidth_, pixelHeight_, dst, mx, my)) return;
-    SDL_SetRenderDrawBlendMode(sdl_, sdlBlend(blend));
-    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(sdl_, &dst);
+    if (!dryRun_) {
+        SDL_SetRenderDrawBlendMode(sdl_, toSdlBlendMode(blend));
+        SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(sdl_, &dst);
+    }
     ++drawCalls_;
     if (record_)
         record_->push_back({nullptr, 0, 0, 0, 0, dst.x, dst.y, dst.w, dst.h, 0, false, color, blend});
@@ -237,13 +304,13 @@ void Renderer::pushClip(const Affine& transform, const Rect& local) {
         r = Rect(l, t, std::fmax(0.0f, rr - l), std::fmax(0.0f, b - t));
     }
     clips_.push_back(r);
-    if (sdl_) setSdlClip(sdl_, r);
+    if (sdl_ && !dryRun_) setSdlClip(sdl_, r);
 }
 
 void Renderer::popClip() {
     if (clips_.empty()) return;
     clips_.pop_back();
-    if (!sdl_) return;
+    if (!sdl_ || dryRun_) return;
     if (clips_.empty()) {
         SDL_RenderSetClipRect(sdl_, nullptr);
         return;

@@ -4,6 +4,7 @@
 // The director sets the design-to-pixel mapping (the no-border fit). Nodes never talk to SDL.
 #pragma once
 
+#include <SDL_blendmode.h>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace qe {
 class Texture2D;
 
 enum class BlendMode { Alpha, Additive, Multiply, None };
+
+// The SDL blend mode that draws a BlendMode.
+SDL_BlendMode toSdlBlendMode(BlendMode mode);
 
 // Flags of a quad's texture mapping. Rotated = the pixels were packed rotated 90 degrees
 // clockwise in the texture (atlas frames); the flips mirror the drawn picture.
@@ -61,6 +65,16 @@ public:
     // The part of the world that the output shows.
     Rect getVisibleWorldRect() const;
 
+    // On (the default): a copy that reaches past the visible area is cut to it on whole source
+    // pixels before SDL sees it, keeping one more source pixel at each cut when filtered linearly.
+    // SDL's software renderer would otherwise scale the whole copy into a temporary surface
+    // before clipping (64 MiB a frame for a full-screen veil at scale 16). Off: SDL gets the
+    // whole copy, as a comparison for tests and the bench.
+    void setCutToVisible(bool on) { cutToVisible_ = on; }
+    // On: everything up to the backend calls (the walk, culling, cuts, records, counters), but no
+    // drawing and no uploads; the bench times the engine's own share of a frame with it.
+    void setDryRun(bool on) { dryRun_ = on; }
+
     // Counters for the benchmark and the tests, reset by beginFrame.
     void beginFrame();
     int getDrawCalls() const { return drawCalls_; }
@@ -89,6 +103,8 @@ private:
     Vec2 offsetPx_;
     std::vector<Rect> clips_; // in pixels, y down
     int drawCalls_ = 0;
+    bool cutToVisible_ = true;
+    bool dryRun_ = false;
     std::vector<DrawRecord>* record_ = nullptr;
 };
 

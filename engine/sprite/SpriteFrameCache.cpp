@@ -1,5 +1,6 @@
 #include "engine/sprite/SpriteFrameCache.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -72,7 +73,8 @@ bool readFrame(int format, const ValueMap& d, FrameGeometry& g, std::string& err
                       d.get("height").asFloat());
         g.offset = Vec2(d.get("offsetX").asFloat(), d.get("offsetY").asFloat());
         g.original = Size(d.get("originalWidth").asFloat(), d.get("originalHeight").asFloat());
-        if (g.original.width <= 0 || g.original.height <= 0) g.original = g.rect.size;
+        if (!(g.original.width > 0) || !(g.original.height > 0)) g.original = g.rect.size;
+        if (!std::isfinite(g.offset.x) || !std::isfinite(g.offset.y)) g.offset = Vec2::ZERO;
         return true;
     }
     const bool v3 = format == 3;
@@ -82,16 +84,18 @@ bool readFrame(int format, const ValueMap& d, FrameGeometry& g, std::string& err
     }
     g.rotated = d.get(v3 ? "textureRotated" : "rotated").asBool();
     float ox = 0, oy = 0;
-    if (!readPair(d, v3 ? "spriteOffset" : "offset", ox, oy)) ox = oy = 0;
+    if (!readPair(d, v3 ? "spriteOffset" : "offset", ox, oy) || !std::isfinite(ox) || !std::isfinite(oy))
+        ox = oy = 0;
     g.offset = Vec2(ox, oy);
     float sw = 0, sh = 0;
-    if (!readPair(d, v3 ? "spriteSourceSize" : "sourceSize", sw, sh) || sw <= 0 || sh <= 0) {
+    if (!readPair(d, v3 ? "spriteSourceSize" : "sourceSize", sw, sh) || !(sw > 0) || !(sh > 0) ||
+        !std::isfinite(sw) || !std::isfinite(sh)) {
         sw = g.rect.size.width;
         sh = g.rect.size.height;
     }
     g.original = Size(sw, sh);
     float ax = 0, ay = 0;
-    if (v3 && readPair(d, "anchor", ax, ay)) {
+    if (v3 && readPair(d, "anchor", ax, ay) && std::isfinite(ax) && std::isfinite(ay)) {
         g.hasAnchor = true;
         g.anchor = Vec2(ax, ay);
     }
@@ -169,9 +173,11 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const ValueMap& dict,
         // A rotated frame covers h x w pixels of the texture.
         float spanW = g.rotated ? g.rect.size.height : g.rect.size.width;
         float spanH = g.rotated ? g.rect.size.width : g.rect.size.height;
-        if (ok &&
-            (g.rect.origin.x < 0 || g.rect.origin.y < 0 || g.rect.size.width <= 0 ||
-             g.rect.size.height <= 0 || g.rect.origin.x + spanW > texW || g.rect.origin.y + spanH > texH)) {
+        // Asked the positive way round, so that NaN, which fails every comparison, fails it too.
+        bool inside = g.rect.origin.x >= 0 && g.rect.origin.y >= 0 && g.rect.size.width > 0 &&
+                      g.rect.size.height > 0 && g.rect.origin.x + spanW <= texW &&
+                      g.rect.origin.y + spanH <= texH;
+        if (ok && !inside) {
             ok = false;
             missing = "a rectangle inside the texture";
         }

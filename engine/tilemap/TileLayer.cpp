@@ -43,12 +43,15 @@ TileSheets::TileSheets(std::vector<TilesetInfo> infos) : infos_(std::move(infos)
     textures_.resize(infos_.size(), nullptr);
     tileTextures_.resize(infos_.size());
     for (size_t i = 0; i < infos_.size(); ++i) {
-        const TilesetInfo& ts = infos_[i];
+        TilesetInfo& ts = infos_[i];
         if (!ts.imagePath.empty()) {
             Texture2D* t = ts.hasColorKey ? keyedPicture(ts) : cache->addImage(ts.imagePath);
             if (t) {
                 t->retain();
                 textures_[i] = t;
+                // A tileset that gives neither its grid nor its picture's size is laid out by the
+                // picture itself; a sheet read as one column would draw the wrong tiles.
+                if (ts.columns <= 0) ts.fillGridFromPicture(t->getPixelsWide(), t->getPixelsHigh());
             }
         }
         for (const auto& kv : ts.tileImages) {
@@ -113,8 +116,9 @@ TileLayer* TileLayer::create(TileLayerInfo&& info, int tileWidth, int tileHeight
     layer->setOpacity(static_cast<uint8_t>(std::lround(std::clamp(info.opacity, 0.0f, 1.0f) * 255.0f)));
     layer->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     layer->setPosition(Vec2(info.offset.x, -info.offset.y));
-    layer->setContentSize(
-        Size(static_cast<float>(info.width * tileWidth), static_cast<float>(info.height * tileHeight)));
+    // In floats: a wide layer of wide tiles does not fit an int in pixels.
+    layer->setContentSize(Size(static_cast<float>(info.width) * static_cast<float>(tileWidth),
+                               static_cast<float>(info.height) * static_cast<float>(tileHeight)));
 
     // Which tilesets the layer uses, and how far their tiles reach beyond one cell.
     std::vector<bool> used(layer->sheets_->getInfos().size(), false);

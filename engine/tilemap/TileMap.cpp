@@ -73,4 +73,12 @@ const ValueMap* TileMap::getPropertiesForGID(uint32_t gid) const {
     return sheets_->propertiesForGid(gid);
 }
 
+std::vector<Texture2D*> TileMap::getTilesetTextures() const {
+    std::vector<Texture2D*> out;
+    if (!sheets_) return out;
+    for (size_t i = 0; i < sheets_->getInfos().size(); ++i)
+        if (Texture2D* t = sheets_->getTexture(i)) out.push_back(t);
+    return out;
+}
+
 } // namespace qe

@@ -30,6 +30,9 @@ public:
 
     // The properties of a tile (values as text), or none for gid 0 and tiles without any.
     const ValueMap* getPropertiesForGID(uint32_t gid) const;
+    // The pictures of its tilesets, as the map holds them; a tileset whose picture is missing has
+    // none.
+    std::vector<Texture2D*> getTilesetTextures() const;
 
     const ValueMap& getProperties() const { return properties_; }
     const Value& getProperty(const std::string& name) const { return properties_.get(name); }

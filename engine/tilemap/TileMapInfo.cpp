@@ -33,7 +33,10 @@ std::string propertyText(const pugi::xml_node& p) {
     return value ? std::string(value.value()) : std::string(p.text().get());
 }
 
-void readProperties(const pugi::xml_node& owner, ValueMap& out, bool typed) {
+// Class-typed properties nest; a file may nest them without end, and each level is a stack frame.
+constexpr int kMaxPropertyDepth = 32;
+
+void readProperties(const pugi::xml_node& owner, ValueMap& out, bool typed, int depth = 0) {
     for (pugi::xml_node p : owner.child("properties").children("property")) {
         std::string name = p.attribute("name").value();
         if (name.empty()) continue;
@@ -49,7 +52,13 @@ void readProperties(const pugi::xml_node& owner, ValueMap& out, bool typed) {
             out[name] = Value(text == "true" || text == "1");
         } else if (type == "class") {
             ValueMap members;
-            readProperties(p, members, true);
+            if (depth < kMaxPropertyDepth) {
+                readProperties(p, members, true, depth + 1);
+            } else {
+                QE_LOG("tilemap",
+                       "property '%s' nests classes deeper than %d levels; its members are dropped",
+                       name.c_str(), kMaxPropertyDepth);
+            }
             out[name] = Value(std::move(members));
         } else {
             out[name] = Value(text);
@@ -175,12 +184,22 @@ bool TilesetInfo::containsGid(uint32_t id) const {
 }
 
 Rect TilesetInfo::sourceRect(uint32_t localId) const {
-    int cols = columns > 0 ? columns : 1;
-    int col = static_cast<int>(localId % static_cast<uint32_t>(cols));
-    int row = static_cast<int>(localId / static_cast<uint32_t>(cols));
+    uint32_t cols = columns > 0 ? static_cast<uint32_t>(columns) : 1u;
+    // In doubles: a large id times the row height does not fit an int.
+    double col = static_cast<double>(localId % cols);
+    double row = static_cast<double>(localId / cols);
     return Rect(static_cast<float>(margin + col * (tileWidth + spacing)),
                 static_cast<float>(margin + row * (tileHeight + spacing)), static_cast<float>(tileWidth),
                 static_cast<float>(tileHeight));
+}
+
+void TilesetInfo::fillGridFromPicture(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (columns <= 0) columns = std::max(0, (width - 2 * margin + spacing) / (tileWidth + spacing));
+    if (tileCount <= 0 && columns > 0) {
+        int rows = std::max(0, (height - 2 * margin + spacing) / (tileHeight + spacing));
+        tileCount = rows * columns;
+    }
 }
 
 ValueMap ObjectGroup::getObject(const std::string& name) const {
@@ -260,13 +279,7 @@ struct TileMapParser {
                 QE_LOG("tilemap", "map %s: tileset '%s': cannot find its image %s; its tiles are not drawn",
                        shown.c_str(), ts.name.c_str(), ts.imageSource.c_str());
             }
-            if (ts.columns <= 0 && ts.imageWidth > 0) {
-                ts.columns = (ts.imageWidth - 2 * ts.margin + ts.spacing) / (ts.tileWidth + ts.spacing);
-            }
-            if (ts.tileCount <= 0 && ts.columns > 0 && ts.imageHeight > 0) {
-                int rows = (ts.imageHeight - 2 * ts.margin + ts.spacing) / (ts.tileHeight + ts.spacing);
-                ts.tileCount = rows * ts.columns;
-            }
+            ts.fillGridFromPicture(ts.imageWidth, ts.imageHeight);
         }
         for (pugi::xml_node tile : node.children("tile")) {
             uint32_t id = static_cast<uint32_t>(tile.attribute("id").as_uint(0));
@@ -402,7 +415,10 @@ struct TileMapParser {
                         obj[kv.first] = kv.second;
                 }
             }
-            readProperties(o, obj, true);
+            ValueMap own;
+            readProperties(o, own, true);
+            for (const auto& kv : own)
+                obj[kv.first] = kv.second;
 
             float yUp;
             if (shape == "point") {
@@ -424,7 +440,16 @@ struct TileMapParser {
             obj["height"] = Value(h);
             obj["shape"] = Value(shape);
             if (o.attribute("rotation")) obj["rotation"] = Value(floatAttr(o, "rotation"));
-            if (gid != 0) obj["gid"] = Value(static_cast<int>(gid & kTileIdMask));
+            if (gid != 0) {
+                obj["gid"] = Value(static_cast<int>(gid & kTileIdMask));
+                obj["flippedHorizontally"] = Value((gid & kTileFlippedHorizontally) != 0);
+                obj["flippedVertically"] = Value((gid & kTileFlippedVertically) != 0);
+                obj["flippedDiagonally"] = Value((gid & kTileFlippedDiagonally) != 0);
+            }
+            if (pugi::xml_node text = o.child("text")) obj["text"] = Value(std::string(text.text().get()));
+            // The built-in fields above take their names; the object's own properties stay whole
+            // here, also those named like one of them ("name", "x", "type").
+            obj["properties"] = Value(std::move(own));
             if (o.attribute("visible")) obj["visible"] = Value(intAttr(o, "visible", 1) != 0);
             pugi::xml_node poly = o.child("polygon");
             if (!poly) poly = o.child("polyline");

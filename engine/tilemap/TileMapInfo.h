@@ -56,6 +56,8 @@ struct TilesetInfo {
     bool containsGid(uint32_t id) const;
     // The tile's pixels in the tileset picture (y down), for a single-picture tileset.
     Rect sourceRect(uint32_t localId) const;
+    // Sets the column and tile counts the file left out from the picture's size in pixels.
+    void fillGridFromPicture(int width, int height);
 };
 
 struct TileLayerInfo {

@@ -1,5 +1,6 @@
-// `--bench`: the headless frame cost of a busy scene, against the same draw calls made
-// straight to SDL with no engine in between.
+// `--bench`: the headless frame cost of the game's heavy frames (the dark and foggy maps) and of
+// a busy sprite scene, against the same draw calls made straight to SDL with no engine in
+// between, in the pair of pixel formats SDL draws them fastest in: the backend's limit.
 #pragma once
 
 namespace qe {

@@ -34,7 +34,7 @@ const char* usageText() {
     return "usage: quillmoth [options]\n"
            "  --headless            no window and no audio device; a fixed 1/60 s clock, as fast as "
            "possible\n"
-           "  --frames N            run N frames, then stop\n"
+           "  --frames N            run N frames, then stop (with --bench: one round of N frames)\n"
            "  --size WxH            frame size in pixels (default 665x380)\n"
            "  --assets DIR          the built asset folder\n"
            "  --writable DIR        the writable folder (settings, database, log)\n"
@@ -46,7 +46,7 @@ const char* usageText() {
            "  --audio-log PATH      every audio call as JSON at the end (PATH - = stdout)\n"
            "  --no-draw             headless: draw only the frames a screenshot needs\n"
            "  --map FILE[:POINT]    a new game on that map at that entry point (default a)\n"
-           "  --bench               frame cost of the engine against raw SDL drawing\n";
+           "  --bench               frame costs of the engine against raw SDL at its fastest\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {

@@ -25,6 +25,7 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/texture/TextureCache.h"
 #include "platform/desktop/Bench.h"
+#include "platform/desktop/FolderLock.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/Script.h"
 #include "platform/desktop/Views.h"
@@ -404,6 +405,12 @@ int run(int argc, char** argv, const std::function<void(const Options&)>& before
     files->setAssetRoot(options.assets.empty() ? std::string(QM_DEFAULT_ASSET_ROOT) : options.assets);
     if (!options.writable.empty()) files->setWritablePath(options.writable);
     setLogFile(files->getWritablePath() + "quillmoth.log");
+    FolderLock folderLock;
+    if (!folderLock.take(files->getWritablePath(), error)) {
+        QE_LOG("main", "%s; this copy stops", error.c_str());
+        setLogFile("");
+        return 1;
+    }
 
     std::vector<ScriptEvent> script;
     if (!options.script.empty()) {

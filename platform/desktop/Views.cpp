@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/render/PixelFormat.h"
 #include "engine/render/Texture2D.h"
 #include "platform/desktop/WindowFit.h"
 
@@ -11,7 +12,7 @@ namespace qe {
 namespace desktop {
 
 HeadlessView* HeadlessView::create(int width, int height, const std::string& title) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kSurfaceFormat);
     if (!surface) {
         QE_LOG("headless", "cannot make a %d x %d surface: %s", width, height, SDL_GetError());
         return nullptr;

@@ -149,6 +149,47 @@ TEST_F(ItemSpriteTest, FiniteRunWithANameIsNotStoppedByALaterPlayAction) {
     EXPECT_EQ(other->pictureSprite->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ItemSpriteTest, AStillShowsOverAnOlderNamedRunWhichStillReportsOnTime) {
+    // Row 1 twice, three frames of 0.15 s each: 0.9 s. Stills are asked for on the way, as the
+    // map set-up poses the girl by the flags.
+    struct Case {
+        const char* name;
+        double stillAt;
+        ItemSpriteActionType still;
+        const char* shown;
+    } cases[] = {
+        {"a still at once", 0.0, ITEM_ACTION_ROW4, "guih_3_0.png"},
+        {"a still midway", 0.4, ITEM_ACTION_ROW2, "guih_1_0.png"},
+        {"a still just before the end", 0.85, ITEM_ACTION_ROW3, "guih_2_0.png"},
+    };
+    for (const Case& c : cases) {
+        names.calls.clear();
+        names.times.clear();
+        ItemSprite* item = makeItem(std::string("doll_") + c.name);
+        double start = now();
+        item->playAction(ITEM_ACTION_ROW1, 2, "doll_done");
+        until(start + c.stillAt);
+        item->playAction(c.still, 0, "");
+        until(start + 1.5);
+        EXPECT_EQ(shownFrame(item), c.shown) << c.name;
+        ASSERT_EQ(names.calls, std::vector<std::string>{"doll_done"}) << c.name;
+        EXPECT_NEAR(names.times[0] - start, 0.9, 1.5 * stage::kFrame) << c.name;
+    }
+}
+
+TEST_F(ItemSpriteTest, ADeadlyObjectWithoutAFinderSaysSoOnce) {
+    ItemSprite::setPlayerFinder(nullptr);
+    ItemSprite* ghost = makeItem("map19_guih_1", qe::Vec2(100.0f, 100.0f));
+    player->setPosition(100.0f, 100.0f);
+    runFor(0.5);
+    EXPECT_TRUE(names.calls.empty());
+    int said = 0;
+    for (const std::string& line : logs)
+        said += line.find("map19_guih_1 cannot touch the player") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(said, 1);
+    EXPECT_TRUE(ghost->isUpdateScheduled());
+}
+
 TEST_F(ItemSpriteTest, CompletionNamesAreSharedSoBothReportTheNameGivenLast) {
     ItemSprite* a = makeItem("crow_a");
     ItemSprite* b = makeItem("crow_b");

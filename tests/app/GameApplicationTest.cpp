@@ -2,17 +2,23 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/GameApplication.h"
+#include "app/MainMenuLayer.h"
+#include "app/StorageNoticeLabel.h"
 #include "data/Files.h"
+#include "data/StorageNotice.h"
 #include "data/TempFolder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/label/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 #include "util/SettingKeys.h"
 
@@ -47,6 +53,12 @@ protected:
         qe::UserDefault::getInstance()->reload();
         GameApplication app;
         EXPECT_TRUE(app.applicationDidFinishLaunching());
+    }
+    // The database the build ships, as the asset the launch installs; its bytes.
+    std::string shipDatabase() {
+        std::string bytes = readFile(std::string(QM_TEST_ASSET_ROOT) + "/" + GameApplication::kDatabaseName);
+        writeFile(assets + GameApplication::kDatabaseName, bytes);
+        return bytes;
     }
     TempFolder assetsFolder_{"qm-app-"}, writableFolder_{"qm-app-"};
     std::string assets, writable;
@@ -87,10 +99,11 @@ TEST_F(Launch, FitsTheScreenSetsTheSearchOrderAndTheFrameRate) {
 }
 
 TEST_F(Launch, FirstRunInstallsOnceAndSecondRunKeepsTheSettings) {
-    writeFile(assets + GameApplication::kDatabaseName, std::string("db\0bytes", 8));
+    const std::string shipped = shipDatabase();
+    ASSERT_FALSE(shipped.empty());
     launch(665, 380);
     auto* store = qe::UserDefault::getInstance();
-    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), std::string("db\0bytes", 8));
+    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), shipped);
     EXPECT_EQ(store->getIntegerForKey(settings::kLastSaveId), 0);
     EXPECT_FLOAT_EQ(store->getFloatForKey(settings::kMusicVolume), 0.4f);
     EXPECT_FLOAT_EQ(store->getFloatForKey(settings::kEffectVolume), 0.6f);
@@ -103,7 +116,7 @@ TEST_F(Launch, FirstRunInstallsOnceAndSecondRunKeepsTheSettings) {
     writeFile(assets + GameApplication::kDatabaseName, "a newer asset");
     launch(665, 380);
     EXPECT_FLOAT_EQ(qe::UserDefault::getInstance()->getFloatForKey(settings::kMusicVolume), 0.1f);
-    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), std::string("db\0bytes", 8));
+    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), shipped);
 }
 
 TEST_F(Launch, MissingDatabaseAssetInstallsNothing) {
@@ -114,9 +127,9 @@ TEST_F(Launch, MissingDatabaseAssetInstallsNothing) {
     if (f) std::fclose(f);
     EXPECT_FLOAT_EQ(qe::UserDefault::getInstance()->getFloatForKey(settings::kMusicVolume), 0.4f);
     // Once the asset is there the install happens after all.
-    writeFile(assets + GameApplication::kDatabaseName, "db");
+    const std::string shipped = shipDatabase();
     launch(665, 380);
-    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), "db");
+    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), shipped);
 }
 
 TEST_F(Launch, BackgroundStopsTheFrameLoopAndForegroundRestartsIt) {
@@ -129,7 +142,7 @@ TEST_F(Launch, BackgroundStopsTheFrameLoopAndForegroundRestartsIt) {
 }
 
 TEST_F(Launch, StoredVolumesReachTheAudioEngine) {
-    writeFile(assets + GameApplication::kDatabaseName, "db");
+    shipDatabase();
     launch(665, 380);
     auto* audio = qe::AudioEngine::getInstance();
     EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.4f);
@@ -143,7 +156,7 @@ TEST_F(Launch, StoredVolumesReachTheAudioEngine) {
 }
 
 TEST_F(Launch, BackgroundPausesOnlyTheMusic) {
-    writeFile(assets + GameApplication::kDatabaseName, "db");
+    shipDatabase();
     writeFile(assets + "bgm2.mp3", "not decoded by the silent backend");
     writeFile(assets + "step.mp3", "nor this");
     launch(665, 380);
@@ -158,4 +171,38 @@ TEST_F(Launch, BackgroundPausesOnlyTheMusic) {
     EXPECT_EQ(silent->getLoopingEffects().size(), 1u) << "effects run out by themselves";
     app.applicationWillEnterForeground();
     EXPECT_FALSE(silent->isMusicPaused());
+}
+
+TEST_F(Launch, AnUnusableDatabaseIsKeptAsideAndTheTitleScreenSaysSo) {
+    const std::string shipped = shipDatabase();
+    writeFile(writable + GameApplication::kDatabaseName, "a power cut ate these pages");
+    auto* store = qe::UserDefault::getInstance();
+    store->setIntegerForKey(settings::kLastSaveId, 3);
+    store->setFloatForKey(settings::kMusicVolume, 0.1f);
+    launch(665, 380);
+
+    EXPECT_EQ(storage::launchNotice(), storage::Notice::DatabaseMovedAside) << storage::launchDetail();
+    EXPECT_EQ(readFile(writable + GameApplication::kDatabaseName), shipped);
+    EXPECT_EQ(store->getIntegerForKey(settings::kLastSaveId), 0) << "the fresh slots are empty";
+    EXPECT_FLOAT_EQ(store->getFloatForKey(settings::kMusicVolume), 0.1f) << "no setting is reset";
+    bool kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(writable)) {
+        if (entry.path().filename().string().rfind("quillmoth.sqlite3.unusable-", 0) == 0)
+            kept = readFile(entry.path().string()) == "a power cut ate these pages";
+    }
+    EXPECT_TRUE(kept);
+
+    // The title screen tells it once.
+    qe::Scene* title = MainMenuLayer::createScene();
+    ASSERT_NE(title, nullptr);
+    qe::Node* layer = title->getChildren().at(0);
+    auto* line = dynamic_cast<qe::Label*>(layer->getChildByName(StorageNoticeLabel::kName));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getString(), storage::noticeText(storage::Notice::DatabaseMovedAside));
+    qe::Scene* again = MainMenuLayer::createScene();
+    EXPECT_EQ(again->getChildren().at(0)->getChildByName(StorageNoticeLabel::kName), nullptr);
+
+    // The next launch finds a usable database and has nothing to say.
+    launch(665, 380);
+    EXPECT_EQ(storage::launchNotice(), storage::Notice::None);
 }

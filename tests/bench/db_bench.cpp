@@ -1,16 +1,21 @@
-// What the database costs the game: the flag test the movement code runs every frame, one whole
-// save from the menu, and opening the encrypted file (the key derivation).
+// What the database costs the game: the flag test the movement code runs every frame (beside a
+// raw prepared SQLite step of the same query, the floor it is held to), one whole save and one
+// whole load from the menu, and opening the encrypted file (the key derivation).
 //
 //   build/release/tests/db_bench
 //
 // Runs on a database built from the test fixtures and grown to the size of a long game.
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
 #include <string>
+
+#include "BuildSettings.h"
 
 #include "data/DBTransaction.h"
 #include "data/DBUtil.h"
 #include "data/Dao.h"
+#include "data/DatabaseInstall.h"
 #include "data/Schema.h"
 #include "data/TempFolder.h"
 #include "engine/base/Log.h"
@@ -51,6 +56,7 @@ public:
         qe::setLogToStderr(true);
     }
     bool ok() const { return ok_; }
+    std::string path() const { return folder_.file(schema::kDatabaseName); }
 
 private:
     TempFolder folder_;
@@ -85,6 +91,40 @@ void BM_FlagQueryAfterRestore(benchmark::State& state) {
 }
 BENCHMARK(BM_FlagQueryAfterRestore);
 
+// The floor: the same two lookups as one prepared statement, bound, stepped and reset, on a
+// connection of its own, with nothing of ours in between.
+void BM_FlagQueryRawPreparedStep(benchmark::State& state) {
+    BenchDatabase db;
+    if (!db.ok()) return state.SkipWithError("no database");
+    DBUtil::getInstance()->closeDB_finlally(); // the raw connection takes the file alone
+    sqlite3* raw = nullptr;
+    sqlite3_open(db.path().c_str(), &raw);
+    sqlite3_key(raw, QM_DB_PASSPHRASE, QM_DB_PASSPHRASE_LEN);
+    sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(raw, "select count(1)  from itemstatus where mid=?", -1, &statement, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(raw);
+        return state.SkipWithError("cannot prepare");
+    }
+    auto count = [statement](const char* key) {
+        sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+        int n = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+        sqlite3_reset(statement);
+        return n;
+    };
+    int found = 0;
+    for (auto _ : state) {
+        found += count("map12_flag_11");
+        found += count("never_set_flag");
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * 2);
+    sqlite3_finalize(statement);
+    sqlite3_close(raw);
+}
+BENCHMARK(BM_FlagQueryRawPreparedStep);
+
 void BM_WholeSave(benchmark::State& state) {
     BenchDatabase db;
     if (!db.ok()) return state.SkipWithError("no database");
@@ -96,6 +136,19 @@ void BM_WholeSave(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeSave)->Unit(benchmark::kMillisecond);
 
+// A load from the menu: the snapshots copied back over the live tables, then the slot read.
+void BM_WholeLoad(benchmark::State& state) {
+    BenchDatabase db;
+    if (!db.ok()) return state.SkipWithError("no database");
+    SaveData data(2, "2024-05-01 22:00", "map07.tmx", 100, 200, 3, "bgm1.mp3");
+    if (!Dao::saveGame(&data)) return state.SkipWithError("save failed");
+    for (auto _ : state) {
+        if (Dao::resumeFilesByID(2)) return state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(Dao::getSaveDataByMid(2));
+    }
+}
+BENCHMARK(BM_WholeLoad)->Unit(benchmark::kMillisecond);
+
 void BM_OpenAndKey(benchmark::State& state) {
     BenchDatabase db;
     if (!db.ok()) return state.SkipWithError("no database");
@@ -105,6 +158,19 @@ void BM_OpenAndKey(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenAndKey)->Unit(benchmark::kMillisecond);
+
+// What every launch adds: the installed database opened with the key, its pages checked and a
+// write probed, before the game opens it.
+void BM_LaunchCheck(benchmark::State& state) {
+    BenchDatabase db;
+    if (!db.ok()) return state.SkipWithError("no database");
+    DBUtil::getInstance()->closeDB_finlally();
+    for (auto _ : state) {
+        install::Result r = install::ensureDatabase(db.path() + ".asset", db.path());
+        if (!r.usable || !r.writable || r.installed) return state.SkipWithError("not usable as it is");
+    }
+}
+BENCHMARK(BM_LaunchCheck)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -143,6 +143,25 @@ TEST_F(DbTest, BuilderRewritesTheDatabaseOnlyWhenItWouldChange) {
     EXPECT_EQ(line->content, "二");
 }
 
+TEST_F(DbTest, BuilderQuotesLongLinesInAFreshProcess) {
+    // A long text with quotes is quoted through SQLite's allocator, which a fresh process has
+    // not started yet when the first statement is written.
+    std::string stories = folder().file("long");
+    std::filesystem::create_directory(stories);
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "他说'走'。";
+    std::ofstream(stories + "/a.story") << "@dialog long_line\ncontent: " << text << "\n";
+    std::string out = folder().file("long.sqlite3");
+    ProgramResult result = runBuilder(out, stories);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    db()->closeDB_finlally();
+    std::filesystem::rename(out, databasePath());
+    std::unique_ptr<DialogsBean> line(Dao::getTTBByMid("long_line"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->content, text);
+}
+
 // The database the asset build ships, whatever the story holds today.
 TEST_F(DbTest, ShippedDatabaseHasTheGamesShape) {
     std::string shipped = std::string(QM_TEST_ASSET_ROOT) + "/" + schema::kDatabaseName;

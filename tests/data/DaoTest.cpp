@@ -105,6 +105,11 @@ TEST_F(DbTest, QuotedKeysNeitherFailNorWidenTheStatement) {
     Dao::deleteItemStatusByMid("it's");
     EXPECT_EQ(Dao::getItemStatusByMid("it's"), 0);
     EXPECT_TRUE(Dao::getTBListByLike("'").empty());
+    // Past the length the statement is first written in, quotes on both sides of the cut.
+    const std::string longKey = std::string(230, 'k') + "'" + std::string(300, 'q') + "''";
+    Dao::saveItemStatus(longKey);
+    EXPECT_EQ(Dao::getItemStatusByMid(longKey), 1);
+    EXPECT_EQ(Dao::getItemStatusByMid(longKey.substr(0, 231)), 0);
     EXPECT_FALSE(logged("失败")) << allLogs();
 }
 

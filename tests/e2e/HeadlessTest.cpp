@@ -1,12 +1,16 @@
 // The real program, run headless the way the scripts and CI run it.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "Support.h"
@@ -14,24 +18,10 @@
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out;
-};
+using Result = e2e_test::Ran;
 
-// Runs the program with the arguments; stdout comes back, stderr goes to the test log.
 Result run(const std::string& args, const std::string& environment = "") {
-    Result r;
-    std::string command = environment + std::string(QM_EXE) + " " + args;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return e2e_test::runProgram(args, environment);
 }
 
 using e2e_test::slurp;
@@ -44,12 +34,13 @@ protected:
         assets = dir + "/assets";
         writable = dir + "/writable";
         std::filesystem::create_directories(assets);
-        // A stand-in database: the launch copies bytes and never opens it in these runs.
-        std::ofstream(assets + "/quillmoth.sqlite3", std::ios::binary) << std::string("stand-in\0db", 11);
+        // The database the build ships: the launch installs it and checks that it opens.
+        shipped = slurp(std::string(QM_TEST_ASSET_ROOT) + "/quillmoth.sqlite3");
+        std::ofstream(assets + "/quillmoth.sqlite3", std::ios::binary) << shipped;
     }
     std::string base() const { return "--headless --assets '" + assets + "' --writable '" + writable + "' "; }
     TempFolder folder_{"qm-e2e-"};
-    std::string dir, assets, writable;
+    std::string dir, assets, writable, shipped;
 };
 
 bool pngSize(const std::string& path, int& w, int& h) {
@@ -99,7 +90,7 @@ TEST_F(Headless, DumpScenePrintsTheTree) {
 
 TEST_F(Headless, LaunchInstallsTheDatabaseAndTheSettingsExactlyOnce) {
     ASSERT_EQ(run(base() + "--frames 1").code, 0);
-    EXPECT_EQ(slurp(writable + "/quillmoth.sqlite3"), std::string("stand-in\0db", 11));
+    EXPECT_EQ(slurp(writable + "/quillmoth.sqlite3"), shipped);
     std::string first = slurp(writable + "/settings.txt");
     EXPECT_NE(first.find("LAST_SAVE_ID\t0"), std::string::npos) << first;
     EXPECT_NE(first.find("music_volum\t0.4"), std::string::npos) << first;
@@ -111,7 +102,7 @@ TEST_F(Headless, LaunchInstallsTheDatabaseAndTheSettingsExactlyOnce) {
         << "# quillmoth settings 1\nLAST_SAVE_ID\t4\nmusic_volum\t0.1\n";
     std::ofstream(assets + "/quillmoth.sqlite3", std::ios::binary) << "newer";
     ASSERT_EQ(run(base() + "--frames 1").code, 0);
-    EXPECT_EQ(slurp(writable + "/quillmoth.sqlite3"), std::string("stand-in\0db", 11));
+    EXPECT_EQ(slurp(writable + "/quillmoth.sqlite3"), shipped);
     EXPECT_EQ(slurp(writable + "/settings.txt"),
               "# quillmoth settings 1\nLAST_SAVE_ID\t4\nmusic_volum\t0.1\n");
 }
@@ -186,4 +177,35 @@ TEST_F(Headless, AudioLogHoldsWhatTheSilentBackendHeard) {
     Result toStdout = run(base() + "--frames 1 --audio-log -");
     EXPECT_EQ(toStdout.code, 0);
     EXPECT_EQ(toStdout.out.rfind("[", 0), 0u) << toStdout.out;
+}
+
+TEST_F(Headless, ASecondCopyOnTheSameWritableFolderSaysSoAndStops) {
+    std::filesystem::create_directories(writable);
+    // The first copy runs for as long as it takes; it holds the folder once it has started.
+    pid_t first = ::fork();
+    if (first == 0) {
+        ::execl(QM_EXE, QM_EXE, "--headless", "--no-draw", "--frames", "100000000", "--assets",
+                assets.c_str(), "--writable", writable.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(first, 0);
+    bool held = false;
+    for (int i = 0; i < 200 && !held; ++i) {
+        int fd = ::open(writable.c_str(), O_RDONLY | O_DIRECTORY);
+        held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        if (!held) ::usleep(25 * 1000);
+    }
+    ASSERT_TRUE(held) << "the first copy never took the folder";
+
+    Result second = run(base() + "--frames 1");
+    ::kill(first, SIGTERM);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    EXPECT_EQ(second.code, 1);
+    EXPECT_NE(slurp(writable + "/quillmoth.log").find("another copy of the game is using"), std::string::npos)
+        << slurp(writable + "/quillmoth.log");
+
+    // Once the first copy is gone the folder is free again, whatever way it ended.
+    EXPECT_EQ(run(base() + "--frames 1").code, 0);
 }

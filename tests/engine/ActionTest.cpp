@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -299,4 +300,68 @@ TEST_F(EngineTest, InstantOnlyRepeatsAndNestedSequences) {
     frames(9);
     EXPECT_EQ(forever, 10);
     EXPECT_EQ(log, (std::vector<std::string>{"inner", "outer"}));
+}
+
+TEST_F(EngineTest, CallbacksThatStopOrStartActionsTakeEffectInTheSameFrame) {
+    // Node a's call-back runs in frame 6 and changes what runs; b comes after a in the order, and
+    // a's own second action after the call-back's sequence.
+    struct Case {
+        const char* title;
+        std::function<void(Node* a, Node* b)> change;
+        bool bRunsOn;
+        bool aSecondRunsOn;
+    };
+    const std::vector<Case> cases = {
+        {"stops the later node's actions", [](Node*, Node* b) { b->stopAllActions(); }, false, true},
+        {"removes the later node", [](Node*, Node* b) { b->removeFromParentAndCleanup(true); }, false, true},
+        {"stops a later action of its own node", [](Node* a, Node*) { a->stopActionByTag(7); }, true, false},
+        {"stops every action of its own node", [](Node* a, Node*) { a->stopAllActions(); }, true, false},
+        {"changes nothing", [](Node*, Node*) {}, true, true},
+    };
+    for (const auto& c : cases) {
+        director()->reset();
+        Scene* scene = runScene();
+        Node* a = Node::create();
+        Node* b = Node::create();
+        b->retain();
+        scene->addChild(a);
+        scene->addChild(b);
+        auto change = c.change;
+        a->runAction(
+            Sequence::create({MoveBy::create(0.1f, Vec2(0, 0)), CallFunc::create([=] { change(a, b); })}));
+        a->runAction(RepeatForever::create(MoveBy::create(1.0f, Vec2(60, 0))))->setTag(7);
+        b->runAction(RepeatForever::create(MoveBy::create(1.0f, Vec2(60, 0))));
+        frames(5);
+        float a5 = a->getPositionX(), b5 = b->getPositionX();
+        frames(1); // the call-back's frame
+        float a6 = a->getPositionX(), b6 = b->getPositionX();
+        frames(10);
+        EXPECT_EQ(b6 > b5, c.bRunsOn) << c.title << ": b in the call-back's frame";
+        EXPECT_EQ(b->getPositionX() > b6, c.bRunsOn) << c.title << ": b after it";
+        EXPECT_EQ(a6 > a5, c.aSecondRunsOn) << c.title << ": a's second action in the call-back's frame";
+        EXPECT_EQ(a->getPositionX() > a6, c.aSecondRunsOn) << c.title << ": a's second action after it";
+        b->release();
+    }
+
+    // A node whose actions all ended, and a node first given an action by a call-back, each take
+    // a new action's first step in the next frame.
+    director()->reset();
+    Scene* scene = runScene();
+    Node* done = Node::create();
+    scene->addChild(done);
+    done->runAction(MoveBy::create(0.05f, Vec2(1, 0)));
+    frames(10);
+    ASSERT_EQ(done->getNumberOfRunningActions(), 0u);
+    Node* fresh = Node::create();
+    scene->addChild(fresh);
+    done->runAction(Sequence::create({CallFunc::create([=] {
+        fresh->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
+        done->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
+    })}));
+    frames(1);
+    EXPECT_EQ(fresh->getPositionX(), 0.0f);
+    EXPECT_EQ(done->getPositionX(), 1.0f);
+    frames(1);
+    EXPECT_NEAR(fresh->getPositionX(), 1.0f, 1e-3);
+    EXPECT_NEAR(done->getPositionX(), 2.0f, 1e-3);
 }

@@ -250,3 +250,60 @@ TEST_F(MixerAudio, DecodesAnMp3MadeFromTheTone) {
 }
 
 } // namespace
+
+TEST_F(MixerAudio, AWavClaimingWhatNoSoundHoldsIsRefusedBeforeTheMixerSizesIt) {
+    // A real 16-bit mono tone, spoiled one field at a time, as an effect and as music.
+    std::ifstream in(root_ + "sounds/door.wav", std::ios::binary);
+    const std::string tone((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t data = tone.find("data"), fmt = tone.find("fmt ");
+    ASSERT_NE(data, std::string::npos);
+    ASSERT_NE(fmt, std::string::npos);
+    struct Case {
+        const char* name;
+        size_t at;
+        std::string bytes;
+        const char* logPart;
+    };
+    const Case cases[] = {
+        {"a data chunk of 4 GiB", data + 4, "\xf0\xff\xff\xff", "'data' chunk claims 4294967280 bytes"},
+        {"4.5 million samples a second", fmt + 12, std::string("\x40\x1f\x45\x00", 4), "4529984 Hz"},
+        {"no channels", fmt + 10, std::string("\x00\x00", 2), "0 channels"},
+    };
+    auto* audio = qe::AudioEngine::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = tone;
+        bytes.replace(c.at, c.bytes.size(), c.bytes);
+        std::string name = std::string("spoiled_") + std::to_string(&c - cases) + ".wav";
+        std::ofstream(root_ + "sounds/" + name, std::ios::binary) << bytes;
+        logged_.clear();
+        EXPECT_EQ(audio->playEffect(name), 0u);
+        audio->playBackgroundMusic(name);
+        EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+        ASSERT_EQ(logged_.size(), 2u);
+        EXPECT_NE(logged_[0].find(c.logPart), std::string::npos) << logged_[0];
+    }
+    // The sound they were made from still plays.
+    EXPECT_NE(audio->playEffect("door.wav"), 0u);
+
+    // Files the game does not play: the mixer would guess a decoder (a tracker module's) or use
+    // its FLAC one, both leaking on broken files, or fail without closing its stream. They are refused first
+    // (the sanitizer build checks that nothing leaks).
+    const std::string unknown[] = {
+        std::string("fLaC\x00\x00\x00R\x00\x00\x00\x00\x00IFFD\x03\x00\x00WAVEfmt \x10\x00\x00\x00", 32),
+        std::string("R\x91*   \xff\xffRI", 10),
+        std::string("K:IFFD\x03\x00\x00WAVEfmt0\x00 \x00\x00\x00\x00\x00\x1a+\xfc\x00\x00\x00\x00\x00\x00\x00"
+                    "\x00*\x0b\x1f",
+                    38),
+    };
+    for (const std::string& bytes : unknown) {
+        std::ofstream(root_ + "sounds/unknown.wav", std::ios::binary | std::ios::trunc) << bytes;
+        logged_.clear();
+        EXPECT_EQ(audio->playEffect("unknown.wav"), 0u);
+        audio->playBackgroundMusic("unknown.wav");
+        EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+        ASSERT_FALSE(logged_.empty());
+        EXPECT_NE(logged_.back().find("not a sound file the game plays"), std::string::npos)
+            << logged_.back();
+    }
+}

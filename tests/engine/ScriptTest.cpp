@@ -82,3 +82,30 @@ TEST(Options, ParsesTheCommandLine) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+TEST(Options, AMapToStartOnNamesItsEntryPointOrTakesA) {
+    struct Case {
+        const char* value;
+        bool ok;
+        const char* map;
+        const char* point;
+    } cases[] = {
+        {"map05.tmx:d04", true, "map05.tmx", "d04"},
+        {"map05.tmx", true, "map05.tmx", "a"},
+        {"end_2:e2", true, "end_2", "e2"},
+        {":a", false, "", ""},
+        {"map05.tmx:", false, "", ""},
+        {"", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        std::string error;
+        EXPECT_EQ(qe::desktop::parseOptions({"--map", c.value}, o, error), c.ok) << c.value;
+        if (!c.ok) continue;
+        EXPECT_EQ(o.startMap, c.map) << c.value;
+        EXPECT_EQ(o.startPoint, c.point) << c.value;
+    }
+    Options none;
+    std::string error;
+    EXPECT_FALSE(qe::desktop::parseOptions({"--map"}, none, error));
+}

@@ -1,7 +1,7 @@
-// The story played through the real game scene, in-process on the headless clock: the built
-// assets and maps, a database built from the shipped story plus the few lines below that the
-// story has no case for, the silent sound backend, and the action button pressed through the
-// real key path. A test stands the player in front of an object and reads what the box shows.
+// The story played through the real game scene, over the game scene's fixture: its database
+// also holds the few lines below that the shipped story has no case for. A test stands the player
+// in front of an object, presses the action button through the real key path and reads what the
+// box shows.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/StageFixture.h"
+#include "GameFixture.h"
 #include "data/DBTransaction.h"
 #include "data/DBUtil.h"
 #include "data/Dao.h"
@@ -125,64 +125,25 @@ resource_column: 4
 isshow: 1
 )";
 
-class StoryTest : public stage::StageTest {
+class StoryTest : public game_test::GameTest {
 public:
-    static void SetUpTestSuite() {
-        suite_ = std::make_unique<TempFolder>("qm_story_suite_");
-        story::StorySource source;
-        source.addFolder(std::string(QM_SOURCE_ROOT) + "/content/story");
-        ASSERT_TRUE(source.addText(kFixtureStory, "fixture.story"));
-        dbbuild::Summary summary;
-        std::string error;
-        ASSERT_TRUE(dbbuild::buildDatabase(source, suite_->file(schema::kDatabaseName), summary, error))
-            << error;
-        // Every map's monologue heard already: a test that wants one clears its flag.
-        qe::FileUtils::getInstance()->setWritablePath(suite_->path());
-        Dao::setSqlEcho(nullptr);
-        {
-            DBTransaction all;
-            for (int n = 1; n <= 39; ++n)
-                Dao::saveItemStatus("map" + std::string(n < 10 ? "0" : "") + std::to_string(n) +
-                                    ".tmx_zibai");
-            ASSERT_EQ(all.finish(0), 0);
-        }
-        DBUtil::getInstance()->closeDB_finlally();
-    }
-    static void TearDownTestSuite() { suite_.reset(); }
+    static void SetUpTestSuite() { buildSuite({game_test::kExtraStory, kFixtureStory}); }
 
 protected:
     void SetUp() override {
-        stage::StageTest::SetUp();
-        Dao::setSqlEcho(nullptr);
-        std::filesystem::copy_file(suite_->file(schema::kDatabaseName), folder.file(schema::kDatabaseName),
-                                   std::filesystem::copy_options::overwrite_existing);
-        qe::UserDefault::getInstance()->setIntegerForKey(settings::kLastSaveId, 0);
-        qe::UserDefault::getInstance()->setFloatForKey(settings::kMapScale, 1.0f);
+        game_test::GameTest::SetUp();
         state_bear_1 = state_bear_2 = state_bear_3 = state_bear_4 = 1;
         isNeedUpdatePosition = false;
         mPlayerPosition = qe::Vec2(-1.0f, -1.0f);
         mid.clear(); // the box's own memory of the last line, from the test before
     }
-    void TearDown() override {
-        game = nullptr;
-        stage::StageTest::TearDown();
-        DBUtil::getInstance()->closeDB_finlally();
-        Dao::setSqlEcho(stdout);
-    }
-
     // A fresh start for the next row of a table: a new scene over a new copy of the database.
     void again() {
+        game = nullptr;
         TearDown();
+        std::filesystem::remove_all(folder.file("assets"));
+        std::filesystem::remove(folder.file(schema::kDatabaseName));
         SetUp();
-    }
-
-    // A new game on that map and entry point.
-    GameScene* play(const std::string& map, const std::string& point = "a") {
-        GameScene::requestStart(map, point);
-        game = GameScene::create();
-        scene->addChild(game);
-        frames(1);
-        return game;
     }
 
     // An object of the map's own kind, on that tile (column, row from the top), made by the
@@ -284,14 +245,6 @@ protected:
 
     static bool flag(const std::string& key) { return theStory().isSet(key); }
     static int count(const std::string& item) { return theStory().count(item); }
-    static void setFlag(const std::string& key) { theStory().set(key); }
-    static void setCount(const std::string& item, int n) { Dao::saveThingByMid(item, "", n); }
-    std::vector<std::string> effects() const {
-        std::vector<std::string> out;
-        for (const auto& e : heard("playEffect"))
-            out.push_back(e.file);
-        return out;
-    }
     int timesHeard(const std::string& file) const {
         int n = 0;
         for (const std::string& e : effects())
@@ -302,11 +255,6 @@ protected:
     int gameOverKind() const {
         return isGameOver ? qe::UserDefault::getInstance()->getIntegerForKey(settings::kGameOverFlag) : -1;
     }
-
-    GameScene* game = nullptr;
-    static std::unique_ptr<TempFolder> suite_;
 };
-
-inline std::unique_ptr<TempFolder> StoryTest::suite_;
 
 } // namespace story_test

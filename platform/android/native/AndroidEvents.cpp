@@ -6,6 +6,7 @@
 #include "engine/director/Application.h"
 #include "engine/director/GLView.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Texture2D.h"
 
 namespace qm {
 namespace android {
@@ -54,7 +55,10 @@ bool AndroidEvents::handle(const SDL_Event& event) {
         break;
     case SDL_RENDER_DEVICE_RESET:
         // Only when the system took the GL context away; SDL keeps it across pauses otherwise.
-        QE_LOG(kTag, "the GL context was lost; textures made before now show nothing");
+        // The textures kept their pixels (see SDL_main): drop the dead handles, the next draw
+        // of each uploads it again.
+        QE_LOG(kTag, "the GL context was lost; textures are uploaded again");
+        if (view_->getSDLRenderer()) qe::Texture2D::releaseHandlesFor(view_->getSDLRenderer());
         break;
     case SDL_APP_TERMINATING:
     case SDL_QUIT:

@@ -14,6 +14,7 @@
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Texture2D.h"
 #include "platform/android/native/AndroidEvents.h"
 #include "platform/android/native/AndroidView.h"
 
@@ -115,6 +116,9 @@ extern "C" int SDL_main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The system may take the GL context away, and the textures with it: each keeps its pixels
+    // to be uploaded again.
+    qe::Texture2D::setKeepPixels(true);
     qm::android::AndroidView* view = qm::android::AndroidView::create(QM_DISPLAY_TITLE);
     if (!view) {
         SDL_Quit();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/Texture2D.h"
 
 namespace qm {
 namespace android {
@@ -41,6 +42,7 @@ AndroidView* AndroidView::create(const std::string& title) {
 }
 
 AndroidView::~AndroidView() {
+    qe::Texture2D::releaseHandlesFor(renderer_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }

@@ -1,0 +1,257 @@
+#include "data/DatabaseInstall.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <set>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "BuildSettings.h"
+#include "data/FileOption.h"
+#include "data/Schema.h"
+#include "engine/base/Log.h"
+
+namespace install {
+namespace {
+
+constexpr const char* kTag = "install";
+constexpr int kCopyAttempts = 3;
+constexpr int kBusyTimeoutMs = 1000;
+
+std::string journalOf(const std::string& path) {
+    return path + "-journal";
+}
+
+// Errors that say nothing about the file itself: trying again later may work.
+bool outsideTheFile(int err) {
+    return err == EMFILE || err == ENFILE || err == ENOMEM || err == EAGAIN || err == EINTR;
+}
+
+sqlite3* openKeyed(const std::string& path, std::string& why) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    rc = sqlite3_key(db, QM_DB_PASSPHRASE, QM_DB_PASSPHRASE_LEN);
+    if (rc != SQLITE_OK) {
+        why = sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+int collectName(void* context, int columns, char** values, char**) {
+    if (columns > 0 && values[0]) static_cast<std::set<std::string>*>(context)->insert(values[0]);
+    return 0;
+}
+
+int firstText(void* context, int columns, char** values, char**) {
+    auto* out = static_cast<std::string*>(context);
+    if (out->empty() && columns > 0) *out = values[0] ? values[0] : "";
+    return 0;
+}
+
+// The name an unusable database is kept under: the time, and a number if that is taken.
+std::string asideName(const std::string& path) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string base = path + ".unusable-" + stamp;
+    std::string name = base;
+    struct stat info;
+    for (int n = 2; ::lstat(name.c_str(), &info) == 0; ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+bool removeIfThere(const std::string& path) {
+    return std::remove(path.c_str()) == 0 || errno == ENOENT;
+}
+
+} // namespace
+
+bool databaseExists(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+namespace {
+
+// Rewriting the header's version needs the file and its journal beside it, as every save does;
+// the rollback leaves the file byte for byte as it was.
+bool probeWrite(sqlite3* db, std::string& why) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, "begin immediate; PRAGMA user_version = 1;", nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) why = message ? message : sqlite3_errmsg(db);
+    sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}
+
+// The check, and on a usable file the write probe on the same connection (keying costs a key
+// derivation each time, the slowest part of a launch).
+Check inspect(const std::string& path, bool* writable, std::string* writeWhy) {
+    Check c;
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) {
+        int err = errno;
+        c.state = err == ENOENT ? State::Missing : State::Unreachable;
+        c.why = std::strerror(err);
+        return c;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        c.state = State::Broken;
+        c.why = "not a plain file";
+        return c;
+    }
+    if (info.st_size == 0) {
+        c.state = State::Empty;
+        c.why = "the file is empty";
+        return c;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) {
+        int err = errno;
+        c.state = outsideTheFile(err) ? State::Unreachable : State::Broken;
+        c.why = std::string("cannot open it: ") + std::strerror(err);
+        return c;
+    }
+    ::close(fd);
+
+    std::string why;
+    sqlite3* db = openKeyed(path, why);
+    if (!db) {
+        c.state = State::Broken;
+        c.why = why;
+        return c;
+    }
+    // Every page read and checked (a file cut short fails here), then the tables the game needs.
+    std::string verdict;
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, "PRAGMA quick_check", firstText, &verdict, &message);
+    std::set<std::string> tables;
+    if (rc == SQLITE_OK && verdict == "ok") {
+        sqlite3_free(message);
+        message = nullptr;
+        rc = sqlite3_exec(db, "select name from sqlite_master where type = 'table'", collectName, &tables,
+                          &message);
+    }
+    if (rc != SQLITE_OK) {
+        c.state = rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? State::Unreachable : State::Broken;
+        c.why = message ? message : sqlite3_errmsg(db);
+    } else if (verdict != "ok") {
+        c.state = State::Broken;
+        c.why = "damaged: " + verdict;
+    } else {
+        c.state = State::Usable;
+        for (const schema::Table& table : schema::tables()) {
+            if (!tables.count(table.name)) {
+                c.state = State::Broken;
+                c.why = std::string("it has no table ") + table.name;
+                break;
+            }
+        }
+    }
+    sqlite3_free(message);
+    if (writable && c.state == State::Usable) *writable = probeWrite(db, *writeWhy);
+    sqlite3_close(db);
+    return c;
+}
+
+} // namespace
+
+Check checkDatabase(const std::string& path) {
+    return inspect(path, nullptr, nullptr);
+}
+
+bool canWrite(const std::string& path, std::string& why) {
+    sqlite3* db = openKeyed(path, why);
+    if (!db) return false;
+    bool ok = probeWrite(db, why);
+    sqlite3_close(db);
+    return ok;
+}
+
+Result ensureDatabase(const std::string& source, const std::string& destination) {
+    Result r;
+    std::string writeWhy;
+    Check found = inspect(destination, &r.writable, &writeWhy);
+    switch (found.state) {
+    case State::Usable:
+        break;
+    case State::Unreachable:
+        // Nothing is known to be wrong with the file; the next launch looks again.
+        r.why = found.why;
+        QE_LOG(kTag, "%s cannot be opened now (%s); it is left as it is", destination.c_str(),
+               found.why.c_str());
+        return r;
+    case State::Missing:
+        break;
+    case State::Empty:
+        QE_LOG(kTag, "%s is empty (an install that did not finish); installing it again",
+               destination.c_str());
+        if (!removeIfThere(destination)) {
+            r.why = std::string("cannot remove the empty file: ") + std::strerror(errno);
+            QE_LOG(kTag, "%s: %s", destination.c_str(), r.why.c_str());
+            return r;
+        }
+        break;
+    case State::Broken: {
+        std::string aside = asideName(destination);
+        if (std::rename(destination.c_str(), aside.c_str()) != 0) {
+            r.why = found.why + "; cannot keep it aside: " + std::strerror(errno);
+            QE_LOG(kTag, "%s cannot be used (%s); it is left as it is", destination.c_str(), r.why.c_str());
+            return r;
+        }
+        // A journal beside it belongs to it.
+        std::rename(journalOf(destination).c_str(), journalOf(aside).c_str());
+        r.movedTo = aside;
+        r.why = found.why;
+        QE_LOG(kTag, "%s cannot be used (%s); kept as %s, a fresh one is installed", destination.c_str(),
+               found.why.c_str(), aside.c_str());
+        break;
+    }
+    }
+
+    if (found.state != State::Usable) {
+        // A journal left by an older file would be replayed into the new one and corrupt it.
+        if (!removeIfThere(journalOf(destination)))
+            QE_LOG(kTag, "cannot remove the stale %s: %s", journalOf(destination).c_str(),
+                   std::strerror(errno));
+        Check copied;
+        for (int attempt = 1; attempt <= kCopyAttempts; ++attempt) {
+            FileOption::copyData(source, destination);
+            copied = inspect(destination, &r.writable, &writeWhy);
+            if (copied.state == State::Usable) break;
+            QE_LOG(kTag, "the installed %s cannot be used (%s), attempt %d of %d", destination.c_str(),
+                   copied.why.c_str(), attempt, kCopyAttempts);
+            removeIfThere(destination);
+            removeIfThere(journalOf(destination));
+        }
+        if (copied.state != State::Usable) {
+            r.why = copied.why;
+            return r;
+        }
+        r.installed = true;
+    }
+    r.usable = true;
+    if (!r.writable) {
+        QE_LOG(kTag, "%s cannot be written (%s); progress will not be saved", destination.c_str(),
+               writeWhy.c_str());
+        if (r.why.empty()) r.why = writeWhy;
+    }
+    return r;
+}
+
+} // namespace install

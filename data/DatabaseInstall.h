@@ -1,0 +1,48 @@
+// Puts the game database in the writable folder and makes sure it can be used, without ever
+// overwriting one that is there.
+//
+// Only a file that does not exist is a first run. A file that exists but cannot be used (not a
+// database, the wrong key, cut short, tables missing, unreadable) is kept under a name with the
+// time in it and a fresh copy is installed; an empty file (an install that failed before) is
+// simply replaced. A file that cannot be looked at for a reason outside it (too many open files,
+// locked by another connection) is left alone. Every copy is checked the way the game will open
+// it and retried from the asset when it is not usable.
+#pragma once
+
+#include <string>
+
+namespace install {
+
+enum class State {
+    Usable,
+    Missing,
+    Empty,       // zero bytes: an install that never finished
+    Broken,      // there, but not a database the game can use; kept aside before reinstalling
+    Unreachable, // cannot be looked at now for a reason outside the file; left as it is
+};
+
+struct Check {
+    State state = State::Missing;
+    std::string why; // for the log, when not usable
+};
+
+// Opens the file with the game's key (never creating it) and checks its pages and its tables.
+Check checkDatabase(const std::string& path);
+// True when a write transaction can be journalled and committed there (the folder and the file
+// take writes); nothing is changed. `why` says what failed.
+bool canWrite(const std::string& path, std::string& why);
+// False only when the path is known not to exist (not for a path that cannot be looked at).
+bool databaseExists(const std::string& path);
+
+struct Result {
+    bool usable = false;    // the database is in place and reads
+    bool writable = false;  // and takes writes
+    bool installed = false; // a fresh copy was put in place by this call
+    std::string movedTo;    // where an unusable database was kept, or empty
+    std::string why;        // what was wrong, for the log
+};
+
+// Makes `destination` a usable database, installing `source` where there is none (see above).
+Result ensureDatabase(const std::string& source, const std::string& destination);
+
+} // namespace install

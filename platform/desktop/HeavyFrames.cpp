@@ -1,0 +1,187 @@
+#include "platform/desktop/HeavyFrames.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteFrame.h"
+#include "engine/sprite/SpriteFrameCache.h"
+#include "engine/texture/TextureCache.h"
+#include "engine/tilemap/TileLayer.h"
+#include "engine/tilemap/TileMap.h"
+
+namespace qe {
+namespace desktop {
+
+namespace {
+
+constexpr const char* kTag = "heavy";
+
+// Where the game scene puts things.
+constexpr int kTileMapTag = 1001;
+constexpr int kFogTag = 1234;
+constexpr int kDarknessTag = 1235;
+constexpr int kPlayerZ = 5;
+constexpr int kBuildingZ = 6;
+constexpr int kDarknessZ = 7;
+constexpr float kShadowScale = 12.0f;
+constexpr float kDarknessScale = 16.0f;
+// The fog's longest puff lives 14 s; by then the screen shows as much fog as it ever will.
+constexpr int kSettleFrames = 14 * 60;
+
+// The maps a map change loads no item atlas for.
+bool hasItemAtlas(int map) {
+    for (int none : {8, 11, 20, 21, 23, 26, 27, 28, 29, 30, 32, 36, 37})
+        if (map == none) return false;
+    return true;
+}
+
+// The entry point "a" where the map has one, else the first point of the object group.
+bool entryPoint(TileMap* map, Vec2& at) {
+    ObjectGroup* group = map->getObjectGroup("objects");
+    if (!group) return false;
+    const ValueMap* first = nullptr;
+    for (const Value& v : group->getObjects()) {
+        const ValueMap& o = v.asValueMap();
+        if (o.get("shape").asString() != "point") continue;
+        if (o.get("name").asString() == "a") {
+            first = &o;
+            break;
+        }
+        if (!first) first = &o;
+    }
+    if (!first) return false;
+    at = Vec2(static_cast<float>(first->get("x").asInt()), static_cast<float>(first->get("y").asInt()));
+    return true;
+}
+
+// The view centred on the point, within the map's bounds, at map scale 1.
+Vec2 layerPositionFor(const Vec2& point, const Size& win, const Size& mapUnits) {
+    float x = std::floor(std::fmax(point.x, win.width / 2));
+    float y = std::floor(std::fmax(point.y, win.height / 2));
+    if (x > mapUnits.width - win.width / 2) x = std::floor(mapUnits.width - win.width / 2);
+    if (y > mapUnits.height - win.height / 2) y = std::floor(mapUnits.height - win.height / 2);
+    return Vec2(win.width / 2 - x, win.height / 2 - y);
+}
+
+} // namespace
+
+std::string HeavyFrame::name() const {
+    char text[48];
+    std::snprintf(text, sizeof text, "map%02d shadow%s%s", map, darkness ? "+darkness" : "",
+                  fog ? "+fog" : "");
+    return text;
+}
+
+const std::vector<HeavyFrame>& heavyFrames() {
+    static const std::vector<HeavyFrame> frames = {
+        {12, false, true}, {14, false, true}, {15, true, false}, {19, true, false},
+        {20, true, false}, {21, true, false}, {22, true, false}, {23, true, false},
+    };
+    return frames;
+}
+
+SharedPictures::~SharedPictures() {
+    for (Ref* r : held_)
+        r->release();
+}
+
+bool SharedPictures::load() {
+    TextureCache* textures = TextureCache::getInstance();
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile("gamesheet1.plist", textures->addImage("gamesheet1.pvr.ccz"));
+    frames->addSpriteFramesWithFile("player.plist", textures->addImage("player.png"));
+    frames->addSpriteFramesWithFile("balloon.plist", textures->addImage("balloon.pvr.ccz"));
+    char name[32];
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            std::snprintf(name, sizeof name, "player_%d_%d.png", row, column);
+            if (SpriteFrame* frame = frames->getSpriteFrameByName(name)) {
+                frame->retain();
+                held_.push_back(frame);
+            }
+        }
+    }
+    Texture2D* shadow = textures->addImage("sight_shadow.png");
+    if (!shadow) return false;
+    shadow->retain();
+    held_.push_back(shadow);
+    return true;
+}
+
+Scene* buildHeavyFrame(const HeavyFrame& frame) {
+    char file[32];
+    if (hasItemAtlas(frame.map)) {
+        std::snprintf(file, sizeof file, "item%02d.pvr.ccz", frame.map);
+        Texture2D* atlas = TextureCache::getInstance()->addImage(file);
+        std::snprintf(file, sizeof file, "item%02d.plist", frame.map);
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file, atlas);
+    }
+    std::snprintf(file, sizeof file, "map%02d.tmx", frame.map);
+    TileMap* map = TileMap::create(file);
+    Vec2 entry;
+    if (!map || !entryPoint(map, entry)) {
+        QE_LOG(kTag, "%s: no map with an entry point", file);
+        return nullptr;
+    }
+    if (TileLayer* meta = map->getLayer("meta")) {
+        meta->setAliasTexParameters();
+        meta->setVisible(false);
+    }
+    for (const char* name : {"wall", "floor", "mesh"})
+        if (TileLayer* layer = map->getLayer(name)) layer->setAntiAliasTexParameters();
+    if (TileLayer* building = map->findLayer("building")) {
+        building->setAntiAliasTexParameters();
+        building->setLocalZOrder(kBuildingZ);
+    }
+
+    // The player: its standing picture, and the sight shadow drawn over it.
+    Node* player = Node::create();
+    player->setPosition(entry);
+    Sprite* picture = Sprite::createWithSpriteFrameName("player_0_0.png");
+    picture->setAnchorPoint(Vec2(0.5f, 0.0f));
+    player->addChild(picture);
+    Sprite* shadow =
+        Sprite::createWithTexture(TextureCache::getInstance()->getTextureForKey("sight_shadow.png"));
+    shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
+    shadow->setScale(kShadowScale);
+    player->addChild(shadow);
+    map->addChild(player, kPlayerZ);
+
+    if (frame.darkness) {
+        Sprite* dark = Sprite::create("sight_shadow_full.png");
+        dark->setAnchorPoint(Vec2(0.5f, 0.5f));
+        dark->setScale(kDarknessScale);
+        map->addChild(dark, kDarknessZ, kDarknessTag);
+    }
+
+    Director* director = Director::getInstance();
+    Size win = director->getWinSize();
+    Size mapUnits(map->getMapSize().width * map->getTileSize().width,
+                  map->getMapSize().height * map->getTileSize().height);
+    Scene* scene = Scene::create();
+    Layer* gameLayer = Layer::create();
+    gameLayer->addChild(map, 0, kTileMapTag);
+    gameLayer->setPosition(layerPositionFor(entry, win, mapUnits));
+    scene->addChild(gameLayer);
+    if (frame.fog) scene->addChild(ParticleSystem::create("fog2.plist"), 0, kFogTag);
+    return scene;
+}
+
+void settleHeavyFrame() {
+    Director* director = Director::getInstance();
+    bool drawing = director->isDrawingEnabled();
+    director->setDrawingEnabled(false);
+    for (int i = 0; i < kSettleFrames; ++i)
+        director->mainLoop(1.0f / 60.0f);
+    director->setDrawingEnabled(drawing);
+}
+
+} // namespace desktop
+} // namespace qe
