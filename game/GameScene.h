@@ -7,7 +7,14 @@
 //   MapLoading.cpp   a map file into the playing field, its objects from the database
 //   MapSetup.cpp     map switches, the per-map set-up, redirects and endings
 //   Movement.cpp     walking, the meta tiles, the camera, the object in front of the player
-//   StandIns.cpp     the story steps still to be written, in their plainest form
+//   ActionButton.cpp the action button: which line a press shows
+//   DialogOutcomes.cpp  what a manual line does when it shows: its state command, its condition
+//   ScriptedTalk.cpp the cut-scenes in auto mode and how they end; an object's one-time animation
+//   Items.cpp        items gained and lost, objects taken off the map, the answers to questions
+//   ActorEvents.cpp  the characters' and objects' reports, each the start of the next step
+//   AmbientLogic.cpp the objects' own life: standing rows, bobs, patrols, what the near ones do
+//   SaveAndRestart.cpp  the game over, save points, loads, what the database could not do
+//   CodePuzzles.cpp  the three number locks
 // The rules that decide (which map, what a tile does) live in rules/ as tables; the story state
 // is read and written through theStory() (game/Story.h). The program-wide state is in
 // GameGlobals.h.
@@ -213,6 +220,22 @@ private:
     // ---- movement ------------------------------------------------------------------------------
     void acceptStep(qe::Vec2 position);
     void swallowIntoHole(const std::string& name);
+
+    // ---- the story ------------------------------------------------------------------------------
+    // A press on an open conversation: its next line, or the box closes.
+    void continueConversation();
+    // A press with the box closed: the talk of the object in front (or of the name given).
+    void startConversation(std::string target);
+    // A manual line's `state`: every rule of the command, group by group.
+    void runStateCommand(const std::string& state);
+    // The talk goes on with that line in the box that is still open.
+    void continueWith(const std::string& lineMid);
+    // The end of a chain ("0", "-1", "-2") on the current map.
+    void endChain(const std::string& code);
+    // The map whose building waited for the end of its opening talk, built now.
+    void setUpMapAfterTalk();
+    // The ice of the frozen pond gives way under the player.
+    void fallThroughIce();
 
     // A map loaded and checked by a switch before the current one is dropped, for the build.
     qe::TileMap* pendingMap_ = nullptr; // retained

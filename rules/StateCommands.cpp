@@ -78,4 +78,9 @@ std::string savestateFlag(const std::string& state) {
     return at == std::string::npos ? state : state.substr(at + 1);
 }
 
+bool lampLights(const StoryState& story) {
+    return story.count(storykeys::kNote) > storykeys::kNotesTheLampWantsOver &&
+           story.count(storykeys::kHeartKey) == 0 && !story.isSet(storykeys::kOpenGuizi);
+}
+
 } // namespace rules

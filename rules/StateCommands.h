@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "rules/StoryKeys.h"
+#include "rules/StoryState.h"
 
 namespace rules {
 
@@ -54,6 +55,9 @@ std::string savestateFlag(const std::string& state);
 constexpr const char* kTipObjects[3] = {storykeys::kMap5Clock, storykeys::kMap15Zimi, storykeys::kMap03Map};
 // The one object a "savestate" takes off the map as it sets its flag.
 constexpr const char* kSavestateRemoves = storykeys::kMap7Moxing;
+// "listen_note" lights the lamp only with more pages than it wants, no heart key yet and the
+// cupboard still shut.
+bool lampLights(const StoryState& story);
 // How hard the frights shake the screen.
 constexpr float kFrightStrength = 10.0f;
 

@@ -1,10 +1,13 @@
 #include "StoryPlay.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "rules/BodyParts.h"
 #include "rules/ChainCodes.h"
+#include "rules/Choices.h"
 #include "rules/CodeLocks.h"
+#include "rules/Conversations.h"
 #include "rules/MapRules.h"
 #include "rules/StateCommands.h"
 #include "rules/StoryKeys.h"
@@ -77,36 +80,10 @@ bool StoryPlay::present(const std::string& object) const {
 void StoryPlay::enter(const std::string& target) {
     if (ending_ >= 0) return;
     rules::MapChoice choice = rules::resolveMapName(target, *this);
-    const std::string& scene = choice.endingScene;
-    if (scene == sk::kMap10T1) {
+    if (!choice.endingScene.empty()) {
+        // An ending's scene plays on a black screen; its map is built, if ever, by its talk.
         map_ = choice.file;
-        std::string end = runChain(sk::kMap10T1);
-        if (end == sk::kCodeZero) end = runChain(sk::kNpca1);
-        if (end == sk::kCodeMinusOne) end = runChain(sk::kMap10Bqtk1);
-        if (end == sk::kCodeMinusTwo)
-            gameOver(3);
-        else
-            problems_.push_back("the map10 scene ended with '" + end + "'");
-        return;
-    }
-    if (scene == sk::kMap17_1) {
-        map_ = choice.file;
-        runChain(sk::kMap17_1);
-        if (line(sk::kMap17_13)) shown_.push_back(sk::kMap17_13);
-        gameOver(4);
-        return;
-    }
-    if (scene == sk::kEnd3_1) {
-        map_ = choice.file;
-        runChain(sk::kEnd3_1);
-        gameOver(5);
-        return;
-    }
-    if (scene == sk::kEnd4_1) {
-        map_ = choice.file;
-        std::string end = runChain(sk::kEnd4_1);
-        if (end == sk::kDelay) runChain(sk::kEnd4_8);
-        gameOver(6);
+        playChain(choice.endingScene);
         return;
     }
     enterMap(choice.file);
@@ -171,42 +148,26 @@ bool StoryPlay::examine(const std::string& object) {
 }
 
 void StoryPlay::start(const std::string& target, bool fromButton) {
-    std::string t = target;
-    if (fromButton) target_ = t;
-    const Block* row = npc(t);
-    if (row && row->number("pos_y") == 0 && present(t) && row->number("isshow") > 0 && !revealed_.count(t))
-        return;
-    if (!flag(sk::kPaintLine) && t == sk::kMap13WoodBox) return;
-    if (t == sk::kMap15Girl) {
-        for (const rules::BodyPart& part : rules::kBodyParts) {
-            if (count(part.key) > 0) return;
-        }
-        if (count(sk::kXiongHeart) > 0) return;
-    }
-    if (t == sk::kMap15Xiong1 && flag(sk::kMap15GirlMove) && flag(sk::kMap15Girl) &&
-        !flag(sk::kMap15Xiong1)) {
-        if (!flag(sk::kMap15XiongJieshao)) {
-            t = sk::kMap15Xiong001;
-            setFlag(sk::kMap15XiongJieshao);
-        } else {
-            t = sk::kMap15XiongHelp;
-        }
-    }
-    if (t == sk::kMap01Tsw) {
-        if (flag(sk::kTswQiaogun)) t = sk::kTswQiaogunUse2;
-        if (flag(sk::kTswMasheng)) return;
-    }
-    if (t == sk::kHeartBox && flag(sk::kOpenGuizi)) t = sk::kHeartKeyUsed3;
-    if (has(t, "map33_bear") && !flag(sk::kMap33BearStateRight)) return;
-    const Block* b = line(t);
-    if (!b) return;
-    if (flag(t) && t != sk::kMap5Flower2) return;
+    if (fromButton) target_ = target;
+    const Block* row = npc(target);
+    rules::StartFacts facts;
+    facts.hiddenOnMap = row && row->number("pos_y") == 0 && present(target) && row->number("isshow") > 0 &&
+                        !revealed_.count(target);
+    for (const auto& held : counts_)
+        facts.holdsBodyItem =
+            facts.holdsBodyItem || (held.second > 0 && held.first.rfind(rules::kBodyItemPrefix, 0) == 0);
+    rules::Start s = rules::conversationStart(target, *this, facts);
+    for (const std::string& f : s.setFlags)
+        setFlag(f);
+    if (s.line.empty()) return;
+    const Block* b = line(s.line);
+    if (!b || rules::silencedByOwnFlag(s.line, b->key(), *this)) return;
     StoryPlay::Rec r = recOf(*b);
     if (!showLine(r)) {
         boxVisible_ = false;
         return;
     }
-    if (!has(t, "keybox")) playAnim(t);
+    if (rules::animatesWhenExamined(s.line)) playAnim(s.line);
 }
 
 bool StoryPlay::showLine(const Rec& r) {
@@ -243,16 +204,9 @@ void StoryPlay::press() {
         return;
     }
     StoryPlay::Rec r = recOf(*b);
-    if (next_ == sk::kMap15Girl2) {
-        r.thingid = sk::kBodySizhi;
-        if (flag(sk::kBodySizhi)) r.thingid = sk::kBodyQugan;
-        if (flag(sk::kBodyQugan)) r.thingid = sk::kBodyHead;
-        if (flag(sk::kBodyHead)) r.thingid = sk::kBodyHeart;
-    } else if (next_ == sk::kMap15LoseSizhi1) {
-        r.thingid = sk::kBodySizhi;
-        if (flag(sk::kBodySizhi)) r.thingid = sk::kBodyQugan;
-        if (flag(sk::kBodyQugan)) r.thingid = sk::kBodyHead;
-        if (flag(sk::kBodyHead)) r.thingid = count(sk::kXiongHeart) >= 1 ? sk::kXiongHeart : sk::kBodyHeart;
+    rules::LineRewrite rewrite = rules::rewriteFor(next_, *this);
+    if (!rewrite.thingid.empty()) r.thingid = rewrite.thingid;
+    if (rewrite.takesPart) {
         counts_[r.thingid] = 0;
         setFlag(r.thingid);
     }
@@ -327,10 +281,7 @@ void StoryPlay::runState(const std::string& s) {
         case C::PoseObject:
             break;
         case C::ListenNote:
-            if (count(sk::kNote) > sk::kNotesTheLampWantsOver && count(sk::kHeartKey) == 0 &&
-                !flag(sk::kOpenGuizi) && present(row->object)) {
-                lightPending_ = true;
-            }
+            if (rules::lampLights(*this) && present(row->object)) lightPending_ = true;
             break;
         }
     }
@@ -353,7 +304,7 @@ void StoryPlay::giveOrTake(const std::string& m, const std::string& s, const std
         if (flag(sk::kBodyHead) && has(m, "body")) removeObject(sk::kMap15Girl);
         if (has(m, "body")) setFlag(m + "_get");
     } else {
-        n = count(m) - 1;
+        n = std::max(0, count(m) - 1);
         reloadObjects();
     }
     counts_[m] = n;
@@ -390,77 +341,39 @@ void StoryPlay::choose(int option) {
     const std::string q = question_;
     const std::string o = target_;
     question_.clear();
-    if (option == 1) {
-        if (o == sk::kSavePoint) {
-            boxVisible_ = false;
-        } else if (o == sk::kChouti || o == sk::kChourou) {
-            gameOver(0);
-        } else if (q == sk::kMap15XiongHelp) {
-            continueWith(sk::kMap15Xiong007);
-        } else if (o == sk::kMap14Renou && q == sk::kMap14Renou02) {
-            const char* lines[] = {sk::kMap15GirlOption1, sk::kMap15GirlOption2, sk::kMap15GirlOption3,
-                                   sk::kMap15GirlOption4, sk::kMap15GirlOption5};
-            const char* held[] = {sk::kBodySizhi, sk::kBodyQugan, sk::kBodyHead, sk::kBodyHeart,
-                                  sk::kXiongHeart};
-            int i = 0;
-            while (i < 5 && count(held[i]) < 1)
-                ++i;
-            if (i == 5)
-                gameOver(0);
-            else
-                continueWith(lines[i]);
-        } else if (o == sk::kMap14Renou && q == sk::kMap15GirlOption1) {
-            gameOver(0);
-        } else if (o == sk::kMap14Renou) {
-            question_ = q; // nothing happens; the box still asks
-        } else if (o == sk::kMap15Girl) {
-            continueWith(sk::kMap15Girl1);
-        } else if (o == sk::kMap15Wanouxiong) {
-            continueWith(count(sk::kMap14Yuepu) < 1 ? sk::kMap15Wanouxiong1_1 : sk::kMap15Wanouxiong3_1);
-        } else if (has(q, "map33_bear")) {
-            int k = q.size() >= 12 ? q[11] - '1' : -1;
-            if (k >= 0 && k < 4 && q.compare(0, 11, "map33_bear_") == 0) bears_[k] = bears_[k] % 3 + 1;
-            bool right = true;
-            for (int i = 0; i < 4; ++i)
-                right = right && bears_[i] == sk::kBearSolution[i];
-            if (right) {
-                continueWith(sk::kMap33OpenLock);
-                clearFlag(sk::kMap33BearStateRight);
-            } else {
-                boxVisible_ = false;
-            }
-        } else if (q == sk::kMap07MoxingKnifeUse1) {
-            boxVisible_ = false;
-            if (created_.count(sk::kMap7Moxing)) gameOver(0);
-        } else if (items_.count(o)) {
-            giveOrTake(o, o, sk::kGained, "0");
+    using E = rules::OptionEffect;
+    rules::OptionOutcome out = rules::chooseOption(option, q, o, items_.count(o) > 0, *this);
+    switch (out.effect) {
+    case E::ContinueWith:
+        continueWith(out.line);
+        break;
+    case E::Die:
+        gameOver(0);
+        break;
+    case E::PickUp:
+        giveOrTake(o, o, sk::kGained, "0");
+        break;
+    case E::TurnBear:
+        if (out.bear >= 0) bears_[out.bear] = rules::nextBearState(bears_[out.bear]);
+        if (rules::bearsStandRight(bears_)) {
+            continueWith(sk::kMap33OpenLock);
+            clearFlag(sk::kMap33BearStateRight);
         } else {
-            continueWith(o + "_1");
-        }
-    } else if (option == 2) {
-        if (q == sk::kMap15XiongHelp) {
-            continueWith(count(sk::kSuger) < 1 ? sk::kMap15XiongNoSuger : sk::kMap15XiongHaveSuger);
-        } else if (o == sk::kMap15Girl) {
-            if (flag(sk::kBodyHead) && !flag(sk::kBodyHeart)) {
-                removeObject(target_);
-                setFlag(sk::kMap15GirlMove);
-            }
             boxVisible_ = false;
-        } else if (o == sk::kMap14Renou) {
-            boxVisible_ = true;
-            if (has(q, "map15_girl_option"))
-                continueWith(sk::kMap15LoseSizhi);
-            else
-                boxVisible_ = false;
-        } else if (has(q, "map33_bear")) {
-            boxVisible_ = false;
-        } else if (q == sk::kMap07MoxingKnifeUse1) {
-            continueWith(sk::kMap07MoxingKnifeUse1_2);
-        } else {
-            continueWith(o + "_2");
         }
-    } else {
+        break;
+    case E::ModelScene:
         boxVisible_ = false;
+        if (created_.count(sk::kMap7Moxing)) gameOver(0); // the dummy's slide ends it
+        break;
+    case E::GirlWalks:
+        removeObject(sk::kMap15Girl);
+        setFlag(sk::kMap15GirlMove);
+        boxVisible_ = false;
+        break;
+    default: // closes: the save list opens over a closed box
+        boxVisible_ = false;
+        break;
     }
     talkThrough();
 }
@@ -502,19 +415,7 @@ void StoryPlay::approach(const std::string& object) {
     if (object == sk::kMap38Sister) {
         if (flag(object)) return;
         setFlag(object);
-        if (!flag(sk::kOpenGuizi)) {
-            runChain(sk::kMap38Talk1);
-            gameOver(7);
-            return;
-        }
-        std::string end = runChain(sk::kMap38TrueTalk1);
-        if (end != sk::kLight) problems_.push_back("the true talk ended with '" + end + "'");
-        removed_.insert(sk::kMap38Light);
-        end = runChain(sk::kMap38TrueTalk21);
-        if (end != sk::kChangeMap39) problems_.push_back("the talk after the light ended with '" + end + "'");
-        enterMap(sk::kMap39Tmx);
-        runChain(sk::kMap39Talk1);
-        if (ending_ < 0) ending_ = kTrueEnd;
+        playChain(rules::sisterTalk(*this));
         return;
     }
     setFlag(object);
@@ -559,4 +460,49 @@ std::string StoryPlay::runChain(const std::string& first) {
     }
     problems_.push_back("the cut-scene from '" + first + "' does not end");
     return std::string();
+}
+
+// A cut-scene to its end, and what its end leads to on the map it plays on: more talk, the lamp at
+// the lake, the last map, an ending.
+void StoryPlay::playChain(const std::string& first) {
+    std::string end = runChain(first);
+    for (int guard = 0; guard < 20 && ending_ < 0; ++guard) {
+        if (end == sk::kDelay) {
+            end = runChain(rules::kTalkAfterDelay);
+            continue;
+        }
+        if (end == sk::kLight) {
+            if (!present(sk::kMap38Light)) return; // no lamp, no more talk
+            removed_.insert(sk::kMap38Light);
+            end = runChain(rules::kTalkAfterLight);
+            continue;
+        }
+        if (end == sk::kChangeMap39) {
+            enterMap(sk::kMap39Tmx);
+            end = runChain(rules::kLastTalk); // after the morning's walk
+            continue;
+        }
+        if (!rules::endsChain(end)) {
+            problems_.push_back("the cut-scene from '" + first + "' ends with '" + end + "'");
+            return;
+        }
+        const rules::ChainEnd& e = rules::chainEndFor(map_, end);
+        switch (e.ending) {
+        case rules::ChainEnding::TalkLater:
+        case rules::ChainEnding::Villagers:
+            end = runChain(e.talk);
+            continue;
+        case rules::ChainEnding::WalkOntoIce:
+            if (line(sk::kMap17_13)) shown_.push_back(sk::kMap17_13);
+            gameOver(e.gameOverKind);
+            return;
+        case rules::ChainEnding::TrueEnd:
+            ending_ = kTrueEnd;
+            return;
+        case rules::ChainEnding::GameOverNow:
+        case rules::ChainEnding::GameOverLater:
+            gameOver(e.gameOverKind);
+            return;
+        }
+    }
 }

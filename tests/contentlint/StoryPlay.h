@@ -78,6 +78,7 @@ private:
     void continueWith(const std::string& mid);
     void gameOver(int kind);
     std::string runChain(const std::string& first);
+    void playChain(const std::string& first);
 
     std::map<std::string, const story::Block*> dialogs_, options_, npcs_;
     std::map<std::string, std::string> uses_; // "object item" -> next line

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -171,11 +172,18 @@ inline qe::Vec2 feetOf(int column, int row, int mapRows) {
 
 class GameTest : public stage::StageTest {
 public:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite() { buildSuite({kExtraStory}); }
+    static void TearDownTestSuite() { suite_.reset(); }
+
+protected:
+    // The suite's database: the shipped story and these texts of the tests' own.
+    static void buildSuite(std::initializer_list<const char*> extra) {
         suite_ = std::make_unique<TempFolder>("qm_game_suite_");
         story::StorySource source;
         source.addFolder(std::string(QM_SOURCE_ROOT) + "/content/story");
-        ASSERT_TRUE(source.addText(kExtraStory, "tests.story"));
+        int n = 0;
+        for (const char* text : extra)
+            ASSERT_TRUE(source.addText(text, "tests" + std::to_string(++n) + ".story"));
         dbbuild::Summary summary;
         std::string error;
         ASSERT_TRUE(dbbuild::buildDatabase(source, suite_->file(schema::kDatabaseName), summary, error))
@@ -194,9 +202,7 @@ public:
         }
         DBUtil::getInstance()->closeDB_finlally();
     }
-    static void TearDownTestSuite() { suite_.reset(); }
 
-protected:
     void SetUp() override {
         stage::StageTest::SetUp();
         Dao::setSqlEcho(nullptr);

@@ -16,6 +16,7 @@
 #include "engine/label/TextLayout.h"
 #include "rules/BodyParts.h"
 #include "rules/ChainCodes.h"
+#include "rules/Choices.h"
 #include "rules/CodeLocks.h"
 #include "rules/MapRules.h"
 #include "rules/StateCommands.h"
@@ -195,27 +196,6 @@ const char* contextObjectOf(const std::string& line) {
     }
     return "";
 }
-
-// "map33_bear_1" less its number: any question holding it turns a bear.
-const std::string& bearPrefix() {
-    static const std::string prefix =
-        std::string(sk::kMap33Bear1).substr(0, std::strlen(sk::kMap33Bear1) - 2);
-    return prefix;
-}
-
-// "map15_girl_option1" less its number: the doll's questions about a part.
-const std::string& girlOptionPrefix() {
-    static const std::string prefix =
-        std::string(sk::kMap15GirlOption1).substr(0, std::strlen(sk::kMap15GirlOption1) - 1);
-    return prefix;
-}
-
-// Where an option leads, as the choice handler routes it.
-struct Route {
-    std::vector<std::string> lines; // lines the conversation may go on with
-    bool fallback = false;          // the line named after the object and the option
-    bool needsObject = false;       // decided by the object last examined
-};
 
 class Linter {
 public:
@@ -557,50 +537,9 @@ private:
     // Where conversations go
     // ---------------------------------------------------------------------------------------------
 
-    Route route(const std::string& object, const std::string& q, int option) const {
-        Route r;
-        const bool bear = contains(q, bearPrefix().c_str());
-        if (option == 1) {
-            if (q == sk::kMap15XiongHelp)
-                r.lines = {sk::kMap15Xiong007};
-            else if (q == sk::kMap07MoxingKnifeUse1) {
-            } else if (bear)
-                r.lines = {sk::kMap33OpenLock};
-            else {
-                r.needsObject = true;
-                if (object == sk::kSavePoint || object == sk::kChouti || object == sk::kChourou) {
-                } else if (object == sk::kMap14Renou && q == sk::kMap14Renou02) {
-                    r.lines = {sk::kMap15GirlOption1, sk::kMap15GirlOption2, sk::kMap15GirlOption3,
-                               sk::kMap15GirlOption4, sk::kMap15GirlOption5};
-                } else if (object == sk::kMap14Renou) {
-                } else if (object == sk::kMap15Girl)
-                    r.lines = {sk::kMap15Girl1};
-                else if (object == sk::kMap15Wanouxiong)
-                    r.lines = {sk::kMap15Wanouxiong1_1, sk::kMap15Wanouxiong3_1};
-                else if (isItem(object)) {
-                } else {
-                    r.lines = {object + "_1"};
-                    r.fallback = true;
-                }
-            }
-        } else if (option == 2) {
-            if (q == sk::kMap15XiongHelp)
-                r.lines = {sk::kMap15XiongNoSuger, sk::kMap15XiongHaveSuger};
-            else if (bear) {
-            } else if (q == sk::kMap07MoxingKnifeUse1)
-                r.lines = {sk::kMap07MoxingKnifeUse1_2};
-            else {
-                r.needsObject = true;
-                if (object == sk::kMap15Girl) {
-                } else if (object == sk::kMap14Renou) {
-                    if (contains(q, girlOptionPrefix().c_str())) r.lines = {sk::kMap15LoseSizhi};
-                } else {
-                    r.lines = {object + "_2"};
-                    r.fallback = true;
-                }
-            }
-        }
-        return r;
+    // Where an option leads, by the option rows the game reads.
+    rules::OptionRoute route(const std::string& object, const std::string& q, int option) const {
+        return rules::optionRoute(option, q, object, isItem(object));
     }
 
     // Follows a conversation examined at `object` (empty: opened without one) through its next lines
@@ -626,7 +565,7 @@ private:
             if (!opts) continue;
             for (const story::Field& f : opts->fields) {
                 int option = std::atoi(f.name.c_str());
-                Route r = route(object, mid, option);
+                rules::OptionRoute r = route(object, mid, option);
                 if (r.needsObject && object.empty() && !reportedRouting_.count(mid)) {
                     reportedRouting_.insert(mid);
                     report(*b, "the question is asked in " + from +
@@ -634,7 +573,7 @@ private:
                 }
                 for (const std::string& next : r.lines) {
                     if (!dialog(next)) {
-                        if (r.fallback && !object.empty()) {
+                        if (r.numbered && !object.empty()) {
                             report(opts->file, f.line,
                                    "option " + f.name + " of '" + mid + "' (at '" + object +
                                        "') goes on with '" + next + "', which is no line");
@@ -1059,7 +998,7 @@ private:
                 if (!isQuestion(b->text("content"))) continue;
                 if (const Block* opts = optionsOf(mid)) {
                     for (const story::Field& f : opts->fields) {
-                        Route r = route(s.object, mid, std::atoi(f.name.c_str()));
+                        rules::OptionRoute r = route(s.object, mid, std::atoi(f.name.c_str()));
                         for (const std::string& next : r.lines)
                             todo.push_back({next, safe});
                     }
