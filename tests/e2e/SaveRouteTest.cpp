@@ -6,16 +6,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "BuildSettings.h"
 #include "Support.h"
+#include "data/Child.h"
 #include "data/TempFolder.h"
 
 namespace {
@@ -127,29 +126,15 @@ public:
 private:
     // Root writes into read-only folders: the program then runs as nobody, who may read them.
     static e2e_test::Ran runAsReader(const std::string& args) {
-        if (::geteuid() != 0) return e2e_test::runProgram(args);
+        ChildReport child = runAsUser([&args] {
+            e2e_test::Ran r = e2e_test::runProgram(args);
+            return std::to_string(r.code) + "\n" + r.out;
+        });
         e2e_test::Ran r;
-        int out[2];
-        if (::pipe(out) != 0) return r;
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            ::dup2(out[1], 1);
-            ::close(out[0]);
-            ::close(out[1]);
-            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-            std::string command = std::string(QM_EXE) + " " + args;
-            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        char buf[4096];
-        ssize_t n;
-        while ((n = ::read(out[0], buf, sizeof buf)) > 0)
-            r.out.append(buf, static_cast<size_t>(n));
-        ::close(out[0]);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        size_t line = child.text.find('\n');
+        if (!child.exited || line == std::string::npos) return r;
+        r.code = std::atoi(child.text.substr(0, line).c_str());
+        r.out = child.text.substr(line + 1);
         return r;
     }
 
