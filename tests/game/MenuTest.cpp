@@ -93,9 +93,12 @@ TEST_F(MenuTest, ASaveGoesToTheRowsPlaceALoadToTheRowsSlot) {
     EXPECT_EQ(rowText(0), "存档1:\n空");
     EXPECT_EQ(rowText(4), "存档5:\n空");
 
-    // Save mode: row 2 is slot 3.
+    // Save mode: row 2 is slot 3, touched where it shows.
     game->player->setPosition(qe::Vec2(640.0f, 200.0f));
-    menu()->chooseRow(2);
+    qe::Node* row = table()->getContainer()->getChildByName("row2");
+    ASSERT_NE(row, nullptr);
+    tap(row->convertToWorldSpace(qe::Vec2(100.0f, 30.0f)));
+    frames(1);
     EXPECT_FALSE(menuShows());
     EXPECT_EQ(lastSaveId(), 3);
     EXPECT_EQ(slot(3).at("mapid"), "map02.tmx");
