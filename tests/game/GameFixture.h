@@ -193,9 +193,9 @@ protected:
         Dao::setSqlEcho(nullptr);
         {
             DBTransaction all;
-            for (int n = 1; n <= 40; ++n) {
+            for (int map = 1; map <= 40; ++map) {
                 char flag[32];
-                std::snprintf(flag, sizeof flag, "map%02d.tmx_zibai", n);
+                std::snprintf(flag, sizeof flag, "map%02d.tmx_zibai", map);
                 Dao::saveItemStatus(flag);
             }
             ASSERT_EQ(all.finish(0), 0);
