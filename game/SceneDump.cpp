@@ -4,6 +4,7 @@
 // short names would shadow the scene's own.
 #include "engine/base/JsonWriter.h"
 #include "engine/label/Label.h"
+#include "engine/tilemap/TileMap.h"
 #include "game/GameScene.h"
 #include "ui/DialogSpriteGlobals.h"
 #include "ui/GameOverLayer.h"
@@ -71,6 +72,10 @@ void GameScene::dumpFields(qe::JsonWriter& w) const {
     } else {
         w.null();
     }
+
+    // The true end's morning: map 39's "final" layer on show.
+    const qe::TileLayer* morning = tileMap ? tileMap->findLayer("final") : nullptr;
+    w.field("finalLayer", morning && morning->isVisible());
 
     w.key("gameOver");
     const GameOverLayer* over = nullptr;

@@ -330,50 +330,53 @@ int runWindow(const Options& options, AfterFrame& after) {
 
 // ---- the headless loop ---------------------------------------------------------------------------
 
+// The script's inputs take the one input path; its outputs are the options' own.
+ScriptPlayer::Hooks scriptHooks() {
+    ScriptPlayer::Hooks hooks;
+    hooks.input = [](const ScriptEvent& e) {
+        switch (e.kind) {
+        case ScriptEvent::Kind::KeyDown:
+            keyEvent(e.text, true);
+            break;
+        case ScriptEvent::Kind::KeyUp:
+            keyEvent(e.text, false);
+            break;
+        case ScriptEvent::Kind::Stick:
+            stickEvent(e.x, e.y);
+            break;
+        default:
+            touchEvent(e.kind, e.id, Vec2(e.x, e.y));
+            break;
+        }
+    };
+    hooks.output = [](const ScriptEvent& e) {
+        return e.kind == ScriptEvent::Kind::Dump ? writeDump(e.text) : writeScreenshot(e.text);
+    };
+    // Compact: a wait reads the dump every frame.
+    hooks.dump = [] {
+        JsonWriter w(false);
+        Director::getInstance()->dumpScene(w);
+        return w.str();
+    };
+    return hooks;
+}
+
 int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, AfterFrame& after) {
     Director* director = Director::getInstance();
     // The same random rolls on every run, whatever the game leaves unseeded.
     srand48(1);
-    size_t next = 0;
+    ScriptPlayer player(script, scriptHooks());
     long frame = 0;
-    bool quit = false;
-    while (!quit && !director->isEnded()) {
+    while (!player.quit() && !player.timedOut() && !director->isEnded()) {
         if (options.frames >= 0 && frame >= options.frames) break;
         ++frame;
-        // Inputs due by this frame, in script order.
-        size_t scan = next;
-        while (scan < script.size() && std::max(1L, script[scan].frame) <= frame) {
-            const ScriptEvent& e = script[scan++];
-            switch (e.kind) {
-            case ScriptEvent::Kind::TouchDown:
-            case ScriptEvent::Kind::TouchMove:
-            case ScriptEvent::Kind::TouchUp:
-            case ScriptEvent::Kind::TouchCancel:
-                touchEvent(e.kind, e.id, Vec2(e.x, e.y));
-                break;
-            case ScriptEvent::Kind::KeyDown:
-                keyEvent(e.text, true);
-                break;
-            case ScriptEvent::Kind::KeyUp:
-                keyEvent(e.text, false);
-                break;
-            case ScriptEvent::Kind::Stick:
-                stickEvent(e.x, e.y);
-                break;
-            default:
-                break;
-            }
-        }
+        player.beforeFrame(frame);
         director->mainLoop(kHeadlessStep);
-        for (; next < scan; ++next) {
-            const ScriptEvent& e = script[next];
-            if (e.kind == ScriptEvent::Kind::Screenshot) after.ok = writeScreenshot(e.text) && after.ok;
-            if (e.kind == ScriptEvent::Kind::Dump) after.ok = writeDump(e.text) && after.ok;
-            if (e.kind == ScriptEvent::Kind::Quit) quit = true;
-        }
+        player.afterFrame(frame);
         after.run(frame);
     }
-    return 0;
+    after.ok = player.outputsOk() && after.ok;
+    return player.timedOut() ? 1 : 0;
 }
 
 bool readWholeFile(const std::string& path, std::string& out) {

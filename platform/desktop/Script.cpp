@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/base/Log.h"
 #include "engine/input/InputState.h"
 
 namespace qe {
@@ -14,6 +15,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
     std::string line;
     int number = 0;
     long previous = 0;
+    int segment = 0; // waits passed so far
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -34,9 +36,29 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
         long n = -1;
         if (!(frameText >> n) || n < 0 || !frameText.eof())
             return fail("a line starts with a frame number or +N");
+        // After a wait no frame number can be known in advance.
+        if (segment > 0 && !relative) return fail("after a wait every line is +N");
         e.frame = relative ? previous + n : n;
+        e.segment = segment;
         previous = e.frame;
         if (!(words >> verb)) return fail("missing command");
+        if (verb == "wait") {
+            std::string limit;
+            if (!(words >> limit)) return fail("wait wants a frame limit and a text");
+            std::istringstream limitText(limit);
+            if (!(limitText >> e.limit) || e.limit <= 0 || !limitText.eof())
+                return fail("wait wants a frame limit of 1 or more");
+            std::getline(words, e.text);
+            size_t start = e.text.find_first_not_of(" \t");
+            e.text = start == std::string::npos ? std::string() : e.text.substr(start);
+            if (e.text.find_first_not_of(" \t") == std::string::npos)
+                return fail("wait wants a text to look for");
+            e.kind = ScriptEvent::Kind::Wait;
+            out.push_back(e);
+            ++segment;
+            previous = 0;
+            continue;
+        }
         if (verb == "tap") {
             if (!(words >> e.id >> e.x >> e.y)) return fail("tap wants an id and x y");
             if (words >> rest) return fail("unexpected text after the command");
@@ -93,10 +115,87 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
         if (words >> rest) return fail("unexpected text after the command");
         out.push_back(e);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) {
+        return a.segment != b.segment ? a.segment < b.segment : a.frame < b.frame;
+    });
     events.swap(out);
     return true;
+}
+
+namespace {
+
+// Raw pointers: this runs over the whole dump every frame a wait is on.
+std::string withoutSpace(const std::string& text) {
+    std::string out(text.size(), '\0');
+    char* to = out.data();
+    for (const char *from = text.data(), *end = from + text.size(); from != end; ++from) {
+        const char c = *from;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') *to++ = c;
+    }
+    out.resize(static_cast<size_t>(to - out.data()));
+    return out;
+}
+
+bool isInput(ScriptEvent::Kind kind) {
+    switch (kind) {
+    case ScriptEvent::Kind::TouchDown:
+    case ScriptEvent::Kind::TouchMove:
+    case ScriptEvent::Kind::TouchUp:
+    case ScriptEvent::Kind::TouchCancel:
+    case ScriptEvent::Kind::KeyDown:
+    case ScriptEvent::Kind::KeyUp:
+    case ScriptEvent::Kind::Stick:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool dumpContains(const std::string& dump, const std::string& text) {
+    const std::string wanted = withoutSpace(text);
+    return !wanted.empty() && withoutSpace(dump).find(wanted) != std::string::npos;
+}
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events, Hooks hooks)
+    : events_(std::move(events)), hooks_(std::move(hooks)) {}
+
+bool ScriptPlayer::due(const ScriptEvent& e, long frame) const {
+    if (static_cast<size_t>(e.segment) >= bases_.size()) return false; // its wait is not over
+    // Frame 0 and anything late comes with the frame at hand.
+    return std::max(1L, bases_[static_cast<size_t>(e.segment)] + e.frame) <= frame;
+}
+
+void ScriptPlayer::beforeFrame(long frame) {
+    while (next_ < events_.size() && due(events_[next_], frame)) {
+        const ScriptEvent& e = events_[next_++];
+        if (isInput(e.kind) && hooks_.input) hooks_.input(e);
+        if (e.kind == ScriptEvent::Kind::Wait) {
+            waiting_ = &e;
+            waitFrom_ = frame;
+        }
+    }
+}
+
+void ScriptPlayer::afterFrame(long frame) {
+    for (; done_ < next_; ++done_) {
+        const ScriptEvent& e = events_[done_];
+        if ((e.kind == ScriptEvent::Kind::Screenshot || e.kind == ScriptEvent::Kind::Dump) && hooks_.output)
+            outputsOk_ = hooks_.output(e) && outputsOk_;
+        if (e.kind == ScriptEvent::Kind::Quit) quit_ = true;
+    }
+    if (!waiting_ || timedOut_) return;
+    if (hooks_.dump && dumpContains(hooks_.dump(), waiting_->text)) {
+        bases_.push_back(frame);
+        waiting_ = nullptr;
+        return;
+    }
+    if (frame - waitFrom_ + 1 >= waiting_->limit) {
+        QE_LOG("script", "script line %d: waited %ld frames for %s", waiting_->line, waiting_->limit,
+               waiting_->text.c_str());
+        timedOut_ = true;
+    }
 }
 
 } // namespace desktop

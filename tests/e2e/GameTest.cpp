@@ -61,25 +61,7 @@ size_t countOf(const std::vector<std::string>& all, const std::string& one) {
     return static_cast<size_t>(std::count(all.begin(), all.end(), one));
 }
 
-// The log lines that say something went wrong: everything but the launch's own chatter.
-std::vector<std::string> troubleIn(const std::string& log) {
-    const char* const kChatter[] = {"loading: ", "ads: ", "file: file is not exist", "main: "};
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < log.size()) {
-        size_t end = log.find('\n', at);
-        std::string line = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        at = end == std::string::npos ? log.size() : end + 1;
-        if (line.empty()) continue;
-        bool chatter = false;
-        for (const char* c : kChatter)
-            chatter = chatter || line.rfind(c, 0) == 0;
-        // The ending maps that --map shows without their ending say so; that is no trouble.
-        chatter = chatter || line.find("is an ending's map: built to be looked at") != std::string::npos;
-        if (!chatter) out.push_back(line);
-    }
-    return out;
-}
+using e2e_test::troubleIn;
 
 // A fresh install, played once.
 class Install {

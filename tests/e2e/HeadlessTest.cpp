@@ -126,6 +126,47 @@ TEST_F(Headless, ScriptTakesShotsAndDumpsAtItsFramesAndQuits) {
     EXPECT_NE(slurp(dir + "/d6.json").find("\"type\": \"Scene\""), std::string::npos);
 }
 
+// A wait met goes on from the frame it was met in; a wait not met in time ends the run with 1,
+// one log line and every end output written, and nothing after it played.
+TEST_F(Headless, AScriptWaitsForTheSceneOrGivesUpClearly) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int code;
+    } cases[] = {
+        {"the game scene's first map", "\"currentMapName\": \"map01.tmx\"", 0},
+        {"something that never shows", "\"currentMapName\":\"map99.tmx\"", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(writable);
+        std::filesystem::remove(dir + "/after.json");
+        std::ofstream(dir + "/w.txt") << "130 press return\n"
+                                         "131 wait 200 "
+                                      << c.text << "\n+1 dump " << dir << "/after.json\n+1 quit\n";
+        Result r =
+            run("--headless --no-draw --assets '" + std::string(QM_TEST_ASSET_ROOT) + "' --writable '" +
+                writable + "' --frames 1000 --script '" + dir + "/w.txt' --screenshot '" + dir +
+                "/end.png' --audio-log '" + dir + "/end.json' --dump-scene");
+        EXPECT_EQ(r.code, c.code);
+        int w = 0, h = 0;
+        EXPECT_TRUE(pngSize(dir + "/end.png", w, h)) << "the end's screenshot";
+        EXPECT_EQ(slurp(dir + "/end.json").rfind("[", 0), 0u) << "the end's audio record";
+        EXPECT_NE(r.out.find("\"type\": \"Scene\""), std::string::npos) << "the end's dump";
+        const std::string log = slurp(writable + "/quillmoth.log");
+        if (c.code == 0) {
+            EXPECT_NE(slurp(dir + "/after.json").find("\"currentMapName\": \"map01.tmx\""),
+                      std::string::npos);
+            EXPECT_EQ(log.find("waited"), std::string::npos) << log;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(dir + "/after.json")) << "nothing after the wait ran";
+            EXPECT_NE(log.find(std::string("script: script line 2: waited 200 frames for ") + c.text),
+                      std::string::npos)
+                << log;
+        }
+    }
+}
+
 TEST_F(Headless, WindowBackendRunsOnTheDummyVideoDriver) {
     // No display here: SDL's dummy driver still gives the window path a renderer to draw into.
     std::string args =
@@ -152,6 +193,8 @@ TEST_F(Headless, BadCommandLinesAndScriptsStopCleanly) {
         {"unknown script command", "3 jump\n", ""},
         {"touch without coordinates", "3 touch down 0\n", ""},
         {"unknown key", "3 key down banana\n", ""},
+        {"wait without a limit", "3 wait \"mid\"\n", ""},
+        {"a frame number after a wait", "3 wait 10 x\n20 quit\n", ""},
         {"missing script", "", "--script /nonexistent/script.txt"},
     };
     for (const auto& c : cases) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "RouteHarness.h"
 #include "Support.h"
 #include "data/Child.h"
 #include "data/TempFolder.h"
@@ -34,20 +35,8 @@ constexpr const char* kAskTheCandleAgain = R"(130 press return
 +30 quit
 )";
 
-Json firstOf(const Json& node, const std::string& type, int tag = -2) {
-    if (node.value("type", "") == type && (tag == -2 || node.value("tag", -1) == tag)) return node;
-    if (node.contains("children"))
-        for (const Json& c : node["children"]) {
-            Json n = firstOf(c, type, tag);
-            if (!n.is_null()) return n;
-        }
-    return Json();
-}
-
-Json gameOf(const Json& dump) {
-    Json scene = firstOf(dump, "GameScene");
-    return scene.is_null() ? Json() : scene["game"];
-}
+using route_test::firstOf;
+using route_test::gameOf;
 
 // One writable folder, played in turn.
 class Install {
@@ -71,46 +60,13 @@ public:
 
     // One query of the game's database, rows of fields split at '|'.
     std::vector<std::vector<std::string>> query(const std::string& sql) const {
-        std::string command = "sqlcipher -batch -cmd \"PRAGMA key='" + std::string(QM_DB_PASSPHRASE) +
-                              "';\" '" + writable_ + "/quillmoth.sqlite3' \"" + sql + "\" 2>/dev/null";
-        FILE* p = popen(command.c_str(), "r");
-        std::vector<std::vector<std::string>> rows;
-        if (!p) return rows;
-        char buf[4096];
-        std::string out;
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        pclose(p);
-        size_t start = 0;
-        while (start < out.size()) {
-            size_t end = out.find('\n', start);
-            std::string line = out.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            start = end == std::string::npos ? out.size() : end + 1;
-            if (line.empty() || line == "ok") continue; // the key pragma's answer
-            std::vector<std::string> fields;
-            size_t f = 0;
-            while (true) {
-                size_t bar = line.find('|', f);
-                fields.push_back(line.substr(f, bar == std::string::npos ? std::string::npos : bar - f));
-                if (bar == std::string::npos) break;
-                f = bar + 1;
-            }
-            rows.push_back(fields);
-        }
-        return rows;
+        return e2e_test::sqlQuery(writable_ + "/quillmoth.sqlite3", sql);
     }
     std::string value(const std::string& sql) const {
         auto rows = query(sql);
         return rows.empty() || rows.front().empty() ? "(none)" : rows.front().front();
     }
-    std::string setting(const std::string& key) const {
-        std::ifstream in(writable_ + "/settings.txt");
-        std::string line;
-        while (std::getline(in, line))
-            if (line.rfind(key + "\t", 0) == 0) return line.substr(key.size() + 1);
-        return "";
-    }
+    std::string setting(const std::string& key) const { return e2e_test::setting(writable_, key); }
 
     // Nothing in the folder can be written, by the program or by anyone (but root).
     void readOnly(bool on) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "engine/codec/Png.h"
 
 namespace e2e_test {
@@ -44,6 +45,78 @@ inline Ran runProgram(const std::string& args, const std::string& environment = 
     int status = pclose(p);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// One query of a game database, keyed with the build's pass phrase: rows of fields split at '|'.
+// Nothing comes back when the file cannot be opened or the query fails.
+inline std::vector<std::vector<std::string>> sqlQuery(const std::string& database, const std::string& sql) {
+    std::string command = "sqlcipher -batch -cmd \"PRAGMA key='" + std::string(QM_DB_PASSPHRASE) + "';\" '" +
+                          database + "' \"" + sql + "\" 2>/dev/null";
+    std::vector<std::vector<std::string>> rows;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return rows;
+    char buf[4096];
+    std::string out;
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    size_t start = 0;
+    while (start < out.size()) {
+        size_t end = out.find('\n', start);
+        std::string line = out.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? out.size() : end + 1;
+        if (line.empty() || line == "ok") continue; // the key pragma's answer
+        std::vector<std::string> fields;
+        size_t f = 0;
+        while (true) {
+            size_t bar = line.find('|', f);
+            fields.push_back(line.substr(f, bar == std::string::npos ? std::string::npos : bar - f));
+            if (bar == std::string::npos) break;
+            f = bar + 1;
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// A value of settings.txt in a writable folder; empty when it is not there.
+inline std::string setting(const std::string& writable, const std::string& key) {
+    std::ifstream in(writable + "/settings.txt");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key + "\t", 0) == 0) return line.substr(key.size() + 1);
+    return "";
+}
+
+// The log lines that say something went wrong: everything but the launch's own chatter.
+inline std::vector<std::string> troubleIn(const std::string& log) {
+    const char* const kChatter[] = {"loading: ", "ads: ", "file: file is not exist", "main: "};
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < log.size()) {
+        size_t end = log.find('\n', at);
+        std::string line = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? log.size() : end + 1;
+        if (line.empty()) continue;
+        bool chatter = false;
+        for (const char* c : kChatter)
+            chatter = chatter || line.rfind(c, 0) == 0;
+        // The ending maps that --map shows without their ending say so; that is no trouble.
+        chatter = chatter || line.find("is an ending's map: built to be looked at") != std::string::npos;
+        // A slot's first save drops its copies of the story before they exist: the database says
+        // so, and the save goes on.
+        const std::string firstDrop = "DBUtil: 修改记录失败，错误码:1，错误原因:no such table: ";
+        if (line.rfind(firstDrop, 0) == 0) {
+            const std::string table = line.substr(firstDrop.size());
+            for (const char* copy : {"itemstatus_", "daoju_"})
+                chatter =
+                    chatter || (table.rfind(copy, 0) == 0 && table.size() == std::string(copy).size() + 1 &&
+                                table.back() >= '1' && table.back() <= '6');
+        }
+        if (!chatter) out.push_back(line);
+    }
+    return out;
 }
 
 } // namespace e2e_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,4 +109,114 @@ TEST(Options, AMapToStartOnNamesItsEntryPointOrTakesA) {
     Options none;
     std::string error;
     EXPECT_FALSE(qe::desktop::parseOptions({"--map"}, none, error));
+}
+
+TEST(Script, AWaitStartsLinesThatCountFromWhereItWasMet) {
+    const std::string text = "10 press space\n"
+                             "+5 wait 300 \"tile\": [16, 12]  \n"
+                             "+1 key up right\n"
+                             "+4 press return\n"
+                             "+0 wait 9 saved!\n"
+                             "+2 quit\n";
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(qe::desktop::parseScript(text, events, error)) << error;
+    struct Want {
+        int segment;
+        long frame;
+        Kind kind;
+    };
+    const std::vector<Want> want = {
+        {0, 10, Kind::KeyDown}, {0, 11, Kind::KeyUp}, {0, 15, Kind::Wait}, {1, 1, Kind::KeyUp},
+        {1, 5, Kind::KeyDown},  {1, 5, Kind::Wait},   {1, 6, Kind::KeyUp}, {2, 2, Kind::Quit},
+    };
+    ASSERT_EQ(events.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(events[i].segment, want[i].segment) << i;
+        EXPECT_EQ(events[i].frame, want[i].frame) << i;
+        EXPECT_EQ(events[i].kind, want[i].kind) << i;
+    }
+    const ScriptEvent& wait = *std::find_if(events.begin(), events.end(),
+                                            [](const ScriptEvent& e) { return e.kind == Kind::Wait; });
+    EXPECT_EQ(wait.limit, 300);
+    EXPECT_EQ(wait.text, "\"tile\": [16, 12]  ") << "the rest of the line as it stands";
+    EXPECT_EQ(wait.line, 2);
+}
+
+TEST(Script, BadWaitsNameTheirLine) {
+    const std::vector<std::string> bad = {
+        "5 wait",         "5 wait 100",       "5 wait 100   ",   "5 wait 0 text",
+        "5 wait -4 text", "5 wait many text", "5 wait 10x text", "5 wait 9 a\n20 press space",
+    };
+    for (const auto& lines : bad) {
+        std::vector<ScriptEvent> events;
+        std::string error;
+        EXPECT_FALSE(qe::desktop::parseScript("1 quit\n" + lines + "\n", events, error)) << lines;
+        const char* where = lines.find('\n') == std::string::npos ? "line 2" : "line 3";
+        EXPECT_NE(error.find(where), std::string::npos) << error;
+    }
+}
+
+TEST(Script, DumpMatchesLeaveSpacingOut) {
+    const std::string dump =
+        "{\n  \"game\": {\n    \"player\": {\"tile\": [16,\n 12], \"facing\": 4}\n  }\n}";
+    struct Case {
+        const char* text;
+        bool found;
+    } cases[] = {
+        {"\"tile\": [16, 12]", true}, {"\"tile\":[16,12]", true}, {"[16,12],\"facing\":4", true},
+        {"\"tile\": [16, 1]", false}, {"\"facing\": 3", false},   {"  ", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qe::desktop::dumpContains(dump, c.text), c.found) << c.text;
+}
+
+// The player against a made-up scene: what each frame delivers and when the waits end.
+TEST(Script, ThePlayerHoldsLaterLinesUntilItsWaitIsMetOrGivesUp) {
+    struct Case {
+        const char* name;
+        long shownFrom; // the frame from which the dump holds "ready"; 0 never
+        std::vector<std::string> want;
+        bool timedOut;
+    } cases[] = {
+        {"met at once", 3, {"3 down", "4 up", "6 space", "7 dump", "7 quit"}, false},
+        {"met later", 10, {"3 down", "11 up", "13 space", "14 dump", "14 quit"}, false},
+        {"never", 0, {"3 down"}, true},
+    };
+    const std::string text = "3 key down right\n"
+                             "3 wait 20 ready\n"
+                             "+1 key up right\n"
+                             "+2 key down space\n"
+                             "+1 dump -\n"
+                             "+0 quit\n";
+    for (const Case& c : cases) {
+        std::vector<ScriptEvent> events;
+        std::string error;
+        ASSERT_TRUE(qe::desktop::parseScript(text, events, error)) << error;
+        std::vector<std::string> seen;
+        long frame = 0;
+        qe::desktop::ScriptPlayer::Hooks hooks;
+        hooks.input = [&](const ScriptEvent& e) {
+            const char* what = e.kind == Kind::KeyUp ? "up" : e.text == "space" ? "space" : "down";
+            seen.push_back(std::to_string(frame) + " " + what);
+        };
+        hooks.output = [&](const ScriptEvent&) {
+            seen.push_back(std::to_string(frame) + " dump");
+            return true;
+        };
+        hooks.dump = [&] {
+            return c.shownFrom > 0 && frame >= c.shownFrom ? std::string("{\"x\": \"ready\"}") : "{}";
+        };
+        qe::desktop::ScriptPlayer player(events, hooks);
+        for (frame = 1; frame <= 100 && !player.quit() && !player.timedOut(); ++frame) {
+            player.beforeFrame(frame);
+            player.afterFrame(frame);
+            if (player.quit()) seen.push_back(std::to_string(frame) + " quit");
+        }
+        EXPECT_EQ(seen, c.want) << c.name;
+        EXPECT_EQ(player.timedOut(), c.timedOut) << c.name;
+        if (c.timedOut) {
+            EXPECT_EQ(frame - 1, 22) << "gave up after the 20th frame from frame 3";
+        }
+    }
 }

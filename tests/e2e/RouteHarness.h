@@ -1,0 +1,179 @@
+// The routes of tests/routes/ played through the program: a fresh writable folder, the title
+// first, keys and taps only. A route may come in parts, each a run of its own on the same folder
+// (the program quits and starts again). What a test checks afterwards: the goal on screen at the
+// end (a game-over kind, or the true end's morning), the save slots the route made, read back
+// from the database with sqlcipher and the build's pass phrase, and the log, which must say
+// nothing went wrong.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Support.h"
+#include "data/TempFolder.h"
+
+namespace route_test {
+
+using Json = nlohmann::json;
+
+inline std::string routeFile(const std::string& name) {
+    return std::string(QM_ROUTES) + "/" + name;
+}
+
+// The first node of that type (and tag, unless -2), depth first; null when there is none.
+inline Json firstOf(const Json& node, const std::string& type, int tag = -2) {
+    if (node.value("type", "") == type && (tag == -2 || node.value("tag", -1) == tag)) return node;
+    if (node.contains("children"))
+        for (const Json& c : node["children"]) {
+            Json n = firstOf(c, type, tag);
+            if (!n.is_null()) return n;
+        }
+    return Json();
+}
+
+// The game scene's "game" object in a dump; null when no game scene is on.
+inline Json gameOf(const Json& dump) {
+    Json scene = firstOf(dump, "GameScene");
+    return scene.is_null() ? Json() : scene["game"];
+}
+
+// What one run of the program left.
+struct Part {
+    std::string script;
+    int code = -1;
+    double seconds = 0; // wall time
+    Json end;           // the scene at the end
+    Json game;          // its "game" object, or null
+    Json audio;         // the audio record
+};
+
+// What the route must stand on when it quits.
+struct Goal {
+    int gameOverKind = -1; // the game-over screen of this kind ...
+    bool trueEnd = false;  // ... or map 39 with its morning shown
+    static Goal gameOver(int kind) { return Goal{kind, false}; }
+    static Goal morning() { return Goal{-1, true}; }
+};
+
+// A saved slot as the database holds it.
+struct Slot {
+    bool written = false; // a row with a time, not "空"
+    std::string map;
+    int x = 0, y = 0, facing = 0;
+    bool readable = false; // both copies of the story are there and can be read
+    int flags = -1, items = -1;
+};
+
+class Route {
+public:
+    explicit Route(long frameLimit = 200000)
+        : folder_("qm-route-"), writable_(folder_.path() + "/w"), frameLimit_(frameLimit) {}
+
+    // Plays one script of tests/routes/ (or any path) on the folder, to its quit.
+    const Part& play(const std::string& script) {
+        Part part;
+        part.script = script;
+        const std::string file = script.find('/') == std::string::npos ? routeFile(script) : script;
+        const std::string audio = folder_.path() + "/audio.json";
+        std::string args = "--headless --no-draw --assets '" + std::string(QM_TEST_ASSET_ROOT) +
+                           "' --writable '" + writable_ + "' --frames " + std::to_string(frameLimit_) +
+                           " --script '" + file + "' --audio-log '" + audio + "' --dump-scene";
+        const auto start = std::chrono::steady_clock::now();
+        e2e_test::Ran ran = e2e_test::runProgram(args);
+        part.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        part.code = ran.code;
+        size_t at = ran.out.find('{');
+        if (at != std::string::npos) part.end = Json::parse(ran.out.substr(at), nullptr, false);
+        if (part.end.is_discarded()) part.end = Json();
+        part.game = gameOf(part.end);
+        part.audio = Json::parse(e2e_test::slurp(audio), nullptr, false);
+        parts_.push_back(part);
+        return parts_.back();
+    }
+
+    // The run ended on its quit, standing on the goal.
+    void expectGoal(const Part& part, const Goal& goal) const {
+        SCOPED_TRACE(part.script);
+        EXPECT_EQ(part.code, 0) << "a wait that timed out says so in the log:\n" << trouble();
+        ASSERT_FALSE(part.game.is_null()) << "no game scene at the end";
+        if (goal.trueEnd) {
+            EXPECT_EQ(part.game["currentMapName"], "map39.tmx");
+            EXPECT_TRUE(part.game.value("finalLayer", false)) << "the morning is not on show";
+            EXPECT_TRUE(part.game["gameOver"].is_null());
+        } else {
+            EXPECT_EQ(part.game["gameOver"], goal.gameOverKind) << part.game.dump(1).substr(0, 1500);
+        }
+    }
+
+    Slot slot(int number) const {
+        Slot s;
+        const std::string n = std::to_string(number);
+        auto rows = query("select time,mapid,px,py,direction from savedata where mid=" + n);
+        if (rows.empty() || rows.front().size() < 5) return s;
+        const auto& r = rows.front();
+        s.written = r[0] != "空" && r[1] != "0";
+        s.map = r[1];
+        s.x = std::atoi(r[2].c_str());
+        s.y = std::atoi(r[3].c_str());
+        s.facing = std::atoi(r[4].c_str());
+        auto flags = query("select count(*) from itemstatus_" + n);
+        auto items = query("select count(*) from daoju_" + n);
+        s.readable = !flags.empty() && !items.empty();
+        if (s.readable) {
+            s.flags = std::atoi(flags.front().front().c_str());
+            s.items = std::atoi(items.front().front().c_str());
+        }
+        return s;
+    }
+
+    // A slot the route saved on that map: written, readable, holding the story.
+    void expectSaved(int number, const std::string& map) const {
+        SCOPED_TRACE("slot " + std::to_string(number));
+        Slot s = slot(number);
+        EXPECT_TRUE(s.written) << "the slot was never written";
+        EXPECT_EQ(s.map, map);
+        EXPECT_TRUE(s.readable) << "its copies of the story cannot be read";
+        EXPECT_GT(s.flags, 0);
+        EXPECT_GT(s.items, 0);
+    }
+
+    // One flag or item count in the live story.
+    int flag(const std::string& key) const {
+        auto rows = query("select count(*) from itemstatus where mid='" + key + "'");
+        return rows.empty() ? -1 : std::atoi(rows.front().front().c_str());
+    }
+    int items(const std::string& key) const {
+        auto rows = query("select num from daoju where mid='" + key + "'");
+        return rows.empty() ? -1 : std::atoi(rows.front().front().c_str());
+    }
+
+    std::vector<std::vector<std::string>> query(const std::string& sql) const {
+        return e2e_test::sqlQuery(writable_ + "/quillmoth.sqlite3", sql);
+    }
+    std::string setting(const std::string& key) const { return e2e_test::setting(writable_, key); }
+    std::string log() const { return e2e_test::slurp(writable_ + "/quillmoth.log"); }
+    // The log's lines that say something went wrong, one per line.
+    std::string trouble() const {
+        std::string all;
+        for (const std::string& line : e2e_test::troubleIn(log()))
+            all += line + "\n";
+        return all;
+    }
+    void expectCleanLog() const { EXPECT_EQ(trouble(), "") << "the log says something went wrong"; }
+
+    const std::vector<Part>& parts() const { return parts_; }
+    const std::string& writable() const { return writable_; }
+
+private:
+    TempFolder folder_;
+    std::string writable_;
+    long frameLimit_;
+    std::vector<Part> parts_;
+};
+
+} // namespace route_test
