@@ -67,6 +67,8 @@ void GameScene::dumpFields(qe::JsonWriter& w) const {
     if (dialogSprite && dialogSprite->isVisible()) {
         w.beginObject();
         w.field("mid", mid);
+        // Typed out: the next press moves the talk on instead of finishing the line.
+        w.field("typed", !dialogSprite->isTyping);
         w.field("text", text ? text->getString() : std::string());
         w.endObject();
     } else {

@@ -44,6 +44,7 @@ const char* usageText() {
            "  --dump-scene          the scene tree as JSON on stdout at the end\n"
            "  --dump-at N:PATH      the scene tree after frame N (PATH - = stdout; repeatable)\n"
            "  --audio-log PATH      every audio call as JSON at the end (PATH - = stdout)\n"
+           "  --wait-log PATH       the frame each script wait was met in, \"LINE FRAME\" a line\n"
            "  --no-draw             headless: draw only the frames a screenshot needs\n"
            "  --map FILE[:POINT]    a new game on that map at that entry point (default a)\n"
            "  --bench               frame costs of the engine against raw SDL at its fastest\n";
@@ -101,6 +102,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.dumpScene = true;
         } else if (a == "--audio-log") {
             if (!next(o.audioLog)) return false;
+        } else if (a == "--wait-log") {
+            if (!next(o.waitLog)) return false;
         } else if (a == "--no-draw") {
             o.noDraw = true;
         } else if (a == "--map") {

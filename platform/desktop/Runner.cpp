@@ -376,6 +376,12 @@ int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, 
         after.run(frame);
     }
     after.ok = player.outputsOk() && after.ok;
+    if (!options.waitLog.empty()) {
+        std::string lines;
+        for (const auto& met : player.metWaits())
+            lines += std::to_string(met.first) + " " + std::to_string(met.second) + "\n";
+        after.ok = writeJson(options.waitLog, lines, "script") && after.ok;
+    }
     return player.timedOut() ? 1 : 0;
 }
 

@@ -188,6 +188,7 @@ void ScriptPlayer::afterFrame(long frame) {
     if (!waiting_ || timedOut_) return;
     if (hooks_.dump && dumpContains(hooks_.dump(), waiting_->text)) {
         bases_.push_back(frame);
+        met_.emplace_back(waiting_->line, frame);
         waiting_ = nullptr;
         return;
     }

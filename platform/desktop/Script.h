@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qe {
@@ -84,6 +85,8 @@ public:
     bool outputsOk() const { return outputsOk_; }
     // A wait is being looked for.
     bool waiting() const { return waiting_ != nullptr; }
+    // The waits met so far: script line, frame.
+    const std::vector<std::pair<int, long>>& metWaits() const { return met_; }
 
 private:
     bool due(const ScriptEvent& e, long frame) const;
@@ -95,6 +98,7 @@ private:
     size_t done_ = 0;            // the first event whose after-frame part is not done
     const ScriptEvent* waiting_ = nullptr;
     long waitFrom_ = 0;
+    std::vector<std::pair<int, long>> met_;
     bool quit_ = false, timedOut_ = false, outputsOk_ = true;
 };
 

@@ -144,10 +144,10 @@ TEST_F(Headless, AScriptWaitsForTheSceneOrGivesUpClearly) {
         std::ofstream(dir + "/w.txt") << "130 press return\n"
                                          "131 wait 200 "
                                       << c.text << "\n+1 dump " << dir << "/after.json\n+1 quit\n";
-        Result r =
-            run("--headless --no-draw --assets '" + std::string(QM_TEST_ASSET_ROOT) + "' --writable '" +
-                writable + "' --frames 1000 --script '" + dir + "/w.txt' --screenshot '" + dir +
-                "/end.png' --audio-log '" + dir + "/end.json' --dump-scene");
+        Result r = run("--headless --no-draw --assets '" + std::string(QM_TEST_ASSET_ROOT) +
+                       "' --writable '" + writable + "' --frames 1000 --script '" + dir +
+                       "/w.txt' --screenshot '" + dir + "/end.png' --audio-log '" + dir +
+                       "/end.json' --dump-scene --wait-log '" + dir + "/waits.txt'");
         EXPECT_EQ(r.code, c.code);
         int w = 0, h = 0;
         EXPECT_TRUE(pngSize(dir + "/end.png", w, h)) << "the end's screenshot";
@@ -158,8 +158,12 @@ TEST_F(Headless, AScriptWaitsForTheSceneOrGivesUpClearly) {
             EXPECT_NE(slurp(dir + "/after.json").find("\"currentMapName\": \"map01.tmx\""),
                       std::string::npos);
             EXPECT_EQ(log.find("waited"), std::string::npos) << log;
+            const std::string waits = slurp(dir + "/waits.txt");
+            EXPECT_EQ(waits.rfind("2 ", 0), 0u) << "line 2 met, and when: " << waits;
+            EXPECT_GE(std::atol(waits.c_str() + 2), 131) << "not before the wait's own frame";
         } else {
             EXPECT_FALSE(std::filesystem::exists(dir + "/after.json")) << "nothing after the wait ran";
+            EXPECT_EQ(slurp(dir + "/waits.txt"), "") << "no wait met";
             EXPECT_NE(log.find(std::string("script: script line 2: waited 200 frames for ") + c.text),
                       std::string::npos)
                 << log;
