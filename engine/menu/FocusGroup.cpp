@@ -277,8 +277,8 @@ void FocusGroup::dumpFields(JsonWriter& writer) const {
         if (!entries_[at].node->getName().empty()) writer.field("focusedName", entries_[at].node->getName());
     }
     writer.field("active", isActive());
-    // The one group of the screen that the keys go to now.
-    writer.field("keys", getActive() == this);
+    // The one group of the screen that the keys go to now: none while a fade drops them.
+    writer.field("keys", getActive() == this && !Director::getInstance()->isInTransition());
 }
 
 } // namespace qe

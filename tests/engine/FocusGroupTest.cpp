@@ -224,6 +224,34 @@ TEST_F(FocusGroupTest, PressesGoToTheTopmostActiveGroupOnly) {
     EXPECT_EQ(activated_.size(), 2u);
 }
 
+TEST_F(FocusGroupTest, TheDumpGivesNoGroupTheKeysWhileAFadeDropsThem) {
+    // A script that waits for a screen's keys must not press into the fade that brings it.
+    Scene* next = Scene::create();
+    Menu* m = Menu::create();
+    next->addChild(m);
+    MenuItem* start = MenuItem::create([this](Ref*) { activated_.push_back("start"); });
+    start->setContentSize(Size(40, 20));
+    m->addChild(start);
+    FocusGroup* g = FocusGroup::create();
+    g->addItem(start);
+    next->addChild(g);
+    auto keys = [] {
+        const std::string dump = Director::getInstance()->dumpSceneJson();
+        const size_t at = dump.find("\"keys\": ");
+        return at == std::string::npos ? std::string() : dump.substr(at + 8, 4);
+    };
+    director()->replaceScene(next, 1.0f);
+    frames(1);
+    EXPECT_EQ(FocusGroup::getActive(), g) << "the screen is on, behind the fade";
+    EXPECT_EQ(keys(), "fals");
+    press({"return"});
+    EXPECT_TRUE(activated_.empty()) << "the fade drops the press";
+    frames(60);
+    EXPECT_EQ(keys(), "true");
+    press({"return"});
+    EXPECT_EQ(activated_, std::vector<std::string>{"start"});
+}
+
 TEST_F(FocusGroupTest, AnEntryThatClosesItsScreenIsSafe) {
     // The popup's way: the button's action removes the layer that holds the group.
     Layer* popup = Layer::create();
