@@ -26,14 +26,19 @@ MoveBy* MoveBy::create(float duration, const Vec2& delta) {
 
 void MoveBy::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
-    applied_ = Vec2::ZERO;
+    base_ = target ? target->getPosition() : Vec2::ZERO;
+    placed_ = base_;
 }
 
 void MoveBy::update(float t) {
     if (!target_) return;
-    Vec2 want = delta_ * t;
-    target_->setPosition(target_->getPosition() + (want - applied_));
-    applied_ = want;
+    // The place is the start plus this move's share: a sum of small steps would end a fraction
+    // off a whole-number move. Whatever else moved the node since (another move, a walk) moves
+    // the start along with it, so moves still add up.
+    const Vec2 now = target_->getPosition();
+    if (now != placed_) base_ = base_ + (now - placed_);
+    placed_ = base_ + delta_ * t;
+    target_->setPosition(placed_);
 }
 
 // ---- JumpBy --------------------------------------------------------------------------------------

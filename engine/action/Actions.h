@@ -28,7 +28,8 @@ public:
 
 protected:
     Vec2 delta_;
-    Vec2 applied_;
+    Vec2 base_;   // where the move started, shifted by what else moved the node
+    Vec2 placed_; // where this move put the node last
 };
 
 // Arcs of `height` (each jump up and down again) on top of the straight move by `delta`.

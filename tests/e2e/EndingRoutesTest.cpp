@@ -66,6 +66,24 @@ const RouteCase kRoutes[] = {
      {{"note", 2}},
      {{"map03.tmx_zibai", 1}, {"map03_bingxiang_move", 1}},
      {2}},
+    // The house, the lane, the orchard, the yard and the doll house with all their pages, slots 1
+    // to 4; the girl's heart in the doll.
+    {"Ending2",
+     "ending2.script",
+     4,
+     {{1, "map02.tmx"}, {2, "map07.tmx"}, {3, "map12.tmx"}, {4, "map16.tmx"}},
+     {{"note", 31}, {"map14_tangyao", 1}, {"body_heart", 0}},
+     {{"body_heart", 1}, {"map15_girl", 1}},
+     {5, 6}},
+    // The house's sixteen pages and the sugar tin's: seventeen, too few for the forest; the doll
+    // has the cloth heart, the girl walked away.
+    {"Ending3",
+     "ending3.script",
+     5,
+     {{1, "map02.tmx"}, {2, "map07.tmx"}, {3, "map12.tmx"}, {4, "map16.tmx"}},
+     {{"note", 17}, {"map14_tangyao", 1}, {"suger", 0}, {"lazhu", 0}},
+     {{"xiong_heart", 1}, {"map15_girl_move", 1}, {"body_heart", 0}},
+     {5, 6}},
     {"DeathEye", "death-eye.script", 1, {}, {{"note", 0}}, {{"map04.tmx_zibai", 1}}, {1}},
     // Exactly twelve pages open the lane; the bear lies across the orchard's north path.
     {"DeathBear",

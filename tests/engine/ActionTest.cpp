@@ -94,6 +94,38 @@ TEST_F(EngineTest, ActionTakesExactlyItsDurationInFrames) {
     EXPECT_NEAR(n->getPositionX(), 60.0f, 1e-4);
 }
 
+TEST_F(EngineTest, AMoveByAWholeNumberEndsOnAWholeNumber) {
+    // A second of frames adds sixty uneven steps; the end must not drift off the mark, or a walk
+    // after a scripted step aside goes on at 47.9998.
+    struct Case {
+        Vec2 from, by;
+        float seconds;
+    };
+    const Case cases[] = {{{370, 272}, {0, -64}, 1.0f}, {{0, 0}, {210, 0}, 2.5f}, {{13, 7}, {-30, 20}, 0.6f}};
+    for (const Case& c : cases) {
+        Scene* scene = runScene();
+        Node* n = Node::create();
+        n->setPosition(c.from);
+        scene->addChild(n);
+        n->runAction(MoveBy::create(c.seconds, c.by));
+        frames(static_cast<int>(c.seconds * 60.0f + 0.5f) + 1);
+        EXPECT_EQ(n->getPosition(), c.from + c.by) << c.by.x << "," << c.by.y;
+        director()->reset();
+    }
+}
+
+TEST_F(EngineTest, AMoveCarriesWhatElseMovedTheNodeMeanwhile) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
+    frames(30);
+    n->setPosition(n->getPosition() + Vec2(0, 5)); // a walk's step in the middle
+    frames(30);
+    EXPECT_NEAR(n->getPositionX(), 60.0f, 1e-4);
+    EXPECT_NEAR(n->getPositionY(), 5.0f, 1e-4);
+}
+
 TEST_F(EngineTest, JumpArcsAtHalfOfEachJump) {
     Scene* scene = runScene();
     Node* n = Node::create();
