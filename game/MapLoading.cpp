@@ -107,11 +107,12 @@ qe::Vec2 GameScene::initTMXMap(std::string file, std::string point) {
 
     isSwitchingMap = false;
 
-    // The map's own thought on arrival, offered with a balloon until it has been heard once.
-    if (!theStory().isSet(currentMapName + "_zibai")) {
+    // The map's own thought on arrival, offered with a balloon until it has been heard once. It
+    // is the built map's: an exit may have asked for "end_1" or for a map that now leads elsewhere,
+    // and the name it asked for is still in `currentMapName` while this map is built.
+    if (!theStory().isSet(file + "_zibai")) {
         dialogSprite->isTyping = false;
-        if (theStory().line(currentMapName))
-            player->showIcon(ITEM_ACTION_ROW1, kMonologueIconSeconds, 1, currentMapName);
+        if (theStory().line(file)) player->showIcon(ITEM_ACTION_ROW1, kMonologueIconSeconds, 1, file);
     }
     return qe::Vec2(static_cast<float>(entry.get("x").asInt()), static_cast<float>(entry.get("y").asInt()));
 }

@@ -96,6 +96,8 @@ TEST_F(GameTest, ANameLeadsWhereTheFlagsAndTheNotesSay) {
             setFlag(f);
         setCount("note", c.notes);
         play("map01.tmx", "a");
+        const std::string heard = std::string(c.map) + "_zibai";
+        theStory().clear(heard);
         switchTo(c.asked, c.door);
         EXPECT_EQ(game->currentMapName, c.map);
         EXPECT_EQ(game->tileMap != nullptr, c.scene == nullptr);
@@ -105,7 +107,11 @@ TEST_F(GameTest, ANameLeadsWhereTheFlagsAndTheNotesSay) {
         if (c.scene) {
             EXPECT_TRUE(game->dialogSprite->isVisible());
             EXPECT_EQ(game->dialogSprite->currentNemid, theStory().line(c.scene)->nemid);
+        } else if (theStory().line(c.map)) {
+            // The thought on arrival is the built map's, not the name the exit asked for.
+            EXPECT_EQ(game->player->callbackTag, c.map);
         }
+        theStory().set(heard);
         game->removeFromParentAndCleanup(true);
         frames(1);
         for (const std::string& f : c.flags)
