@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -94,6 +95,26 @@ public:
         part.audio = Json::parse(e2e_test::slurp(audio), nullptr, false);
         parts_.push_back(part);
         return parts_.back();
+    }
+
+    // Plays a script in two runs on the folder, as a player who quits and comes back: the lines
+    // before `marker` (a comment line of the script), then a quit; then a new start whose title's
+    // start entry resumes the last save, a wait until the dump holds `resumed`, and the lines after
+    // the marker, which count from that wait.
+    const Part& playInTwo(const std::string& script, const std::string& marker, const std::string& resumed) {
+        const std::string text = e2e_test::slurp(routeFile(script));
+        const size_t at = text.find("\n" + marker + "\n");
+        EXPECT_NE(at, std::string::npos) << script << " has no line " << marker;
+        if (at == std::string::npos) return play(script);
+        const std::string before = folder_.path() + "/before-" + script,
+                          after = folder_.path() + "/after-" + script;
+        std::ofstream(before) << text.substr(0, at + 1) << "+1 quit\n";
+        // The title's menu shows from frame 124; the start entry has the keys.
+        std::ofstream(after) << "130 press return\n131 wait 1800 " << resumed
+                             << "\n+1 wait 600 \"uiLayer\": true\n"
+                             << text.substr(at + marker.size() + 2);
+        play(before);
+        return play(after);
     }
 
     // The run ended on its quit, standing on the goal.
