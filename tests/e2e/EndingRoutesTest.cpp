@@ -93,6 +93,34 @@ const RouteCase kRoutes[] = {
      {{"note", 12}, {"niaoshao", 0}},
      {{"map11.tmx_zibai", 1}, {"map12_bear_condition", 1}},
      {2}},
+    // Through the forest, the hut and the cabinet as the true end goes, but home from the dusk
+    // without a look behind the oak: the dinner that waits.
+    {"Ending4",
+     "ending4.script",
+     6,
+     {{1, "map34.tmx"},
+      {2, "map29.tmx"},
+      {3, "map12.tmx"},
+      {4, "map16.tmx"},
+      {5, "map19.tmx"},
+      {6, "map20.tmx"}},
+     {{"note", 41}},
+     {{"xiong_heart", 1}, {"map33_lu", 1}, {"open_guizi", 1}, {"dreame", 0}, {"body_heart", 0}},
+     {}},
+    // The lamp left unlit and the cabinet shut, then the dream's whole way to the lake: she does
+    // not know me.
+    {"Ending5",
+     "ending5.script",
+     7,
+     {{1, "map34.tmx"},
+      {2, "map29.tmx"},
+      {3, "map12.tmx"},
+      {4, "map16.tmx"},
+      {5, "map19.tmx"},
+      {6, "map20.tmx"}},
+     {{"note", 40}},
+     {{"xiong_heart", 1}, {"map33_lu", 1}, {"dreame", 1}, {"open_guizi", 0}, {"body_heart", 0}},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EndingRoutes, ::testing::ValuesIn(kRoutes), nameOf);
