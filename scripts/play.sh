@@ -8,5 +8,5 @@ cmake --build build/release -j"$(nproc)"
 if [ -n "$DISPLAY" ] || [ -n "$WAYLAND_DISPLAY" ]; then
     exec ./build/release/quillmoth "$@"
 fi
-echo "No display: running the headless demo (600 frames), screenshot in build/release/demo.png"
-exec ./build/release/quillmoth --headless --frames 600 --screenshot build/release/demo.png "$@"
+echo "No display: the headless demo plays the true end, its sheet of the maps in build/release/demo-sheet.png"
+exec ./build/release/quillmoth --headless --demo --screenshot build/release/demo-sheet.png "$@"

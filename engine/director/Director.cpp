@@ -223,7 +223,15 @@ void Director::drawFrame() {
         Size visible = getVisibleSize();
         renderer_->fillRect(Affine::IDENTITY, Rect(origin, visible), Color4B(0, 0, 0, black));
     }
+    if (overlay_) overlay_->visit(*renderer_, Affine::IDENTITY, 255, Color3B::WHITE);
     view_->present();
+}
+
+void Director::setOverlay(Node* node) {
+    if (node == overlay_) return;
+    if (node) node->retain();
+    if (overlay_) overlay_->release();
+    overlay_ = node;
 }
 
 // ---- dump --------------------------------------------------------------------------------------------
@@ -294,6 +302,7 @@ void Director::reset() {
     for (Scene* s : stack)
         s->cleanup();
     stack.clear();
+    setOverlay(nullptr);
     pendingFade_ = 0.0f;
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();

@@ -92,6 +92,11 @@ public:
     uint64_t getTotalFrames() const { return frames_; }
     float getDeltaTime() const { return dt_; }
 
+    // A node drawn over every scene and fade, in design units, never part of a scene or its dump
+    // (a demo's key caps); retained; none removes it.
+    void setOverlay(Node* node);
+    Node* getOverlay() const { return overlay_; }
+
     // The running scene as JSON (type, name, tag, z, position, size, visible, the node's own fields).
     void dumpScene(JsonWriter& writer) const;
     std::string dumpSceneJson() const;
@@ -116,6 +121,7 @@ private:
 
     Vector<Scene*> stack_;
     Scene* running_ = nullptr; // retained
+    Node* overlay_ = nullptr;  // retained
     float pendingFade_ = 0.0f;
 
     struct Fade {

@@ -47,7 +47,11 @@ const char* usageText() {
            "  --wait-log PATH       the frame each script wait was met in, \"LINE FRAME\" a line\n"
            "  --no-draw             headless: draw only the frames a screenshot needs\n"
            "  --map FILE[:POINT]    a new game on that map at that entry point (default a)\n"
-           "  --bench               frame costs of the engine against raw SDL at its fastest\n";
+           "  --bench               frame costs of the engine against raw SDL at its fastest\n"
+           "  --demo                plays the true end by itself in a folder of its own (unless\n"
+           "                        --writable): at play speed in the window, its keys shown;\n"
+           "                        headless, one picture per map entered on one sheet\n"
+           "                        (--screenshot PATH, default demo-sheet.png)\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -115,6 +119,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
                 error = "--map wants FILE or FILE:POINT, not \"" + v + "\"";
                 return false;
             }
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--bench") {
             o.bench = true;
         } else if (a == "--help" || a == "-h") {

@@ -26,6 +26,7 @@ struct Options {
     std::string startMap;         // --map: a new game on this map ...
     std::string startPoint = "a"; // ... entering at this point
     bool bench = false;
+    bool demo = false;   // the self-playing route: at play speed in the window, a sheet headless
     bool noDraw = false; // headless: draw only for screenshots
     bool help = false;
 };

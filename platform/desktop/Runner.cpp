@@ -5,8 +5,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,7 +27,9 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/texture/TextureCache.h"
 #include "platform/desktop/Bench.h"
+#include "platform/desktop/DemoSheet.h"
 #include "platform/desktop/FolderLock.h"
+#include "platform/desktop/KeyOverlay.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/Script.h"
 #include "platform/desktop/Views.h"
@@ -173,10 +177,51 @@ void rememberWindow(const WindowView* view, int windowedW, int windowedH) {
         store->setIntegerForKey(kWindowFullscreenKey, full);
 }
 
+// The script's inputs take the one input path; its outputs are the options' own.
+ScriptPlayer::Hooks scriptHooks() {
+    ScriptPlayer::Hooks hooks;
+    hooks.input = [](const ScriptEvent& e) {
+        switch (e.kind) {
+        case ScriptEvent::Kind::KeyDown:
+            keyEvent(e.text, true);
+            break;
+        case ScriptEvent::Kind::KeyUp:
+            keyEvent(e.text, false);
+            break;
+        case ScriptEvent::Kind::Stick:
+            stickEvent(e.x, e.y);
+            break;
+        default:
+            touchEvent(e.kind, e.id, Vec2(e.x, e.y));
+            break;
+        }
+    };
+    hooks.output = [](const ScriptEvent& e) {
+        return e.kind == ScriptEvent::Kind::Dump ? writeDump(e.text) : writeScreenshot(e.text);
+    };
+    // Compact: a wait reads the dump every frame.
+    hooks.dump = [] {
+        JsonWriter w(false);
+        Director::getInstance()->dumpScene(w);
+        return w.str();
+    };
+    return hooks;
+}
+
 // ---- the window loop -----------------------------------------------------------------------------
 
-int runWindow(const Options& options, AfterFrame& after) {
+// With a script the window plays it at play speed on the fixed clock of the headless runs, so
+// that it plays the same game, and shows the keys it presses.
+int runWindow(const Options& options, const std::vector<ScriptEvent>& script, AfterFrame& after) {
     Director* director = Director::getInstance();
+    std::unique_ptr<ScriptPlayer> player;
+    KeyOverlay* keys = nullptr;
+    if (!script.empty()) {
+        srand48(1);
+        player = std::make_unique<ScriptPlayer>(script, scriptHooks());
+        keys = KeyOverlay::create();
+        director->setOverlay(keys);
+    }
     auto* view = dynamic_cast<WindowView*>(director->getOpenGLView());
     SDL_GameController* pad = nullptr;
     std::map<SDL_FingerID, int> fingers;
@@ -191,7 +236,7 @@ int runWindow(const Options& options, AfterFrame& after) {
     const bool remember = !options.sizeGiven;
     int windowedW = 0, windowedH = 0;
     if (view && !view->isFullscreen()) view->getWindowSize(windowedW, windowedH);
-    while (!director->isEnded()) {
+    while (!director->isEnded() && !(player && (player->quit() || player->timedOut()))) {
         if (options.frames >= 0 && frame >= options.frames) break;
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
@@ -316,7 +361,13 @@ int runWindow(const Options& options, AfterFrame& after) {
             continue;
         }
         ++frame;
+        if (player) {
+            dt = kHeadlessStep;
+            player->beforeFrame(frame);
+        }
+        if (keys) keys->refresh(dt);
         director->mainLoop(dt);
+        if (player) player->afterFrame(frame);
         after.run(frame);
         // Without vsync, sleep out the rest of the frame interval.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
@@ -325,43 +376,16 @@ int runWindow(const Options& options, AfterFrame& after) {
     }
     if (pad) SDL_GameControllerClose(pad);
     if (view && remember) rememberWindow(view, windowedW, windowedH);
-    return 0;
+    if (!player) return 0;
+    after.ok = player->outputsOk() && after.ok;
+    return player->timedOut() ? 1 : 0;
 }
 
 // ---- the headless loop ---------------------------------------------------------------------------
 
-// The script's inputs take the one input path; its outputs are the options' own.
-ScriptPlayer::Hooks scriptHooks() {
-    ScriptPlayer::Hooks hooks;
-    hooks.input = [](const ScriptEvent& e) {
-        switch (e.kind) {
-        case ScriptEvent::Kind::KeyDown:
-            keyEvent(e.text, true);
-            break;
-        case ScriptEvent::Kind::KeyUp:
-            keyEvent(e.text, false);
-            break;
-        case ScriptEvent::Kind::Stick:
-            stickEvent(e.x, e.y);
-            break;
-        default:
-            touchEvent(e.kind, e.id, Vec2(e.x, e.y));
-            break;
-        }
-    };
-    hooks.output = [](const ScriptEvent& e) {
-        return e.kind == ScriptEvent::Kind::Dump ? writeDump(e.text) : writeScreenshot(e.text);
-    };
-    // Compact: a wait reads the dump every frame.
-    hooks.dump = [] {
-        JsonWriter w(false);
-        Director::getInstance()->dumpScene(w);
-        return w.str();
-    };
-    return hooks;
-}
-
-int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, AfterFrame& after) {
+// `sheet`, when given, takes a picture of each moment `moment` names.
+int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, AfterFrame& after,
+                DemoSheet* sheet, const std::function<std::string()>& moment) {
     Director* director = Director::getInstance();
     // The same random rolls on every run, whatever the game leaves unseeded.
     srand48(1);
@@ -374,6 +398,7 @@ int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, 
         director->mainLoop(kHeadlessStep);
         player.afterFrame(frame);
         after.run(frame);
+        if (sheet && moment) sheet->afterFrame(moment());
     }
     after.ok = player.outputsOk() && after.ok;
     if (!options.waitLog.empty()) {
@@ -384,6 +409,30 @@ int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, 
     }
     return player.timedOut() ? 1 : 0;
 }
+
+// A folder of its own for the demo, made at the start and gone at the end: the route plays from a
+// fresh install and saves in every slot, which must never touch the player's own games.
+class ScratchFolder {
+public:
+    bool make() {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "quillmoth-demo-XXXXXX").string();
+        if (ec) return false;
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (!mkdtemp(name.data())) return false;
+        path_ = name.data();
+        return true;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 bool readWholeFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -396,7 +445,8 @@ bool readWholeFile(const std::string& path, std::string& out) {
 
 } // namespace
 
-int run(int argc, char** argv, const std::function<void(const Options&)>& beforeLaunch) {
+int run(int argc, char** argv, const std::function<void(const Options&)>& beforeLaunch,
+        const std::function<std::string()>& moment) {
     std::vector<std::string> args(argv + 1, argv + argc);
     Options options;
     std::string error;
@@ -410,6 +460,15 @@ int run(int argc, char** argv, const std::function<void(const Options&)>& before
     }
     if (options.bench) return runBench(options);
 
+    ScratchFolder scratch;
+    if (options.demo && options.writable.empty()) {
+        if (!scratch.make()) {
+            std::fprintf(stderr, "quillmoth: no folder for the demo to play in\n");
+            return 1;
+        }
+        options.writable = scratch.path();
+    }
+
     FileUtils* files = FileUtils::getInstance();
     files->setAssetRoot(options.assets.empty() ? std::string(QM_DEFAULT_ASSET_ROOT) : options.assets);
     if (!options.writable.empty()) files->setWritablePath(options.writable);
@@ -420,6 +479,11 @@ int run(int argc, char** argv, const std::function<void(const Options&)>& before
         setLogFile("");
         return 1;
     }
+
+    // The demo plays the route the build put beside the assets.
+    if (options.demo && options.script.empty())
+        options.script = files->getAssetRoot() + "/demo/true-end.script";
+    if (options.demo && options.headless) options.noDraw = true;
 
     std::vector<ScriptEvent> script;
     if (!options.script.empty()) {
@@ -499,8 +563,18 @@ int run(int argc, char** argv, const std::function<void(const Options&)>& before
             after.dumps.emplace(d.first, d.second);
         if (options.headless && options.noDraw) Director::getInstance()->setDrawingEnabled(false);
         after.run(0);
-        code = options.headless ? runHeadless(options, script, after) : runWindow(options, after);
-        if (!options.screenshot.empty()) after.ok = writeScreenshot(options.screenshot) && after.ok;
+        std::unique_ptr<DemoSheet> sheet;
+        if (options.demo && options.headless) sheet = std::make_unique<DemoSheet>();
+        code = options.headless ? runHeadless(options, script, after, sheet.get(), moment)
+                                : runWindow(options, script, after);
+        if (sheet) {
+            const std::string path =
+                options.screenshot.empty() ? std::string("demo-sheet.png") : options.screenshot;
+            if (!sheet->write(path) && code == 0) code = 1;
+            QE_LOG("demo", "%s: %zu map%s", path.c_str(), sheet->count(), sheet->count() == 1 ? "" : "s");
+        } else if (!options.screenshot.empty()) {
+            after.ok = writeScreenshot(options.screenshot) && after.ok;
+        }
         if (options.dumpScene) after.ok = writeDump("-") && after.ok;
         if (!after.ok && code == 0) code = 1;
     }

@@ -178,7 +178,8 @@ TEST(ContentLint, ToolPrintsFindingsAndFails) {
         << out;
 }
 
-// Every key the bible's route table names is one the story or the code knows.
+// Every key the bible's route table names is one the story or the code knows; its last column
+// names the script of tests/routes/ that plays the row.
 TEST(ContentLint, RouteTableNamesOnlyKeysThatExist) {
     std::string bible = readFile(kSource + "/docs/story.md");
     size_t start = bible.find("### 11.3 Route table");
@@ -199,15 +200,33 @@ TEST(ContentLint, RouteTableNamesOnlyKeysThatExist) {
     for (size_t i = 0; i < storykeys::storyKeyCount(); ++i)
         known.insert(storykeys::storyKeys()[i].key);
 
-    int named = 0;
-    for (size_t open = table.find('`'); open != std::string::npos; open = table.find('`', open + 1)) {
-        size_t close = table.find('`', open + 1);
-        ASSERT_NE(close, std::string::npos);
-        std::string key = table.substr(open + 1, close - open - 1);
-        EXPECT_TRUE(known.count(key)) << "the route table names '" << key << "', which nothing defines";
-        ++named;
-        open = close;
+    int named = 0, rows = 0;
+    std::istringstream lines(table);
+    std::string line;
+    while (std::getline(lines, line)) {
+        // A goal's row: its keys before the last '|' cell, its script in that cell.
+        if (line.rfind("| **", 0) != 0) continue;
+        ++rows;
+        const size_t last = line.rfind('|', line.size() - 2);
+        const std::string keys = line.substr(0, last), script = line.substr(last);
+        for (size_t open = keys.find('`'); open != std::string::npos; open = keys.find('`', open + 1)) {
+            size_t close = keys.find('`', open + 1);
+            ASSERT_NE(close, std::string::npos) << line;
+            std::string key = keys.substr(open + 1, close - open - 1);
+            EXPECT_TRUE(known.count(key)) << "the route table names '" << key << "', which nothing defines";
+            ++named;
+            open = close;
+        }
+        const size_t open = script.find('`'),
+                     close = open == std::string::npos ? open : script.find('`', open + 1);
+        const std::string name = close == std::string::npos ? "" : script.substr(open + 1, close - open - 1);
+        EXPECT_TRUE(name.size() > 7 && name.compare(name.size() - 7, 7, ".script") == 0)
+            << "no script plays this row: " << line.substr(0, 40);
     }
+    for (const char* goal :
+         {"**Ending 1**", "**Ending 2**", "**Ending 3**", "**Ending 4**", "**Ending 5**", "**True end**"})
+        EXPECT_NE(table.find(goal), std::string::npos) << goal;
+    EXPECT_GT(rows, 5);
     EXPECT_GT(named, 20);
 }
 

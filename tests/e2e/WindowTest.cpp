@@ -67,3 +67,37 @@ TEST(Window, TheFirstWindowFitsA720pDisplayAndKeysChangeTheFrame) {
 }
 
 } // namespace
+
+// The demo in a window: the route's first key (Enter on the title, down at frame 130) lights its
+// cap in the upper-right corner, dark the frame before.
+TEST(Window, TheDemoShowsItsKeysPressing) {
+    if (!have("xvfb-run")) GTEST_SKIP() << "needs xvfb-run";
+    TempFolder folder("qm-window-demo-");
+    const std::string dir = folder.path();
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' '" +
+        std::string(QM_EXE) + "' --assets '" + QM_TEST_ASSET_ROOT + "' --writable '" + dir +
+        "/w' --demo --frames 134 --screenshot-at 129:'" + dir + "/before.png' --screenshot-at 133:'" + dir +
+        "/after.png' 2>/dev/null";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    std::vector<uint8_t> before, after;
+    int w = 0, h = 0;
+    ASSERT_TRUE(e2e_test::readPng(dir + "/before.png", w, h, before));
+    ASSERT_TRUE(e2e_test::readPng(dir + "/after.png", w, h, after));
+    ASSERT_EQ(w, 665);
+    ASSERT_EQ(h, 380);
+    // The Enter cap, 46 x 22 at the right end of the caps' lower row, 8 units in from the
+    // window's right edge and 33 down from its top: most of it candle-coloured when lit.
+    auto lit = [&](const std::vector<uint8_t>& rgba) {
+        int candle = 0;
+        for (int y = 33; y < 55; ++y)
+            for (int x = 611; x < 657; ++x) {
+                const uint8_t* p = &rgba[(static_cast<size_t>(y) * 665 + x) * 4];
+                candle += p[0] > 140 && p[1] > 100 && p[2] < 100;
+            }
+        return candle > 46 * 22 / 2;
+    };
+    EXPECT_FALSE(lit(before));
+    EXPECT_TRUE(lit(after));
+}

@@ -211,3 +211,39 @@ TEST(DirectorDrawing, FadeGoesThroughBlackAndBack) {
     d->setOpenGLView(nullptr);
     AutoreleasePool::getInstance()->clear();
 }
+
+TEST(DirectorDrawing, TheOverlayShowsOverScenesAndFadesAndStaysOutOfTheDump) {
+    Director* d = Director::getInstance();
+    d->reset();
+    qe::GLView* view = qe::desktop::HeadlessView::create(64, 36, "overlay");
+    ASSERT_NE(view, nullptr);
+    view->setDesignResolutionSize(64, 36, ResolutionPolicy::NoBorder);
+    d->setOpenGLView(view);
+    auto pixel = [&](int x, int y) {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(view->readPixels(rgba, w, h));
+        return rgba.empty() ? -1 : static_cast<int>(rgba[((h - 1 - y) * w + x) * 4]); // red, y up
+    };
+    Scene* white = Scene::create();
+    white->addChild(ColorLayer::create(Color4B(255, 255, 255, 255)));
+    d->runWithScene(white);
+    // A red square in the lower-left corner.
+    ColorLayer* caps = ColorLayer::create(Color4B(200, 0, 0, 255), 10, 10);
+    caps->setName("caps");
+    d->setOverlay(caps);
+    d->mainLoop(1.0f / 60);
+    EXPECT_EQ(pixel(5, 5), 200);
+    EXPECT_EQ(pixel(40, 20), 255) << "the scene around it";
+    // Half way through a fade the scene is black, the overlay is not.
+    d->replaceScene(Scene::create(), 1.0f);
+    for (int i = 0; i < 31; ++i)
+        d->mainLoop(1.0f / 60);
+    EXPECT_EQ(pixel(5, 5), 200);
+    EXPECT_LE(pixel(40, 20), 10);
+    EXPECT_EQ(d->dumpSceneJson().find("caps"), std::string::npos);
+    d->reset();
+    EXPECT_EQ(d->getOverlay(), nullptr) << "the reset lets it go";
+    d->setOpenGLView(nullptr);
+    AutoreleasePool::getInstance()->clear();
+}

@@ -64,7 +64,7 @@ TEST(Options, ParsesTheCommandLine) {
     std::string error;
     ASSERT_TRUE(qe::desktop::parseOptions({"--headless", "--frames", "120", "--size", "1024x768",
                                            "--screenshot-at", "5:a.png", "--screenshot-at", "9:b:c.png",
-                                           "--dump-at", "3:-", "--dump-scene"},
+                                           "--dump-at", "3:-", "--dump-scene", "--demo"},
                                           o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -76,6 +76,7 @@ TEST(Options, ParsesTheCommandLine) {
     ASSERT_EQ(o.dumpsAt.size(), 1u);
     EXPECT_EQ(o.dumpsAt[0].first, 3);
     EXPECT_TRUE(o.dumpScene);
+    EXPECT_TRUE(o.demo);
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
              {"--frames"}, {"--frames", "-1"}, {"--size", "12"}, {"--dump-at", "x:y"}, {"--what"}}) {
         Options b;
