@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,15 +120,55 @@ bool writeAudioLog(const std::string& path) {
     return writeJson(path, (silent ? silent->toJson() : std::string("[]")) + "\n", "audio");
 }
 
-// What happens after a frame was drawn: the options' and the script's screenshots and dumps.
+// The scene after the frame at hand, dumped at most once in each form however many outputs read
+// it: a wait reads it every frame, and a dump written in the same frame writes the same scene.
+class FrameScene {
+public:
+    // The scene may have changed (a frame stepped, a screenshot drew one): dump it again.
+    void forget() {
+        pretty_.reset();
+        compact_.reset();
+    }
+    // Indented, as a dump file holds it.
+    const std::string& pretty() {
+        if (!pretty_) pretty_ = Director::getInstance()->dumpSceneJson();
+        return *pretty_;
+    }
+    // For a search that leaves spacing out, which is all the two forms differ in: the indented
+    // one when it is at hand, else the compact one, the cheaper to build and search.
+    const std::string& spacingAside() {
+        if (pretty_) return *pretty_;
+        if (!compact_) {
+            JsonWriter w(false);
+            Director::getInstance()->dumpScene(w);
+            compact_ = w.str();
+        }
+        return *compact_;
+    }
+
+private:
+    std::optional<std::string> pretty_, compact_;
+};
+
+// What happens after a frame was drawn: the options' and the script's screenshots and dumps, all
+// of one frame's dumps from one look at the scene. `stepped` goes right after each frame.
 struct AfterFrame {
     std::multimap<long, std::string> shots, dumps;
     bool ok = true;
+    FrameScene scene;
+
+    void stepped() { scene.forget(); }
+    bool shot(const std::string& path) {
+        const bool written = writeScreenshot(path);
+        scene.forget();
+        return written;
+    }
+    bool dump(const std::string& path) { return writeJson(path, scene.pretty() + "\n", "dump"); }
     void run(long frame) {
         for (auto r = shots.equal_range(frame); r.first != r.second; ++r.first)
-            ok = writeScreenshot(r.first->second) && ok;
+            ok = shot(r.first->second) && ok;
         for (auto r = dumps.equal_range(frame); r.first != r.second; ++r.first)
-            ok = writeDump(r.first->second) && ok;
+            ok = dump(r.first->second) && ok;
     }
 };
 
@@ -177,8 +218,9 @@ void rememberWindow(const WindowView* view, int windowedW, int windowedH) {
         store->setIntegerForKey(kWindowFullscreenKey, full);
 }
 
-// The script's inputs take the one input path; its outputs are the options' own.
-ScriptPlayer::Hooks scriptHooks() {
+// The script's inputs take the one input path; its outputs and its waits read the frame as the
+// options' outputs do.
+ScriptPlayer::Hooks scriptHooks(AfterFrame& after) {
     ScriptPlayer::Hooks hooks;
     hooks.input = [](const ScriptEvent& e) {
         switch (e.kind) {
@@ -196,15 +238,10 @@ ScriptPlayer::Hooks scriptHooks() {
             break;
         }
     };
-    hooks.output = [](const ScriptEvent& e) {
-        return e.kind == ScriptEvent::Kind::Dump ? writeDump(e.text) : writeScreenshot(e.text);
+    hooks.output = [&after](const ScriptEvent& e) {
+        return e.kind == ScriptEvent::Kind::Dump ? after.dump(e.text) : after.shot(e.text);
     };
-    // Compact: a wait reads the dump every frame.
-    hooks.dump = [] {
-        JsonWriter w(false);
-        Director::getInstance()->dumpScene(w);
-        return w.str();
-    };
+    hooks.dump = [&after] { return after.scene.spacingAside(); };
     return hooks;
 }
 
@@ -218,7 +255,7 @@ int runWindow(const Options& options, const std::vector<ScriptEvent>& script, Af
     KeyOverlay* keys = nullptr;
     if (!script.empty()) {
         srand48(1);
-        player = std::make_unique<ScriptPlayer>(script, scriptHooks());
+        player = std::make_unique<ScriptPlayer>(script, scriptHooks(after));
         keys = KeyOverlay::create();
         director->setOverlay(keys);
     }
@@ -367,6 +404,7 @@ int runWindow(const Options& options, const std::vector<ScriptEvent>& script, Af
         }
         if (keys) keys->refresh(dt);
         director->mainLoop(dt);
+        after.stepped();
         if (player) player->afterFrame(frame);
         after.run(frame);
         // Without vsync, sleep out the rest of the frame interval.
@@ -389,13 +427,14 @@ int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, 
     Director* director = Director::getInstance();
     // The same random rolls on every run, whatever the game leaves unseeded.
     srand48(1);
-    ScriptPlayer player(script, scriptHooks());
+    ScriptPlayer player(script, scriptHooks(after));
     long frame = 0;
     while (!player.quit() && !player.timedOut() && !director->isEnded()) {
         if (options.frames >= 0 && frame >= options.frames) break;
         ++frame;
         player.beforeFrame(frame);
         director->mainLoop(kHeadlessStep);
+        after.stepped();
         player.afterFrame(frame);
         after.run(frame);
         if (sheet && moment) sheet->afterFrame(moment());
