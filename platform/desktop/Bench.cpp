@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -34,6 +32,7 @@
 #include "platform/desktop/HeavyFrames.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/RawBackend.h"
+#include "platform/desktop/ScratchFolder.h"
 #include "platform/desktop/Views.h"
 
 namespace qe {
@@ -269,18 +268,18 @@ int runBench(const Options& options) {
     tiles->retain();
 
     // The map goes through the real loader, from a file as the game's maps do.
-    std::string pattern = (std::filesystem::temp_directory_path() / "qm-bench-XXXXXX").string();
-    std::vector<char> folder(pattern.begin(), pattern.end());
-    folder.push_back('\0');
-    if (!mkdtemp(folder.data())) {
-        QE_LOG("bench", "cannot make a scratch folder");
-        return 1;
+    TileMap* map = nullptr;
+    {
+        ScratchFolder folder;
+        if (!folder.make("qm-bench-")) {
+            QE_LOG("bench", "cannot make a scratch folder");
+            return 1;
+        }
+        const std::string& dir = folder.path();
+        if (!codec::pngWriteFile(dir + "/bench_tiles.png", 256, 256, tiles->getPixels().data())) return 1;
+        std::ofstream(dir + "/bench.tmx") << makeMapText(100);
+        map = TileMap::create(dir + "/bench.tmx");
     }
-    std::string dir = folder.data();
-    if (!codec::pngWriteFile(dir + "/bench_tiles.png", 256, 256, tiles->getPixels().data())) return 1;
-    std::ofstream(dir + "/bench.tmx") << makeMapText(100);
-    TileMap* map = TileMap::create(dir + "/bench.tmx");
-    std::system(("rm -rf '" + dir + "'").c_str());
     if (!map) return 1;
 
     Scene* scene = Scene::create();

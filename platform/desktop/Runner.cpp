@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -32,6 +31,7 @@
 #include "platform/desktop/FolderLock.h"
 #include "platform/desktop/KeyOverlay.h"
 #include "platform/desktop/Options.h"
+#include "platform/desktop/ScratchFolder.h"
 #include "platform/desktop/Script.h"
 #include "platform/desktop/Views.h"
 #include "platform/desktop/WindowFit.h"
@@ -449,30 +449,6 @@ int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, 
     return player.timedOut() ? 1 : 0;
 }
 
-// A folder of its own for the demo, made at the start and gone at the end: the route plays from a
-// fresh install and saves in every slot, which must never touch the player's own games.
-class ScratchFolder {
-public:
-    bool make() {
-        std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "quillmoth-demo-XXXXXX").string();
-        if (ec) return false;
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (!mkdtemp(name.data())) return false;
-        path_ = name.data();
-        return true;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 bool readWholeFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -499,9 +475,11 @@ int run(int argc, char** argv, const std::function<void(const Options&)>& before
     }
     if (options.bench) return runBench(options);
 
+    // The demo plays from a fresh install and saves in every slot, which must never touch the
+    // player's own games: a folder of its own, gone at the end.
     ScratchFolder scratch;
     if (options.demo && options.writable.empty()) {
-        if (!scratch.make()) {
+        if (!scratch.make("quillmoth-demo-")) {
             std::fprintf(stderr, "quillmoth: no folder for the demo to play in\n");
             return 1;
         }

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "BuildSettings.h"
@@ -32,6 +31,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "game/GameScene.h"
 #include "platform/desktop/RawBackend.h"
+#include "platform/desktop/ScratchFolder.h"
 #include "platform/desktop/Views.h"
 #include "rules/MapRules.h"
 #include "util/SettingKeys.h"
@@ -75,9 +75,9 @@ int main(int argc, char** argv) {
     const int framesPerRound = quick ? 5 : 60;
 
     qe::setLogToStderr(false);
-    std::string writable =
-        (fs::temp_directory_path() / ("qm-world-bench-" + std::to_string(::getpid()))).string();
-    fs::create_directories(writable);
+    qe::desktop::ScratchFolder folder;
+    if (!folder.make("qm-world-bench-")) return 1;
+    const std::string& writable = folder.path();
     qe::FileUtils* files = qe::FileUtils::getInstance();
     files->setAssetRoot(QM_ASSET_ROOT);
     files->setSearchPaths({"fonts", "images", "sounds", "maps", "daojus"});
@@ -234,7 +234,5 @@ int main(int argc, char** argv) {
     director->setOpenGLView(nullptr);
     qe::AutoreleasePool::getInstance()->clear();
     DBUtil::getInstance()->closeDB_finlally();
-    std::error_code ec;
-    fs::remove_all(writable, ec);
     return 0;
 }
