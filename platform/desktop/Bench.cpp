@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -29,6 +28,7 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
 #include "engine/tilemap/TileMap.h"
+#include "platform/desktop/BenchClock.h"
 #include "platform/desktop/HeavyFrames.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/RawBackend.h"
@@ -97,16 +97,6 @@ std::string makeMapText(uint32_t seed) {
     }
     t += "</map>\n";
     return t;
-}
-
-double nowMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // How long one frame takes: the engine's whole frame, the same calls raw in the fastest formats,

@@ -1,16 +1,11 @@
 #include "platform/desktop/RawBackend.h"
 
-#include <chrono>
+#include "platform/desktop/BenchClock.h"
 
 namespace qe {
 namespace desktop {
 
 namespace {
-
-double nowMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
 
 struct FormatPair {
     uint32_t surface, texture;

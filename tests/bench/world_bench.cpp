@@ -8,7 +8,6 @@
 //    without drawing.
 // Medians of rounds. `--quick` runs one short round of each, for ctest to see that it still runs.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -30,6 +29,7 @@
 #include "engine/texture/TextureCache.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/GameScene.h"
+#include "platform/desktop/BenchClock.h"
 #include "platform/desktop/RawBackend.h"
 #include "platform/desktop/ScratchFolder.h"
 #include "platform/desktop/Views.h"
@@ -42,15 +42,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-double nowMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
+using qe::desktop::median;
+using qe::desktop::nowMs;
 
 // The first entry point of a map, as its file lists them.
 std::string firstPoint(const std::string& map) {
