@@ -142,10 +142,15 @@ bool cutToArea(SDL_FRect& dst, SDL_Rect& src, const Orient& m, const SDL_Rect& a
     return true;
 }
 
+// A pixel clip on whole pixels, as SDL takes it.
+SDL_Rect wholeClip(const Rect& r) {
+    return SDL_Rect{static_cast<int>(std::floor(r.origin.x)), static_cast<int>(std::floor(r.origin.y)),
+                    static_cast<int>(std::ceil(r.size.width)), static_cast<int>(std::ceil(r.size.height))};
+}
+
 // Hands a pixel clip to SDL.
 void setSdlClip(SDL_Renderer* sdl, const Rect& r) {
-    SDL_Rect px{static_cast<int>(std::floor(r.origin.x)), static_cast<int>(std::floor(r.origin.y)),
-                static_cast<int>(std::ceil(r.size.width)), static_cast<int>(std::ceil(r.size.height))};
+    SDL_Rect px = wholeClip(r);
     // SDL treats an empty clip as none at all; a one-pixel clip off screen hides everything instead.
     if (px.w <= 0 || px.h <= 0) px = SDL_Rect{-2, -2, 1, 1};
     SDL_RenderSetClipRect(sdl, &px);
@@ -207,10 +212,7 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& source, unsigned flag
     if (cutToVisible_) {
         SDL_Rect area{0, 0, pixelWidth_, pixelHeight_};
         if (!clips_.empty()) {
-            const Rect& c = clips_.back();
-            SDL_Rect clip{static_cast<int>(std::floor(c.origin.x)), static_cast<int>(std::floor(c.origin.y)),
-                          static_cast<int>(std::ceil(c.size.width)),
-                          static_cast<int>(std::ceil(c.size.height))};
+            const SDL_Rect clip = wholeClip(clips_.back());
             if (!SDL_IntersectRect(&area, &clip, &area)) return;
         }
         if (!cutToArea(dst, src, m, area, texture->getFilter() == Texture2D::Filter::Linear)) return;
