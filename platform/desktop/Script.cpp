@@ -50,9 +50,8 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
                 return fail("wait wants a frame limit of 1 or more");
             std::getline(words, e.text);
             size_t start = e.text.find_first_not_of(" \t");
-            e.text = start == std::string::npos ? std::string() : e.text.substr(start);
-            if (e.text.find_first_not_of(" \t") == std::string::npos)
-                return fail("wait wants a text to look for");
+            if (start == std::string::npos) return fail("wait wants a text to look for");
+            e.text.erase(0, start);
             e.kind = ScriptEvent::Kind::Wait;
             out.push_back(e);
             ++segment;

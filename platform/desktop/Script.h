@@ -83,8 +83,6 @@ public:
     bool quit() const { return quit_; }
     bool timedOut() const { return timedOut_; }
     bool outputsOk() const { return outputsOk_; }
-    // A wait is being looked for.
-    bool waiting() const { return waiting_ != nullptr; }
     // The waits met so far: script line, frame.
     const std::vector<std::pair<int, long>>& metWaits() const { return met_; }
 
