@@ -178,12 +178,7 @@ protected:
     }
 
     // The action button, as a key through the controls.
-    void press() {
-        qe::InputState::getInstance()->setKey("space", true);
-        frames(1);
-        qe::InputState::getInstance()->setKey("space", false);
-        frames(1);
-    }
+    void press() { hold("space", 1); }
     // Lets the line on the box finish typing.
     void untilTyped(double limit = 5.0) {
         for (int n = framesIn(limit); n > 0 && game->dialogSprite->isTyping; --n)
