@@ -15,7 +15,6 @@
 #include "data/DBUtil.h"
 #include "data/Dao.h"
 #include "data/Schema.h"
-#include "engine/input/InputState.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/tilemap/TileMap.h"

@@ -10,7 +10,6 @@
 #include "data/DBUtil.h"
 #include "data/Dao.h"
 #include "data/StorageNotice.h"
-#include "engine/input/InputState.h"
 #include "engine/menu/FocusGroup.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/storage/UserDefault.h"
