@@ -54,6 +54,11 @@ TEST_P(EndingRoutes, ReachTheirEndThroughTheRealInput) {
     RecordProperty("seconds", std::to_string(part.seconds));
 }
 
+// The two endings past the forest save into every slot on the same maps.
+const std::vector<std::pair<int, const char*>> kAllSixSlots = {{1, "map34.tmx"}, {2, "map29.tmx"},
+                                                               {3, "map12.tmx"}, {4, "map16.tmx"},
+                                                               {5, "map19.tmx"}, {6, "map20.tmx"}};
+
 const RouteCase kRoutes[] = {
     // Out through the gate at once: no page, no save; the car.
     {"Ending1", "ending1.script", 3, {}, {{"note", 0}}, {{"map01.tmx_zibai", 1}}, {1, 2}},
@@ -98,12 +103,7 @@ const RouteCase kRoutes[] = {
     {"Ending4",
      "ending4.script",
      6,
-     {{1, "map34.tmx"},
-      {2, "map29.tmx"},
-      {3, "map12.tmx"},
-      {4, "map16.tmx"},
-      {5, "map19.tmx"},
-      {6, "map20.tmx"}},
+     kAllSixSlots,
      {{"note", 41}},
      {{"xiong_heart", 1}, {"map33_lu", 1}, {"open_guizi", 1}, {"dreame", 0}, {"body_heart", 0}},
      {}},
@@ -112,12 +112,7 @@ const RouteCase kRoutes[] = {
     {"Ending5",
      "ending5.script",
      7,
-     {{1, "map34.tmx"},
-      {2, "map29.tmx"},
-      {3, "map12.tmx"},
-      {4, "map16.tmx"},
-      {5, "map19.tmx"},
-      {6, "map20.tmx"}},
+     kAllSixSlots,
      {{"note", 40}},
      {{"xiong_heart", 1}, {"map33_lu", 1}, {"dreame", 1}, {"open_guizi", 0}, {"body_heart", 0}},
      {}},

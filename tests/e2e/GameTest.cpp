@@ -21,34 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using e2e_test::firstOf;
+using e2e_test::gameOf;
 using e2e_test::slurp;
 
 const std::string kMaps = std::string(QM_TEST_ASSET_ROOT) + "/maps/";
 // The title's start entry, where the title lays it out.
 constexpr int kStartX = 561, kStartY = 200;
 constexpr long kTitleMenuFrame = 124; // the title's menu is there from this frame on
-
-// The "game" field of the game scene in a dump, or null.
-Json gameOf(const Json& node) {
-    if (node.contains("game")) return node["game"];
-    if (node.contains("children"))
-        for (const Json& c : node["children"]) {
-            Json g = gameOf(c);
-            if (!g.is_null()) return g;
-        }
-    return Json();
-}
-
-// A node of a type in a dump, or null.
-Json firstOfType(const Json& node, const std::string& type) {
-    if (node.value("type", "") == type) return node;
-    if (node.contains("children"))
-        for (const Json& c : node["children"]) {
-            Json n = firstOfType(c, type);
-            if (!n.is_null()) return n;
-        }
-    return Json();
-}
 
 std::vector<std::string> heard(const Json& audio, const std::string& what) {
     std::vector<std::string> out;
@@ -191,10 +171,10 @@ TEST(Game, AFirstRunStartsOnTheFirstMapInItsDarkness) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     ASSERT_TRUE(e2e_test::readPng(shotPath, w, h, rgba));
-    Json layer = firstOfType(dump, "GameScene");
+    Json layer = firstOf(dump, "GameScene");
     qe::Vec2 onScreen = a;
     for (const Json& c : layer["children"])
-        if (c.value("type", "") == "Layer" && firstOfType(c, "TileMap").is_object())
+        if (c.value("type", "") == "Layer" && firstOf(c, "TileMap").is_object())
             onScreen = onScreen + qe::Vec2(c["position"][0].get<float>(), c["position"][1].get<float>());
     int px = static_cast<int>(onScreen.x), py = h - static_cast<int>(onScreen.y);
     double aroundPlayer = brightness(rgba, w, px - 30, py - 50, 40);
@@ -285,8 +265,8 @@ TEST(Game, AMapThatCannotBeUsedIsLoggedAndTheTitleComesBack) {
         EXPECT_NE(run.log().find(c.said), std::string::npos) << run.log();
         EXPECT_NE(run.log().find("back to the title"), std::string::npos) << run.log();
         Json dump = run.dump(200);
-        EXPECT_TRUE(firstOfType(dump, "GameScene").is_null());
-        EXPECT_TRUE(firstOfType(dump, "MainMenuLayer").is_object());
+        EXPECT_TRUE(firstOf(dump, "GameScene").is_null());
+        EXPECT_TRUE(firstOf(dump, "MainMenuLayer").is_object());
     }
 }
 

@@ -23,6 +23,7 @@
 namespace {
 
 using Json = nlohmann::json;
+using e2e_test::gameOf;
 using e2e_test::slurp;
 
 // The program, headless, over the built assets; its exit code.
@@ -32,16 +33,6 @@ int playHeadless(const std::string& writable, const std::string& args) {
                           writable + "/err.txt'";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The game scene's "game" field in a dump, or null.
-Json gameIn(const Json& node) {
-    if (node.contains("game")) return node["game"];
-    for (const Json& c : node.value("children", Json::array())) {
-        Json g = gameIn(c);
-        if (!g.is_null()) return g;
-    }
-    return Json();
 }
 
 // Every character on the map: its picture's frame and the character's node.
@@ -184,7 +175,7 @@ TEST(Playthrough, KeysAloneReadTheMailboxAndAnswerTheCandle) {
         << slurp(run.file("err.txt"));
     std::vector<std::string> shown;
     for (const std::string& path : s.dumps) {
-        Json game = gameIn(Json::parse(slurp(path)));
+        Json game = gameOf(Json::parse(slurp(path)));
         ASSERT_FALSE(game.is_null()) << path;
         shown.push_back(game["dialog"].is_null() ? "" : game["dialog"]["mid"].get<std::string>());
     }
@@ -211,7 +202,7 @@ TEST(Playthrough, TheLastMorningStepByStepInTheDumps) {
     long built = 0;
     for (int f = 1; f <= 120 && !built; ++f) {
         Json dump = Json::parse(slurp(run.file("f" + std::to_string(f) + ".json")));
-        Json game = gameIn(dump);
+        Json game = gameOf(dump);
         if (!game.is_null() && game["currentMapName"] == "map39.tmx" && !character(dump, "father_").is_null())
             built = f;
     }
@@ -262,7 +253,7 @@ TEST(Playthrough, TheLastMorningStepByStepInTheDumps) {
         }
         EXPECT_EQ(player["children"][0].value("frame", "").rfind(l.playerFrames, 0), 0u)
             << player["children"][0].value("frame", "");
-        Json game = gameIn(dump);
+        Json game = gameOf(dump);
         EXPECT_EQ(game["dialog"].is_null() ? "" : game["dialog"]["mid"].get<std::string>(), l.line);
     }
     // The player's way: right 80, down 80, right 50, left 50, up 80, left 80 brings him back
@@ -278,7 +269,7 @@ TEST(Playthrough, TheLastMorningStepByStepInTheDumps) {
     EXPECT_FALSE(layerIn(dark, "final")->value("visible", true));
     EXPECT_TRUE(layerIn(light, "final")->value("visible", false));
     Json title = Json::parse(slurp(run.file("m" + std::to_string(frameAt(lightAt + 5.2)) + ".json")));
-    EXPECT_TRUE(gameIn(title).is_null()) << "back on the title";
+    EXPECT_TRUE(gameOf(title).is_null()) << "back on the title";
 
     Json audio = Json::parse(slurp(run.file("audio.json")));
     bool music = false;

@@ -10,12 +10,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Support.h"
+#include "data/Child.h"
 #include "data/TempFolder.h"
 
 namespace route_test {
@@ -24,23 +25,6 @@ using Json = nlohmann::json;
 
 inline std::string routeFile(const std::string& name) {
     return std::string(QM_ROUTES) + "/" + name;
-}
-
-// The first node of that type (and tag, unless -2), depth first; null when there is none.
-inline Json firstOf(const Json& node, const std::string& type, int tag = -2) {
-    if (node.value("type", "") == type && (tag == -2 || node.value("tag", -1) == tag)) return node;
-    if (node.contains("children"))
-        for (const Json& c : node["children"]) {
-            Json n = firstOf(c, type, tag);
-            if (!n.is_null()) return n;
-        }
-    return Json();
-}
-
-// The game scene's "game" object in a dump; null when no game scene is on.
-inline Json gameOf(const Json& dump) {
-    Json scene = firstOf(dump, "GameScene");
-    return scene.is_null() ? Json() : scene["game"];
 }
 
 // What one run of the program left.
@@ -75,26 +59,36 @@ public:
     explicit Route(long frameLimit = 200000)
         : folder_("qm-route-"), writable_(folder_.path() + "/w"), frameLimit_(frameLimit) {}
 
-    // Plays one script of tests/routes/ (or any path) on the folder, to its quit.
-    const Part& play(const std::string& script) {
+    // Plays one script of tests/routes/ (or any path) on the folder, to its quit. As a reader, it
+    // runs as a user who may only read (a folder gone read-only means nothing to root), and with
+    // no audio record, which it could not write.
+    const Part& play(const std::string& script, bool asReader = false) {
         Part part;
         part.script = script;
         const std::string file = script.find('/') == std::string::npos ? routeFile(script) : script;
         const std::string audio = folder_.path() + "/audio.json";
         std::string args = "--headless --no-draw --assets '" + std::string(QM_TEST_ASSET_ROOT) +
                            "' --writable '" + writable_ + "' --frames " + std::to_string(frameLimit_) +
-                           " --script '" + file + "' --audio-log '" + audio + "' --dump-scene";
+                           " --script '" + file + "' --dump-scene";
+        if (!asReader) args += " --audio-log '" + audio + "'";
         const auto start = std::chrono::steady_clock::now();
-        e2e_test::Ran ran = e2e_test::runProgram(args);
+        e2e_test::Ran ran = asReader ? runAsReader(args) : e2e_test::runProgram(args);
         part.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         part.code = ran.code;
         size_t at = ran.out.find('{');
         if (at != std::string::npos) part.end = Json::parse(ran.out.substr(at), nullptr, false);
         if (part.end.is_discarded()) part.end = Json();
-        part.game = gameOf(part.end);
-        part.audio = Json::parse(e2e_test::slurp(audio), nullptr, false);
+        part.game = e2e_test::gameOf(part.end);
+        if (!asReader) part.audio = Json::parse(e2e_test::slurp(audio), nullptr, false);
         parts_.push_back(part);
         return parts_.back();
+    }
+
+    // Plays the lines of a script written here.
+    const Part& playText(const std::string& lines, bool asReader = false) {
+        const std::string file = folder_.path() + "/script-" + std::to_string(parts_.size() + 1) + ".txt";
+        std::ofstream(file) << lines;
+        return play(file, asReader);
     }
 
     // Plays a script in two runs on the folder, as a player who quits and comes back: the lines
@@ -187,14 +181,28 @@ public:
     }
     void expectCleanLog() const { EXPECT_EQ(trouble(), "") << "the log says something went wrong"; }
 
-    const std::vector<Part>& parts() const { return parts_; }
+    const std::deque<Part>& parts() const { return parts_; }
     const std::string& writable() const { return writable_; }
 
 private:
+    // The program run as nobody, when the tests run as root.
+    static e2e_test::Ran runAsReader(const std::string& args) {
+        ChildReport child = runAsUser([&args] {
+            e2e_test::Ran r = e2e_test::runProgram(args);
+            return std::to_string(r.code) + "\n" + r.out;
+        });
+        e2e_test::Ran r;
+        size_t line = child.text.find('\n');
+        if (!child.exited || line == std::string::npos) return r;
+        r.code = std::atoi(child.text.substr(0, line).c_str());
+        r.out = child.text.substr(line + 1);
+        return r;
+    }
+
     TempFolder folder_;
     std::string writable_;
     long frameLimit_;
-    std::vector<Part> parts_;
+    std::deque<Part> parts_; // a deque: the parts handed out stay where they are
 };
 
 } // namespace route_test

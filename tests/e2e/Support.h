@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -26,6 +27,24 @@ inline bool readPng(const std::string& path, int& w, int& h, std::vector<uint8_t
     std::string error;
     return qe::codec::pngDecode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), w, h, rgba,
                                 error);
+}
+
+// The first node of a scene dump with that type (and tag, unless -2), depth first; null when there
+// is none.
+inline nlohmann::json firstOf(const nlohmann::json& node, const std::string& type, int tag = -2) {
+    if (node.value("type", "") == type && (tag == -2 || node.value("tag", -1) == tag)) return node;
+    if (node.contains("children"))
+        for (const nlohmann::json& c : node["children"]) {
+            nlohmann::json n = firstOf(c, type, tag);
+            if (!n.is_null()) return n;
+        }
+    return nlohmann::json();
+}
+
+// The game scene's "game" object in a dump; null when no game scene is on.
+inline nlohmann::json gameOf(const nlohmann::json& dump) {
+    nlohmann::json scene = firstOf(dump, "GameScene");
+    return scene.is_null() ? nlohmann::json() : scene["game"];
 }
 
 // Runs the program with the arguments (after `environment`, such as "SDL_VIDEODRIVER=dummy "); its

@@ -15,7 +15,6 @@
 #include "data/DBUtil.h"
 #include "data/Dao.h"
 #include "data/Schema.h"
-#include "engine/input/InputState.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/tilemap/TileMap.h"
@@ -178,12 +177,7 @@ protected:
     }
 
     // The action button, as a key through the controls.
-    void press() {
-        qe::InputState::getInstance()->setKey("space", true);
-        frames(1);
-        qe::InputState::getInstance()->setKey("space", false);
-        frames(1);
-    }
+    void press() { hold("space", 1); }
     // Lets the line on the box finish typing.
     void untilTyped(double limit = 5.0) {
         for (int n = framesIn(limit); n > 0 && game->dialogSprite->isTyping; --n)

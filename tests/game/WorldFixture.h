@@ -10,7 +10,6 @@
 #include "data/DBUtil.h"
 #include "data/Dao.h"
 #include "data/StorageNotice.h"
-#include "engine/input/InputState.h"
 #include "engine/menu/FocusGroup.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/storage/UserDefault.h"
@@ -62,12 +61,8 @@ protected:
 
     // Presses keys as the window does (down, one frame, up), each in a frame of its own.
     void keys(const std::vector<const char*>& names) {
-        for (const char* name : names) {
-            qe::InputState::getInstance()->setKey(name, true);
-            frames(1);
-            qe::InputState::getInstance()->setKey(name, false);
-            frames(1);
-        }
+        for (const char* name : names)
+            hold(name, 1);
     }
 
     static bool isSet(const std::string& flag) { return theStory().isSet(flag); }
