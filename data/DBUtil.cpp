@@ -253,7 +253,9 @@ void DBUtil::excuseLastFailure(const Failure& before) {
     failure_ = before;
 }
 
-void DBUtil::noteFailure(int code, bool write, const std::string& sql, const std::string& text) {
+void DBUtil::reportFailure(const char* format, int code, bool write, const std::string& sql,
+                           const std::string& text) {
+    QE_LOG(kTag, format, code, text.c_str());
     failure_.code = code;
     failure_.write = write;
     failure_.text = text;
@@ -310,8 +312,8 @@ int DBUtil::comitTransaction(int result) {
         }
         int rc = exec("commit transaction", nullptr, nullptr, error);
         if (rc != SQLITE_OK) {
-            QE_LOG(kTag, "提交事务记录失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
-            noteFailure(rc, true, "commit transaction", error);
+            reportFailure("提交事务记录失败，错误码:%d，错误原因:%s\n", rc, true, "commit transaction",
+                          error);
             // A commit can fail and leave the transaction open (a busy or full disk); roll it back so
             // the next write does not silently join it.
             if (db_ && !sqlite3_get_autocommit(db_)) {
@@ -343,10 +345,7 @@ int DBUtil::runWrite(const std::string& sql, const char* failureFormat) {
     beginTransaction();
     std::string error;
     int rc = execUnlessLost(sql, error);
-    if (rc != SQLITE_OK) {
-        QE_LOG(kTag, failureFormat, rc, error.c_str());
-        noteFailure(rc, true, sql, error);
-    }
+    if (rc != SQLITE_OK) reportFailure(failureFormat, rc, true, sql, error);
     int done = comitTransaction(rc);
     closeDB();
     return rc != SQLITE_OK ? rc : done;
@@ -378,10 +377,7 @@ DBUtil::Rows DBUtil::searchData(const std::string& sql) {
         rows.push_back(std::move(row));
     };
     int rc = query(sql, addRow, collectRow, &rows, error);
-    if (rc != SQLITE_OK) {
-        QE_LOG(kTag, "查询失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
-        noteFailure(rc, false, sql, error);
-    }
+    if (rc != SQLITE_OK) reportFailure("查询失败，错误码:%d，错误原因:%s\n", rc, false, sql, error);
     closeDB();
     return rows;
 }
@@ -406,10 +402,7 @@ int DBUtil::searchDataCount(const std::string& sql, int* resultCode) {
         }
     };
     int rc = query(sql, lastRow, storeCount, &count, error);
-    if (rc != SQLITE_OK) {
-        QE_LOG(kTag, "查询记录条数失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
-        noteFailure(rc, false, sql, error);
-    }
+    if (rc != SQLITE_OK) reportFailure("查询记录条数失败，错误码:%d，错误原因:%s\n", rc, false, sql, error);
     if (resultCode) *resultCode = rc;
     closeDB();
     return count;
@@ -422,10 +415,7 @@ bool DBUtil::isExistTableByName(const std::string& name) {
     bool exists = false;
     std::string error;
     int rc = exec(sql, storeTableExists, &exists, error);
-    if (rc != SQLITE_OK) {
-        QE_LOG(kTag, "查询表是否存在失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
-        noteFailure(rc, false, sql, error);
-    }
+    if (rc != SQLITE_OK) reportFailure("查询表是否存在失败，错误码:%d，错误原因:%s\n", rc, false, sql, error);
     return exists;
 }
 
@@ -435,10 +425,7 @@ void DBUtil::createTable(const std::string& sql, const std::string& name) {
         dropStatements();
         std::string error;
         int rc = exec(sql, nullptr, nullptr, error);
-        if (rc != SQLITE_OK) {
-            QE_LOG(kTag, "创建表失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
-            noteFailure(rc, true, sql, error);
-        }
+        if (rc != SQLITE_OK) reportFailure("创建表失败，错误码:%d，错误原因:%s\n", rc, true, sql, error);
     }
     closeDB();
 }
@@ -451,10 +438,7 @@ void DBUtil::deleteTable(const std::string& sql, const std::string& name) {
         dropStatements();
         std::string error;
         rc = execUnlessLost(sql, error);
-        if (rc != SQLITE_OK) {
-            QE_LOG(kTag, "删除表失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
-            noteFailure(rc, true, sql, error);
-        }
+        if (rc != SQLITE_OK) reportFailure("删除表失败，错误码:%d，错误原因:%s\n", rc, true, sql, error);
     }
     comitTransaction(rc);
     closeDB();

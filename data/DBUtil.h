@@ -123,7 +123,10 @@ private:
               std::string& error);
     sqlite3_stmt* cachedStatement(const std::string& sql, int& rc, std::string& error);
     void dropStatements();
-    void noteFailure(int code, bool write, const std::string& sql, const std::string& text);
+    // Logs a failed statement by `format` (its code, then SQLite's text) and records it for the
+    // game: lastFailure() and the counts.
+    void reportFailure(const char* format, int code, bool write, const std::string& sql,
+                       const std::string& text);
     // lost_: SQLite dropped the open transaction after a failure (it does so for I/O errors, a full
     // disk and the like); the levels still open must then run nothing more.
     struct Level {
