@@ -26,20 +26,6 @@ int integerPart(const char* text) {
     return static_cast<int>(v);
 }
 
-int collectRow(void* context, int columns, char** values, char** names) {
-    auto* rows = static_cast<DBUtil::Rows*>(context);
-    DBUtil::Row row;
-    for (int i = 0; i < columns; ++i)
-        row[names[i] ? names[i] : ""] = values[i] ? values[i] : "";
-    rows->push_back(std::move(row));
-    return 0;
-}
-
-int storeCount(void* context, int columns, char** values, char**) {
-    *static_cast<int*>(context) = columns > 0 ? integerPart(values[0]) : 0;
-    return 0;
-}
-
 int storeTableExists(void* context, int columns, char** values, char**) {
     if (columns > 0 && values[0] && values[0][0] != '0') *static_cast<bool*>(context) = true;
     return 0;
@@ -170,21 +156,17 @@ void DBUtil::noteLoss() {
     if (inTransaction && sqlite3_get_autocommit(db_)) lost_ = true;
 }
 
-int DBUtil::rawExec(const std::string& sql, RowCallback callback, void* context, std::string& error) {
+int DBUtil::exec(const std::string& sql, RowCallback callback, void* context, std::string& error) {
+    int rc = precheck(sql, error);
+    if (rc != SQLITE_OK) return rc;
     char* message = nullptr;
-    int rc = sqlite3_exec(db_, sql.c_str(), callback, context, &message);
+    rc = sqlite3_exec(db_, sql.c_str(), callback, context, &message);
     if (rc != SQLITE_OK) {
         error = message ? message : sqlite3_errmsg(db_);
         noteLoss();
     }
     sqlite3_free(message);
     return rc;
-}
-
-int DBUtil::exec(const std::string& sql, RowCallback callback, void* context, std::string& error) {
-    int rc = precheck(sql, error);
-    if (rc != SQLITE_OK) return rc;
-    return rawExec(sql, callback, context, error);
 }
 
 sqlite3_stmt* DBUtil::cachedStatement(const std::string& sql, int& rc, std::string& error) {
@@ -201,7 +183,7 @@ sqlite3_stmt* DBUtil::cachedStatement(const std::string& sql, int& rc, std::stri
         error = sqlite3_errmsg(db_);
         return nullptr;
     }
-    // Several statements in one text, or none at all: sqlite3_exec runs those as they are.
+    // Several statements in one text, or none at all: not kept.
     if (!statement || !onlySpace(tail)) {
         sqlite3_finalize(statement);
         return nullptr;
@@ -223,24 +205,40 @@ void DBUtil::dropStatements() {
     byText_.clear();
 }
 
-int DBUtil::query(const std::string& sql, const StepRow& row, RowCallback callback, void* context,
-                  std::string& error) {
+int DBUtil::stepRows(sqlite3_stmt* statement, const StepRow& row, std::string& error) {
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        row(statement);
+    if (rc == SQLITE_DONE) return SQLITE_OK;
+    error = sqlite3_errmsg(db_);
+    noteLoss();
+    return rc;
+}
+
+int DBUtil::query(const std::string& sql, const StepRow& row, std::string& error) {
     int rc = precheck(sql, error);
     if (rc != SQLITE_OK) return rc;
     sqlite3_stmt* statement = cachedStatement(sql, rc, error);
     if (rc != SQLITE_OK) return rc;
-    if (!statement) return rawExec(sql, callback, context, error);
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-        row(statement);
-    if (rc == SQLITE_DONE) {
-        rc = SQLITE_OK;
-    } else {
-        error = sqlite3_errmsg(db_);
-        noteLoss();
+    if (statement) {
+        rc = stepRows(statement, row, error);
+        // Reset at once: a statement left mid-way would hold its read open and block a later drop.
+        sqlite3_reset(statement);
+        return rc;
     }
-    // Reset at once: a statement left mid-way would hold its read open and block a later drop.
-    sqlite3_reset(statement);
-    return rc;
+    // Several statements in one text, or none: each in turn, as sqlite3_exec would run them.
+    for (const char* next = sql.c_str(); next && *next;) {
+        rc = sqlite3_prepare_v2(db_, next, -1, &statement, &next);
+        if (rc != SQLITE_OK) {
+            error = sqlite3_errmsg(db_);
+            return rc;
+        }
+        if (!statement) continue; // only space or a comment was left
+        rc = stepRows(statement, row, error);
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
 }
 
 void DBUtil::excuseLastFailure(const Failure& before) {
@@ -376,7 +374,7 @@ DBUtil::Rows DBUtil::searchData(const std::string& sql) {
         }
         rows.push_back(std::move(row));
     };
-    int rc = query(sql, addRow, collectRow, &rows, error);
+    int rc = query(sql, addRow, error);
     if (rc != SQLITE_OK) reportFailure("查询失败，错误码:%d，错误原因:%s\n", rc, false, sql, error);
     closeDB();
     return rows;
@@ -401,7 +399,7 @@ int DBUtil::searchDataCount(const std::string& sql, int* resultCode) {
             count = integerPart(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
         }
     };
-    int rc = query(sql, lastRow, storeCount, &count, error);
+    int rc = query(sql, lastRow, error);
     if (rc != SQLITE_OK) reportFailure("查询记录条数失败，错误码:%d，错误原因:%s\n", rc, false, sql, error);
     if (resultCode) *resultCode = rc;
     closeDB();

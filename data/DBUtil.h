@@ -108,19 +108,19 @@ private:
     using RowCallback = int (*)(void*, int, char**, char**);
     // Runs one statement through the hook; on failure fills `error` with SQLite's text.
     int exec(const std::string& sql, RowCallback callback, void* context, std::string& error);
-    // The hook and the connection, before any statement runs: non-zero when it must not run.
-    int precheck(const std::string& sql, std::string& error);
-    int rawExec(const std::string& sql, RowCallback callback, void* context, std::string& error);
-    // Marks the open transaction lost when SQLite has just rolled it back after a failure.
-    void noteLoss();
     // The same for a statement inside the open transaction: nothing runs once it was lost.
     int execUnlessLost(const std::string& sql, std::string& error);
+    // The hook and the connection, before any statement runs: non-zero when it must not run.
+    int precheck(const std::string& sql, std::string& error);
+    // Marks the open transaction lost when SQLite has just rolled it back after a failure.
+    void noteLoss();
     int runWrite(const std::string& sql, const char* failureFormat);
-    // Runs a query through its cached statement, calling `row` for each row; falls back to
-    // sqlite3_exec for text that is not exactly one statement.
+    // Runs a query through its cached statement, calling `row` for each row; text that is not
+    // exactly one statement is prepared and run statement by statement, uncached.
     using StepRow = std::function<void(sqlite3_stmt*)>;
-    int query(const std::string& sql, const StepRow& row, RowCallback callback, void* context,
-              std::string& error);
+    int query(const std::string& sql, const StepRow& row, std::string& error);
+    // Steps the statement to its end; on failure fills `error` and notes a lost transaction.
+    int stepRows(sqlite3_stmt* statement, const StepRow& row, std::string& error);
     sqlite3_stmt* cachedStatement(const std::string& sql, int& rc, std::string& error);
     void dropStatements();
     // Logs a failed statement by `format` (its code, then SQLite's text) and records it for the

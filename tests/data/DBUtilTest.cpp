@@ -49,6 +49,37 @@ TEST_F(DbTest, SearchDataCountTakesTheIntegerPartOfTheLastRow) {
     EXPECT_FALSE(logged("失败")) << allLogs();
 }
 
+TEST_F(DbTest, TextOfSeveralStatementsOrNoneRunsEachInTurn) {
+    struct Case {
+        const char* sql;
+        size_t rows;
+        int count; // searchDataCount of the same text
+        int code;
+    };
+    const Case cases[] = {
+        {"select 1 as n; select 2 as n union all select 3", 3, 3, 0},
+        {"select 5;\n  select 9;  ", 2, 9, 0},
+        {"create temp table t (n); insert into t values (4); select n from t", 1, 4, 0},
+        {"", 0, 0, 0},
+        {" ; -- nothing here", 0, 0, 0},
+        {"select 6; select * from nothing_here", 1, 6, SQLITE_ERROR},
+        {"select 6; selec 7", 1, 6, SQLITE_ERROR},
+    };
+    for (const Case& c : cases) {
+        db()->searchData("drop table if exists temp.t");
+        auto rows = db()->searchData(c.sql);
+        EXPECT_EQ(rows.size(), c.rows) << c.sql;
+        db()->searchData("drop table if exists temp.t");
+        int code = -1;
+        EXPECT_EQ(db()->searchDataCount(c.sql, &code), c.count) << c.sql;
+        EXPECT_EQ(code, c.code) << c.sql;
+    }
+    auto rows = db()->searchData("select 'a' as x; select 'b' as y");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (Row{{"x", "a"}}));
+    EXPECT_EQ(rows[1], (Row{{"y", "b"}}));
+}
+
 TEST_F(DbTest, CountOnAMissingTableIsZeroAndLogged) {
     int code = 0;
     EXPECT_EQ(db()->searchDataCount("select count(1) from itemstatus_9", &code), 0);
