@@ -159,6 +159,7 @@ void DBUtil::noteLoss() {
 int DBUtil::exec(const std::string& sql, RowCallback callback, void* context, std::string& error) {
     int rc = precheck(sql, error);
     if (rc != SQLITE_OK) return rc;
+    if (changesSchema(sql)) dropStatements();
     char* message = nullptr;
     rc = sqlite3_exec(db_, sql.c_str(), callback, context, &message);
     if (rc != SQLITE_OK) {
@@ -339,7 +340,6 @@ int DBUtil::comitTransaction(int result) {
 
 int DBUtil::runWrite(const std::string& sql, const char* failureFormat) {
     openDBWithName(schema::kDatabaseName);
-    if (changesSchema(sql)) dropStatements();
     beginTransaction();
     std::string error;
     int rc = execUnlessLost(sql, error);
@@ -420,7 +420,6 @@ bool DBUtil::isExistTableByName(const std::string& name) {
 void DBUtil::createTable(const std::string& sql, const std::string& name) {
     openDBWithName(schema::kDatabaseName);
     if (!isExistTableByName(name)) {
-        dropStatements();
         std::string error;
         int rc = exec(sql, nullptr, nullptr, error);
         if (rc != SQLITE_OK) reportFailure("创建表失败，错误码:%d，错误原因:%s\n", rc, true, sql, error);
@@ -433,7 +432,6 @@ void DBUtil::deleteTable(const std::string& sql, const std::string& name) {
     beginTransaction();
     int rc = SQLITE_OK;
     if (isExistTableByName(name)) {
-        dropStatements();
         std::string error;
         rc = execUnlessLost(sql, error);
         if (rc != SQLITE_OK) reportFailure("删除表失败，错误码:%d，错误原因:%s\n", rc, true, sql, error);

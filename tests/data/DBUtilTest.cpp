@@ -153,6 +153,51 @@ TEST_F(DbTest, CreateAndDeleteTableOnlyWhenNeeded) {
     EXPECT_FALSE(logged("失败")) << allLogs();
 }
 
+TEST_F(DbTest, AQueryAskedBeforeASchemaChangeReadsTheNewTable) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int rows, columns;
+    };
+    const Case cases[] = {
+        {"dropped and made again by writes",
+         [this] {
+             db()->updateData("drop table extra");
+             db()->insertData("create table extra as select 1 as a union all select 2");
+         },
+         2, 1},
+        {"deleted and created as tables",
+         [this] {
+             db()->deleteTable("drop table extra", "extra");
+             db()->createTable("create table extra (a, b, c)", "extra");
+             db()->insertData("insert into extra values (7, 8, 9)");
+         },
+         1, 3},
+        {"a column added",
+         [this] {
+             db()->updateData("alter table extra add column b");
+             db()->insertData("insert into extra values (5, 6)");
+         },
+         2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db()->deleteTable("drop table extra", "extra");
+        db()->createTable("create table extra (a)", "extra");
+        db()->insertData("insert into extra values (1)");
+        ASSERT_EQ(db()->searchDataCount("select count(1) from extra"), 1);
+        ASSERT_EQ(db()->searchData("select * from extra").at(0).size(), 1u);
+        c.change();
+        EXPECT_EQ(db()->searchDataCount("select count(1) from extra"), c.rows);
+        auto rows = db()->searchData("select * from extra");
+        ASSERT_EQ(rows.size(), static_cast<size_t>(c.rows));
+        EXPECT_EQ(rows[0].size(), static_cast<size_t>(c.columns));
+        EXPECT_EQ(db()->searchData("select * from extra where 0 union all select * from extra").size(),
+                  static_cast<size_t>(c.rows));
+    }
+    EXPECT_FALSE(logged("失败")) << allLogs();
+}
+
 TEST_F(DbTest, KeysWithQuotesAreValuesNotSql) {
     EXPECT_EQ(db()->insertData("insert into itemstatus (mid) values ('it''s')"), 0);
     EXPECT_EQ(db()->searchDataCount("select count(1) from itemstatus where mid = 'it''s'"), 1);
