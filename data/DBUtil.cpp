@@ -26,11 +26,6 @@ int integerPart(const char* text) {
     return static_cast<int>(v);
 }
 
-int storeTableExists(void* context, int columns, char** values, char**) {
-    if (columns > 0 && values[0] && values[0][0] != '0') *static_cast<bool*>(context) = true;
-    return 0;
-}
-
 std::string savepointName(size_t level) {
     return "qm_level_" + std::to_string(level);
 }
@@ -156,12 +151,12 @@ void DBUtil::noteLoss() {
     if (inTransaction && sqlite3_get_autocommit(db_)) lost_ = true;
 }
 
-int DBUtil::exec(const std::string& sql, RowCallback callback, void* context, std::string& error) {
+int DBUtil::exec(const std::string& sql, std::string& error) {
     int rc = precheck(sql, error);
     if (rc != SQLITE_OK) return rc;
     if (changesSchema(sql)) dropStatements();
     char* message = nullptr;
-    rc = sqlite3_exec(db_, sql.c_str(), callback, context, &message);
+    rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         error = message ? message : sqlite3_errmsg(db_);
         noteLoss();
@@ -266,7 +261,7 @@ void DBUtil::reportFailure(const char* format, int code, bool write, const std::
 }
 
 int DBUtil::execUnlessLost(const std::string& sql, std::string& error) {
-    if (!lost_) return exec(sql, nullptr, nullptr, error);
+    if (!lost_) return exec(sql, error);
     error = kLostText;
     return SQLITE_ABORT;
 }
@@ -304,19 +299,19 @@ int DBUtil::comitTransaction(int result) {
 
     if (depth == 0) {
         if (result != SQLITE_OK) {
-            int rc = exec("rollback transaction", nullptr, nullptr, error);
+            int rc = exec("rollback transaction", error);
             if (rc != SQLITE_OK)
                 QE_LOG(kTag, "回滚事务记录失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
             return rc;
         }
-        int rc = exec("commit transaction", nullptr, nullptr, error);
+        int rc = exec("commit transaction", error);
         if (rc != SQLITE_OK) {
             reportFailure("提交事务记录失败，错误码:%d，错误原因:%s\n", rc, true, "commit transaction",
                           error);
             // A commit can fail and leave the transaction open (a busy or full disk); roll it back so
             // the next write does not silently join it.
             if (db_ && !sqlite3_get_autocommit(db_)) {
-                int rb = exec("rollback transaction", nullptr, nullptr, error);
+                int rb = exec("rollback transaction", error);
                 if (rb != SQLITE_OK)
                     QE_LOG(kTag, "回滚事务记录失败，错误码:%d，错误原因:%s\n", rb, error.c_str());
             }
@@ -327,14 +322,14 @@ int DBUtil::comitTransaction(int result) {
     std::string name = savepointName(depth);
     int rc = SQLITE_OK;
     if (result == SQLITE_OK) {
-        rc = exec("release savepoint " + name, nullptr, nullptr, error);
+        rc = exec("release savepoint " + name, error);
         if (rc == SQLITE_OK) return rc;
         QE_LOG(kTag, "提交事务记录失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
     }
-    int rb = exec("rollback transaction to savepoint " + name, nullptr, nullptr, error);
+    int rb = exec("rollback transaction to savepoint " + name, error);
     if (rb != SQLITE_OK) QE_LOG(kTag, "回滚事务记录失败，错误码:%d，错误原因:%s\n", rb, error.c_str());
     // Rolling back to a savepoint keeps it open; release it so the levels stay in step.
-    exec("release savepoint " + name, nullptr, nullptr, error);
+    exec("release savepoint " + name, error);
     return rc != SQLITE_OK ? rc : rb;
 }
 
@@ -412,7 +407,8 @@ bool DBUtil::isExistTableByName(const std::string& name) {
         "select count(type) from sqlite_master where type = 'table' and name = '%q'", name.c_str());
     bool exists = false;
     std::string error;
-    int rc = exec(sql, storeTableExists, &exists, error);
+    auto count = [&exists](sqlite3_stmt* statement) { exists = sqlite3_column_int(statement, 0) != 0; };
+    int rc = query(sql, count, error);
     if (rc != SQLITE_OK) reportFailure("查询表是否存在失败，错误码:%d，错误原因:%s\n", rc, false, sql, error);
     return exists;
 }
@@ -421,7 +417,7 @@ void DBUtil::createTable(const std::string& sql, const std::string& name) {
     openDBWithName(schema::kDatabaseName);
     if (!isExistTableByName(name)) {
         std::string error;
-        int rc = exec(sql, nullptr, nullptr, error);
+        int rc = exec(sql, error);
         if (rc != SQLITE_OK) reportFailure("创建表失败，错误码:%d，错误原因:%s\n", rc, true, sql, error);
     }
     closeDB();

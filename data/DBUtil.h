@@ -105,10 +105,9 @@ private:
     DBUtil(const DBUtil&) = delete;
     DBUtil& operator=(const DBUtil&) = delete;
 
-    using RowCallback = int (*)(void*, int, char**, char**);
     // Runs one statement through the hook (one that changes the schema drops the prepared
     // statements first); on failure fills `error` with SQLite's text.
-    int exec(const std::string& sql, RowCallback callback, void* context, std::string& error);
+    int exec(const std::string& sql, std::string& error);
     // The same for a statement inside the open transaction: nothing runs once it was lost.
     int execUnlessLost(const std::string& sql, std::string& error);
     // The hook and the connection, before any statement runs: non-zero when it must not run.
