@@ -227,6 +227,7 @@ int DBUtil::query(const std::string& sql, const StepRow& row, std::string& error
         rc = sqlite3_prepare_v2(db_, next, -1, &statement, &next);
         if (rc != SQLITE_OK) {
             error = sqlite3_errmsg(db_);
+            noteLoss();
             return rc;
         }
         if (!statement) continue; // only space or a comment was left
