@@ -215,7 +215,10 @@ int DBUtil::query(const std::string& sql, const StepRow& row, std::string& error
     int rc = precheck(sql, error);
     if (rc != SQLITE_OK) return rc;
     sqlite3_stmt* statement = cachedStatement(sql, rc, error);
-    if (rc != SQLITE_OK) return rc;
+    if (rc != SQLITE_OK) {
+        noteLoss();
+        return rc;
+    }
     if (statement) {
         rc = stepRows(statement, row, error);
         // Reset at once: a statement left mid-way would hold its read open and block a later drop.
