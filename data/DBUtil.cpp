@@ -26,25 +26,6 @@ int integerPart(const char* text) {
     return static_cast<int>(v);
 }
 
-int collectRow(void* context, int columns, char** values, char** names) {
-    auto* rows = static_cast<DBUtil::Rows*>(context);
-    DBUtil::Row row;
-    for (int i = 0; i < columns; ++i)
-        row[names[i] ? names[i] : ""] = values[i] ? values[i] : "";
-    rows->push_back(std::move(row));
-    return 0;
-}
-
-int storeCount(void* context, int columns, char** values, char**) {
-    *static_cast<int*>(context) = columns > 0 ? integerPart(values[0]) : 0;
-    return 0;
-}
-
-int storeTableExists(void* context, int columns, char** values, char**) {
-    if (columns > 0 && values[0] && values[0][0] != '0') *static_cast<bool*>(context) = true;
-    return 0;
-}
-
 std::string savepointName(size_t level) {
     return "qm_level_" + std::to_string(level);
 }
@@ -170,21 +151,18 @@ void DBUtil::noteLoss() {
     if (inTransaction && sqlite3_get_autocommit(db_)) lost_ = true;
 }
 
-int DBUtil::rawExec(const std::string& sql, RowCallback callback, void* context, std::string& error) {
+int DBUtil::exec(const std::string& sql, std::string& error) {
+    int rc = precheck(sql, error);
+    if (rc != SQLITE_OK) return rc;
+    if (changesSchema(sql)) dropStatements();
     char* message = nullptr;
-    int rc = sqlite3_exec(db_, sql.c_str(), callback, context, &message);
+    rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         error = message ? message : sqlite3_errmsg(db_);
         noteLoss();
     }
     sqlite3_free(message);
     return rc;
-}
-
-int DBUtil::exec(const std::string& sql, RowCallback callback, void* context, std::string& error) {
-    int rc = precheck(sql, error);
-    if (rc != SQLITE_OK) return rc;
-    return rawExec(sql, callback, context, error);
 }
 
 sqlite3_stmt* DBUtil::cachedStatement(const std::string& sql, int& rc, std::string& error) {
@@ -201,7 +179,7 @@ sqlite3_stmt* DBUtil::cachedStatement(const std::string& sql, int& rc, std::stri
         error = sqlite3_errmsg(db_);
         return nullptr;
     }
-    // Several statements in one text, or none at all: sqlite3_exec runs those as they are.
+    // Several statements in one text, or none at all: not kept.
     if (!statement || !onlySpace(tail)) {
         sqlite3_finalize(statement);
         return nullptr;
@@ -223,24 +201,44 @@ void DBUtil::dropStatements() {
     byText_.clear();
 }
 
-int DBUtil::query(const std::string& sql, const StepRow& row, RowCallback callback, void* context,
-                  std::string& error) {
+int DBUtil::stepRows(sqlite3_stmt* statement, const StepRow& row, std::string& error) {
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        row(statement);
+    if (rc == SQLITE_DONE) return SQLITE_OK;
+    error = sqlite3_errmsg(db_);
+    noteLoss();
+    return rc;
+}
+
+int DBUtil::query(const std::string& sql, const StepRow& row, std::string& error) {
     int rc = precheck(sql, error);
     if (rc != SQLITE_OK) return rc;
     sqlite3_stmt* statement = cachedStatement(sql, rc, error);
-    if (rc != SQLITE_OK) return rc;
-    if (!statement) return rawExec(sql, callback, context, error);
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-        row(statement);
-    if (rc == SQLITE_DONE) {
-        rc = SQLITE_OK;
-    } else {
-        error = sqlite3_errmsg(db_);
+    if (rc != SQLITE_OK) {
         noteLoss();
+        return rc;
     }
-    // Reset at once: a statement left mid-way would hold its read open and block a later drop.
-    sqlite3_reset(statement);
-    return rc;
+    if (statement) {
+        rc = stepRows(statement, row, error);
+        // Reset at once: a statement left mid-way would hold its read open and block a later drop.
+        sqlite3_reset(statement);
+        return rc;
+    }
+    // Several statements in one text, or none: each in turn, as sqlite3_exec would run them.
+    for (const char* next = sql.c_str(); next && *next;) {
+        rc = sqlite3_prepare_v2(db_, next, -1, &statement, &next);
+        if (rc != SQLITE_OK) {
+            error = sqlite3_errmsg(db_);
+            noteLoss();
+            return rc;
+        }
+        if (!statement) continue; // only space or a comment was left
+        rc = stepRows(statement, row, error);
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
 }
 
 void DBUtil::excuseLastFailure(const Failure& before) {
@@ -253,7 +251,9 @@ void DBUtil::excuseLastFailure(const Failure& before) {
     failure_ = before;
 }
 
-void DBUtil::noteFailure(int code, bool write, const std::string& sql, const std::string& text) {
+void DBUtil::reportFailure(const char* format, int code, bool write, const std::string& sql,
+                           const std::string& text) {
+    QE_LOG(kTag, format, code, text.c_str());
     failure_.code = code;
     failure_.write = write;
     failure_.text = text;
@@ -265,7 +265,7 @@ void DBUtil::noteFailure(int code, bool write, const std::string& sql, const std
 }
 
 int DBUtil::execUnlessLost(const std::string& sql, std::string& error) {
-    if (!lost_) return exec(sql, nullptr, nullptr, error);
+    if (!lost_) return exec(sql, error);
     error = kLostText;
     return SQLITE_ABORT;
 }
@@ -303,19 +303,19 @@ int DBUtil::comitTransaction(int result) {
 
     if (depth == 0) {
         if (result != SQLITE_OK) {
-            int rc = exec("rollback transaction", nullptr, nullptr, error);
+            int rc = exec("rollback transaction", error);
             if (rc != SQLITE_OK)
                 QE_LOG(kTag, "回滚事务记录失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
             return rc;
         }
-        int rc = exec("commit transaction", nullptr, nullptr, error);
+        int rc = exec("commit transaction", error);
         if (rc != SQLITE_OK) {
-            QE_LOG(kTag, "提交事务记录失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
-            noteFailure(rc, true, "commit transaction", error);
+            reportFailure("提交事务记录失败，错误码:%d，错误原因:%s\n", rc, true, "commit transaction",
+                          error);
             // A commit can fail and leave the transaction open (a busy or full disk); roll it back so
             // the next write does not silently join it.
             if (db_ && !sqlite3_get_autocommit(db_)) {
-                int rb = exec("rollback transaction", nullptr, nullptr, error);
+                int rb = exec("rollback transaction", error);
                 if (rb != SQLITE_OK)
                     QE_LOG(kTag, "回滚事务记录失败，错误码:%d，错误原因:%s\n", rb, error.c_str());
             }
@@ -326,27 +326,23 @@ int DBUtil::comitTransaction(int result) {
     std::string name = savepointName(depth);
     int rc = SQLITE_OK;
     if (result == SQLITE_OK) {
-        rc = exec("release savepoint " + name, nullptr, nullptr, error);
+        rc = exec("release savepoint " + name, error);
         if (rc == SQLITE_OK) return rc;
         QE_LOG(kTag, "提交事务记录失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
     }
-    int rb = exec("rollback transaction to savepoint " + name, nullptr, nullptr, error);
+    int rb = exec("rollback transaction to savepoint " + name, error);
     if (rb != SQLITE_OK) QE_LOG(kTag, "回滚事务记录失败，错误码:%d，错误原因:%s\n", rb, error.c_str());
     // Rolling back to a savepoint keeps it open; release it so the levels stay in step.
-    exec("release savepoint " + name, nullptr, nullptr, error);
+    exec("release savepoint " + name, error);
     return rc != SQLITE_OK ? rc : rb;
 }
 
 int DBUtil::runWrite(const std::string& sql, const char* failureFormat) {
     openDBWithName(schema::kDatabaseName);
-    if (changesSchema(sql)) dropStatements();
     beginTransaction();
     std::string error;
     int rc = execUnlessLost(sql, error);
-    if (rc != SQLITE_OK) {
-        QE_LOG(kTag, failureFormat, rc, error.c_str());
-        noteFailure(rc, true, sql, error);
-    }
+    if (rc != SQLITE_OK) reportFailure(failureFormat, rc, true, sql, error);
     int done = comitTransaction(rc);
     closeDB();
     return rc != SQLITE_OK ? rc : done;
@@ -377,11 +373,8 @@ DBUtil::Rows DBUtil::searchData(const std::string& sql) {
         }
         rows.push_back(std::move(row));
     };
-    int rc = query(sql, addRow, collectRow, &rows, error);
-    if (rc != SQLITE_OK) {
-        QE_LOG(kTag, "查询失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
-        noteFailure(rc, false, sql, error);
-    }
+    int rc = query(sql, addRow, error);
+    if (rc != SQLITE_OK) reportFailure("查询失败，错误码:%d，错误原因:%s\n", rc, false, sql, error);
     closeDB();
     return rows;
 }
@@ -405,11 +398,8 @@ int DBUtil::searchDataCount(const std::string& sql, int* resultCode) {
             count = integerPart(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
         }
     };
-    int rc = query(sql, lastRow, storeCount, &count, error);
-    if (rc != SQLITE_OK) {
-        QE_LOG(kTag, "查询记录条数失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
-        noteFailure(rc, false, sql, error);
-    }
+    int rc = query(sql, lastRow, error);
+    if (rc != SQLITE_OK) reportFailure("查询记录条数失败，错误码:%d，错误原因:%s\n", rc, false, sql, error);
     if (resultCode) *resultCode = rc;
     closeDB();
     return count;
@@ -421,24 +411,18 @@ bool DBUtil::isExistTableByName(const std::string& name) {
         "select count(type) from sqlite_master where type = 'table' and name = '%q'", name.c_str());
     bool exists = false;
     std::string error;
-    int rc = exec(sql, storeTableExists, &exists, error);
-    if (rc != SQLITE_OK) {
-        QE_LOG(kTag, "查询表是否存在失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
-        noteFailure(rc, false, sql, error);
-    }
+    auto count = [&exists](sqlite3_stmt* statement) { exists = sqlite3_column_int(statement, 0) != 0; };
+    int rc = query(sql, count, error);
+    if (rc != SQLITE_OK) reportFailure("查询表是否存在失败，错误码:%d，错误原因:%s\n", rc, false, sql, error);
     return exists;
 }
 
 void DBUtil::createTable(const std::string& sql, const std::string& name) {
     openDBWithName(schema::kDatabaseName);
     if (!isExistTableByName(name)) {
-        dropStatements();
         std::string error;
-        int rc = exec(sql, nullptr, nullptr, error);
-        if (rc != SQLITE_OK) {
-            QE_LOG(kTag, "创建表失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
-            noteFailure(rc, true, sql, error);
-        }
+        int rc = exec(sql, error);
+        if (rc != SQLITE_OK) reportFailure("创建表失败，错误码:%d，错误原因:%s\n", rc, true, sql, error);
     }
     closeDB();
 }
@@ -448,13 +432,9 @@ void DBUtil::deleteTable(const std::string& sql, const std::string& name) {
     beginTransaction();
     int rc = SQLITE_OK;
     if (isExistTableByName(name)) {
-        dropStatements();
         std::string error;
         rc = execUnlessLost(sql, error);
-        if (rc != SQLITE_OK) {
-            QE_LOG(kTag, "删除表失败，错误码:%d，错误原因:%s\n", rc, error.c_str());
-            noteFailure(rc, true, sql, error);
-        }
+        if (rc != SQLITE_OK) reportFailure("删除表失败，错误码:%d，错误原因:%s\n", rc, true, sql, error);
     }
     comitTransaction(rc);
     closeDB();

@@ -105,25 +105,28 @@ private:
     DBUtil(const DBUtil&) = delete;
     DBUtil& operator=(const DBUtil&) = delete;
 
-    using RowCallback = int (*)(void*, int, char**, char**);
-    // Runs one statement through the hook; on failure fills `error` with SQLite's text.
-    int exec(const std::string& sql, RowCallback callback, void* context, std::string& error);
-    // The hook and the connection, before any statement runs: non-zero when it must not run.
-    int precheck(const std::string& sql, std::string& error);
-    int rawExec(const std::string& sql, RowCallback callback, void* context, std::string& error);
-    // Marks the open transaction lost when SQLite has just rolled it back after a failure.
-    void noteLoss();
+    // Runs one statement through the hook (one that changes the schema drops the prepared
+    // statements first); on failure fills `error` with SQLite's text.
+    int exec(const std::string& sql, std::string& error);
     // The same for a statement inside the open transaction: nothing runs once it was lost.
     int execUnlessLost(const std::string& sql, std::string& error);
+    // The hook and the connection, before any statement runs: non-zero when it must not run.
+    int precheck(const std::string& sql, std::string& error);
+    // Marks the open transaction lost when SQLite has just rolled it back after a failure.
+    void noteLoss();
     int runWrite(const std::string& sql, const char* failureFormat);
-    // Runs a query through its cached statement, calling `row` for each row; falls back to
-    // sqlite3_exec for text that is not exactly one statement.
+    // Runs a query through its cached statement, calling `row` for each row; text that is not
+    // exactly one statement is prepared and run statement by statement, uncached.
     using StepRow = std::function<void(sqlite3_stmt*)>;
-    int query(const std::string& sql, const StepRow& row, RowCallback callback, void* context,
-              std::string& error);
+    int query(const std::string& sql, const StepRow& row, std::string& error);
+    // Steps the statement to its end; on failure fills `error` and notes a lost transaction.
+    int stepRows(sqlite3_stmt* statement, const StepRow& row, std::string& error);
     sqlite3_stmt* cachedStatement(const std::string& sql, int& rc, std::string& error);
     void dropStatements();
-    void noteFailure(int code, bool write, const std::string& sql, const std::string& text);
+    // Logs a failed statement by `format` (its code, then SQLite's text) and records it for the
+    // game: lastFailure() and the counts.
+    void reportFailure(const char* format, int code, bool write, const std::string& sql,
+                       const std::string& text);
     // lost_: SQLite dropped the open transaction after a failure (it does so for I/O errors, a full
     // disk and the like); the levels still open must then run nothing more.
     struct Level {

@@ -175,14 +175,6 @@ Check checkDatabase(const std::string& path) {
     return inspect(path, nullptr, nullptr);
 }
 
-bool canWrite(const std::string& path, std::string& why) {
-    sqlite3* db = openKeyed(path, why);
-    if (!db) return false;
-    bool ok = probeWrite(db, why);
-    sqlite3_close(db);
-    return ok;
-}
-
 Result ensureDatabase(const std::string& source, const std::string& destination) {
     Result r;
     std::string writeWhy;

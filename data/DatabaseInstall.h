@@ -28,9 +28,6 @@ struct Check {
 
 // Opens the file with the game's key (never creating it) and checks its pages and its tables.
 Check checkDatabase(const std::string& path);
-// True when a write transaction can be journalled and committed there (the folder and the file
-// take writes); nothing is changed. `why` says what failed.
-bool canWrite(const std::string& path, std::string& why);
 // False only when the path is known not to exist (not for a path that cannot be looked at).
 bool databaseExists(const std::string& path);
 

@@ -1,6 +1,7 @@
 #include "data/FileOption.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,19 +74,13 @@ std::string FileOption::getFileByName(const std::string& name) {
     }
     // A folder opens for reading too, and "sizes" as 2^63 - 1: only a plain file is read.
     struct stat info;
-    if (::fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+        static_cast<unsigned long long>(info.st_size) > LONG_MAX) {
         QE_LOG(kTag, "open file error.");
         std::fclose(f);
         return std::string();
     }
-    long length = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
-    std::rewind(f);
-    if (length < 0) {
-        QE_LOG(kTag, "open file error.");
-        std::fclose(f);
-        return std::string();
-    }
+    long length = static_cast<long>(info.st_size);
     QE_LOG(kTag, "count the file content len = %d", static_cast<int>(length));
     char* buffer = static_cast<char*>(std::malloc(static_cast<size_t>(length) + 1));
     if (!buffer) {

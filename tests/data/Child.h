@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Program.h"
+
 struct ChildReport {
     bool exited = false; // false when it crashed
     std::string text;
@@ -28,13 +30,7 @@ inline ChildReport runAsUser(const std::function<std::string()>& work) {
         ::_exit(w == static_cast<ssize_t>(text.size()) ? 0 : 4);
     }
     ::close(fds[1]);
-    char buf[4096];
-    ssize_t n;
-    while ((n = ::read(fds[0], buf, sizeof buf)) > 0)
-        report.text.append(buf, static_cast<size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    int status = readAllAndWait(fds[0], pid, report.text);
     report.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return report;
 }

@@ -49,6 +49,37 @@ TEST_F(DbTest, SearchDataCountTakesTheIntegerPartOfTheLastRow) {
     EXPECT_FALSE(logged("失败")) << allLogs();
 }
 
+TEST_F(DbTest, TextOfSeveralStatementsOrNoneRunsEachInTurn) {
+    struct Case {
+        const char* sql;
+        size_t rows;
+        int count; // searchDataCount of the same text
+        int code;
+    };
+    const Case cases[] = {
+        {"select 1 as n; select 2 as n union all select 3", 3, 3, 0},
+        {"select 5;\n  select 9;  ", 2, 9, 0},
+        {"create temp table t (n); insert into t values (4); select n from t", 1, 4, 0},
+        {"", 0, 0, 0},
+        {" ; -- nothing here", 0, 0, 0},
+        {"select 6; select * from nothing_here", 1, 6, SQLITE_ERROR},
+        {"select 6; selec 7", 1, 6, SQLITE_ERROR},
+    };
+    for (const Case& c : cases) {
+        db()->searchData("drop table if exists temp.t");
+        auto rows = db()->searchData(c.sql);
+        EXPECT_EQ(rows.size(), c.rows) << c.sql;
+        db()->searchData("drop table if exists temp.t");
+        int code = -1;
+        EXPECT_EQ(db()->searchDataCount(c.sql, &code), c.count) << c.sql;
+        EXPECT_EQ(code, c.code) << c.sql;
+    }
+    auto rows = db()->searchData("select 'a' as x; select 'b' as y");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (Row{{"x", "a"}}));
+    EXPECT_EQ(rows[1], (Row{{"y", "b"}}));
+}
+
 TEST_F(DbTest, CountOnAMissingTableIsZeroAndLogged) {
     int code = 0;
     EXPECT_EQ(db()->searchDataCount("select count(1) from itemstatus_9", &code), 0);
@@ -119,6 +150,51 @@ TEST_F(DbTest, CreateAndDeleteTableOnlyWhenNeeded) {
     db()->deleteTable("drop table extra", "extra");
     EXPECT_FALSE(db()->isExistTableByName("extra"));
     db()->deleteTable("drop table extra", "extra"); // gone: not run, no failure
+    EXPECT_FALSE(logged("失败")) << allLogs();
+}
+
+TEST_F(DbTest, AQueryAskedBeforeASchemaChangeReadsTheNewTable) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int rows, columns;
+    };
+    const Case cases[] = {
+        {"dropped and made again by writes",
+         [this] {
+             db()->updateData("drop table extra");
+             db()->insertData("create table extra as select 1 as a union all select 2");
+         },
+         2, 1},
+        {"deleted and created as tables",
+         [this] {
+             db()->deleteTable("drop table extra", "extra");
+             db()->createTable("create table extra (a, b, c)", "extra");
+             db()->insertData("insert into extra values (7, 8, 9)");
+         },
+         1, 3},
+        {"a column added",
+         [this] {
+             db()->updateData("alter table extra add column b");
+             db()->insertData("insert into extra values (5, 6)");
+         },
+         2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db()->deleteTable("drop table extra", "extra");
+        db()->createTable("create table extra (a)", "extra");
+        db()->insertData("insert into extra values (1)");
+        ASSERT_EQ(db()->searchDataCount("select count(1) from extra"), 1);
+        ASSERT_EQ(db()->searchData("select * from extra").at(0).size(), 1u);
+        c.change();
+        EXPECT_EQ(db()->searchDataCount("select count(1) from extra"), c.rows);
+        auto rows = db()->searchData("select * from extra");
+        ASSERT_EQ(rows.size(), static_cast<size_t>(c.rows));
+        EXPECT_EQ(rows[0].size(), static_cast<size_t>(c.columns));
+        EXPECT_EQ(db()->searchData("select * from extra where 0 union all select * from extra").size(),
+                  static_cast<size_t>(c.rows));
+    }
     EXPECT_FALSE(logged("失败")) << allLogs();
 }
 

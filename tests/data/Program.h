@@ -12,6 +12,19 @@ struct ProgramResult {
     std::string output; // stdout and stderr together
 };
 
+// Reads the parent's end of a child's pipe until the child closes it, then waits for the child
+// and gives its wait status.
+inline int readAllAndWait(int fd, pid_t pid, std::string& out) {
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0)
+        out.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
 // Runs the program without a shell, so no argument needs shell quoting.
 inline ProgramResult runProgram(const std::vector<std::string>& args) {
     ProgramResult result;
@@ -31,13 +44,7 @@ inline ProgramResult runProgram(const std::vector<std::string>& args) {
         ::_exit(127);
     }
     ::close(pipeFds[1]);
-    char buf[4096];
-    ssize_t n;
-    while ((n = ::read(pipeFds[0], buf, sizeof buf)) > 0)
-        result.output.append(buf, static_cast<size_t>(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    int status = readAllAndWait(pipeFds[0], pid, result.output);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
