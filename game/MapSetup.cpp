@@ -55,8 +55,7 @@ void GameScene::switchMap() {
         showADNum = 0;
         MOGOAd::showInterstitial();
     }
-    qe::AudioEngine::getInstance()->playEffect(rules::transitionSoundFor(transitionSound), false, 1.0f, 0.0f,
-                                               1.0f);
+    qe::AudioEngine::getInstance()->playEffect(rules::transitionSoundFor(transitionSound));
     uiLayer->setVisible(false);
     isSwitchingMap = true;
 

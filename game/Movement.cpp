@@ -115,7 +115,7 @@ constexpr float kHoleShakeStrength = 2.0f;
 constexpr float kHoleIconSeconds = 1.0f;
 
 void playEffect(const char* file) {
-    qe::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    qe::AudioEngine::getInstance()->playEffect(file);
 }
 
 // The meta tile's properties, "" for those it lacks.

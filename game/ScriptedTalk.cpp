@@ -130,7 +130,7 @@ void GameScene::endChain(const std::string& code) {
 }
 
 void GameScene::fallThroughIce() {
-    qe::AudioEngine::getInstance()->playEffect(kIceBreaks, false, 1.0f, 0.0f, 1.0f);
+    qe::AudioEngine::getInstance()->playEffect(kIceBreaks);
     player->setVisible(false);
     if (std::unique_ptr<DialogsBean> line = theStory().line(sk::kMap17_13))
         dialogSprite->setText(line.get(), false);
