@@ -90,7 +90,7 @@ DialogsBean* GameScene::reFactDialogsBean(DialogsBean* bean) {
     if (rewrite.takesPart) {
         Dao::saveThingByMid(bean->thingid, "", 0);
         theStory().set(bean->thingid);
-        qe::AudioEngine::getInstance()->playEffect(rules::kPartTakenSound, false, 1.0f, 0.0f, 1.0f);
+        qe::AudioEngine::getInstance()->playEffect(rules::kPartTakenSound);
     }
     return bean;
 }

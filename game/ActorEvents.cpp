@@ -64,9 +64,7 @@ const Reaction kIconGone[] = {
          g.itemSprites.erase(kStoneFalls);
      }},
     {Match::Equals, sk::kShake,
-     [](GameScene&, const std::string&) {
-         qe::AudioEngine::getInstance()->playEffect(kFrightSound, false, 1.0f, 0.0f, 1.0f);
-     }},
+     [](GameScene&, const std::string&) { qe::AudioEngine::getInstance()->playEffect(kFrightSound); }},
     // The map's own thought on arrival, heard once.
     {Match::Contains, ".tmx",
      [](GameScene& g, const std::string& tag) {

@@ -100,7 +100,7 @@ void GameScene::itemAutoLogic() {
         if (r.play.row > 0) sprite->playAction(rowOf(r.play.row), r.play.repeat, "");
         if (r.flight.seconds > 0.0f)
             sprite->moveAction(r.flight.seconds, qe::Vec2(r.flight.dx, r.flight.dy), true);
-        if (r.sound) qe::AudioEngine::getInstance()->playEffect(r.sound, false, 1.0f, 0.0f, 1.0f);
+        if (r.sound) qe::AudioEngine::getInstance()->playEffect(r.sound);
         theStory().set(r.sets);
         if (r.clears) theStory().clear(r.clears);
         // Last: the table's reference goes, the map still holds the sprite.

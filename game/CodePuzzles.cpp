@@ -32,8 +32,7 @@ void GameScene::onConfirmBtnPressed(std::string code) {
     if (const rules::CodeLock* lock = rules::lockById(codePuzzleId)) {
         const bool right = code == lock->answer;
         nextDialogMid = rules::lineAfterCode(*lock, code);
-        if (right && lock->sound)
-            qe::AudioEngine::getInstance()->playEffect(lock->sound, false, 1.0f, 0.0f, 1.0f);
+        if (right && lock->sound) qe::AudioEngine::getInstance()->playEffect(lock->sound);
         if (right && lock->box) playAnim(lock->box);
     }
     dialogSprite->setVisible(true);

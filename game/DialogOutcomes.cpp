@@ -21,7 +21,7 @@ constexpr const char* kBirdCall = "bird1.mp3";
 constexpr const char* kLampSound = "note_fy.mp3";
 
 void playEffect(const std::string& file) {
-    qe::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    qe::AudioEngine::getInstance()->playEffect(file);
 }
 
 } // namespace

@@ -53,15 +53,6 @@ qe::Node* playerOf(GameScene* scene) {
     return scene ? scene->player : nullptr;
 }
 
-// The map a save slot holds, or "" for a slot with no saved game.
-std::string savedMapOf(int slot) {
-    DBUtil::Rows rows = Dao::getSaveDataByMid(slot);
-    if (rows.empty()) return std::string();
-    auto it = rows.front().find("mapid");
-    if (it == rows.front().end() || it->second.empty() || it->second == "0") return std::string();
-    return it->second;
-}
-
 } // namespace
 
 GameScene* GameScene::create() {
@@ -202,28 +193,22 @@ void GameScene::initUI() {
         loadResourceAndMap(startMap, qe::Vec2(-1.0f, -1.0f), startPoint);
         return;
     }
-    int slot = qe::UserDefault::getInstance()->getIntegerForKey(settings::kLastSaveId);
+    const int slot = qe::UserDefault::getInstance()->getIntegerForKey(settings::kLastSaveId);
     if (slot >= 1) {
+        // With no map on screen yet, only a slot without a saved game is not loaded.
         const int failedReads = DBUtil::getInstance()->failedReads();
-        const bool empty = savedMapOf(slot).empty();
-        if (empty && DBUtil::getInstance()->failedReads() != failedReads) {
+        if (loadGameFromSavePoint(slot)) return;
+        if (DBUtil::getInstance()->failedReads() != failedReads) {
             // A slot that cannot be read is no empty slot: a new game over it would go on as if
             // the story had never been played.
             QE_LOG(kTag, "slot %d cannot be read: no game starts", slot);
             cannotPlay();
             return;
         }
-        if (empty) {
-            QE_LOG(kTag, "%s names slot %d, which holds no saved game: a new game starts",
-                   settings::kLastSaveId, slot);
-            slot = 0;
-        }
+        QE_LOG(kTag, "%s names slot %d, which holds no saved game: a new game starts", settings::kLastSaveId,
+               slot);
     }
-    if (slot < 1) {
-        loadResourceAndMap(kFirstMap, qe::Vec2(-1.0f, -1.0f), kFirstPoint);
-        return;
-    }
-    loadGameFromSavePoint(slot);
+    loadResourceAndMap(kFirstMap, qe::Vec2(-1.0f, -1.0f), kFirstPoint);
 }
 
 void GameScene::menuSetCallback(qe::Ref* sender, int tag, bool flag) {

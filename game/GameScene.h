@@ -44,6 +44,10 @@ class TileMap;
 class Touch;
 } // namespace qe
 
+namespace rules {
+struct MapChoice;
+}
+
 class GameScene : public qe::Layer,
                   public InputLayerDelegate,
                   public DialogSpriteDelegate,
@@ -206,6 +210,9 @@ private:
     // clean-up: they outlive the map, and an icon, a walk or a closing shadow of theirs must
     // still end.
     void dropCurrentMap();
+    // The map a name was resolved to, built with the player at `position` ((-1, -1) for the
+    // entry point), with its fog, darkness and the objects the flags show.
+    void buildChosenMap(const rules::MapChoice& choice, qe::Vec2 position, const std::string& entryPoint);
     // The second half of a switch: the black layer fades away.
     void fadeBackIn();
     // The frames of the map's own objects, when it has an atlas of its own.

@@ -39,7 +39,7 @@ const Leg kGirlsWayOut[] = {
 constexpr float kModelIconSeconds = 1.0f;
 
 void playEffect(const char* file) {
-    qe::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    qe::AudioEngine::getInstance()->playEffect(file);
 }
 
 bool contains(const std::string& s, const char* part) {

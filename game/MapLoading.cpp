@@ -121,6 +121,8 @@ void GameScene::initMapObjects(const qe::ValueVector& objects) {
     qe::Director* director = qe::Director::getInstance();
     qe::Size visible = director->getVisibleSize();
     qe::Vec2 origin = director->getVisibleOrigin();
+    // Read once for the whole map: building its objects sets no flag.
+    const bool boardOverHole = theStory().isSet(sk::kMuban);
     for (const qe::Value& value : objects) {
         const qe::ValueMap& object = value.asValueMap();
         int x = object.get("x").asInt(), y = object.get("y").asInt();
@@ -130,10 +132,16 @@ void GameScene::initMapObjects(const qe::ValueVector& objects) {
         // A later object on the same tile takes its place in the index.
         tileObjectNames.insert(movement::tileKey(converToMapPosition(centre)), qe::RefString::create(name));
 
-        bool set = theStory().isSet(name);
         std::unique_ptr<NPCInfo> info = theStory().npc(name);
         // Without a row the object has no picture; it can still be examined.
-        if (!info || (info->isonce_action >= 1 && set)) continue;
+        if (!info || (info->isonce_action >= 1 && theStory().isSet(name))) continue;
+        // The board covers the hole, so the hole's picture stays off the map.
+        if (boardOverHole) {
+            if (ItemSprite* hole = itemSprites.at(sk::kMap7Dong)) {
+                hole->setVisible(false);
+                hole->removeFromParentAndCleanup(true);
+            }
+        }
         qe::Vec2 position = centre;
         if (info->pos_y > 0)
             position = qe::Vec2(visible.width / 2 + origin.x, static_cast<float>(info->pos_y));
@@ -143,13 +151,6 @@ void GameScene::initMapObjects(const qe::ValueVector& objects) {
 
 void GameScene::createItemsAndInitDB(qe::Vec2 position, const NPCInfo& info) {
     const std::string& id = info.npc_id;
-    // The board covers the hole, so the hole's picture stays off the map.
-    if (theStory().isSet(sk::kMuban)) {
-        if (ItemSprite* hole = itemSprites.at(sk::kMap7Dong)) {
-            hole->setVisible(false);
-            hole->removeFromParentAndCleanup(true);
-        }
-    }
     bool set = theStory().isSet(id);
     if (info.isremove_on_get > 0 && set) return; // taken
     if (set) {

@@ -55,8 +55,7 @@ void GameScene::switchMap() {
         showADNum = 0;
         MOGOAd::showInterstitial();
     }
-    qe::AudioEngine::getInstance()->playEffect(rules::transitionSoundFor(transitionSound), false, 1.0f, 0.0f,
-                                               1.0f);
+    qe::AudioEngine::getInstance()->playEffect(rules::transitionSoundFor(transitionSound));
     uiLayer->setVisible(false);
     isSwitchingMap = true;
 
@@ -88,7 +87,7 @@ void GameScene::resetGameLayer() {
     }
     dropCurrentMap();
     releaseResources();
-    loadResourceAndMap(currentMapName, kAtEntryPoint, entryPointName);
+    buildChosenMap(choice, kAtEntryPoint, entryPointName);
     fadeBackIn();
 }
 
@@ -158,8 +157,12 @@ void GameScene::startEndingScene(const std::string& scene) {
 }
 
 void GameScene::loadResourceAndMap(std::string name, qe::Vec2 position, std::string entryPoint) {
+    buildChosenMap(rules::resolveMapName(name, theStory()), position, entryPoint);
+}
+
+void GameScene::buildChosenMap(const rules::MapChoice& choice, qe::Vec2 position,
+                               const std::string& entryPoint) {
     player->playAction(PLAYER_ACTION_STAND, false, "");
-    rules::MapChoice choice = rules::resolveMapName(name, theStory());
     if (!choice.endingScene.empty()) {
         if (choice.remembersPosition) mPlayerPosition = position;
         startEndingScene(choice.endingScene);

@@ -10,14 +10,12 @@
 #include "actors/Shake.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
-#include "engine/storage/UserDefault.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/GameGlobals.h"
 #include "game/GameScene.h"
 #include "game/Story.h"
 #include "rules/MapRules.h"
 #include "rules/TileRules.h"
-#include "util/SettingKeys.h"
 #include "util/Utils.h"
 
 namespace movement {
@@ -115,7 +113,7 @@ constexpr float kHoleShakeStrength = 2.0f;
 constexpr float kHoleIconSeconds = 1.0f;
 
 void playEffect(const char* file) {
-    qe::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    qe::AudioEngine::getInstance()->playEffect(file);
 }
 
 // The meta tile's properties, "" for those it lacks.
@@ -130,10 +128,9 @@ void GameScene::setViewpointCenter(qe::Vec2 point) {
     qe::Size window = qe::Director::getInstance()->getWinSize();
     qe::Size tiles = tileMap->getMapSize(), tile = tileMap->getTileSize();
     qe::Size mapPixels(tiles.width * tile.width, tiles.height * tile.height);
-    float scale = qe::UserDefault::getInstance()->getFloatForKey(settings::kMapScale);
-    if (scale <= 0.0f) scale = 1.0f; // initUI has said why
     qe::Vec2 centre = movement::cameraCentre(point, window, mapPixels);
-    gameLayer->setPosition(movement::gameLayerPosition(centre, window, scale));
+    // The layer carries the map scale, set and checked once by initUI.
+    gameLayer->setPosition(movement::gameLayerPosition(centre, window, gameLayer->getScale()));
 }
 
 void GameScene::updatingPosition(qe::Vec2 v) {

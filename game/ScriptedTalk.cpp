@@ -61,8 +61,8 @@ constexpr const char* kGoHomeKey = "goToHomePage";
 
 void GameScene::onDialogFinish(std::string code) {
     if (!rules::isReservedCode(code)) {
-        if (theStory().line(code)) {
-            showAutoTalkWithStyle(0.0f, code);
+        if (std::unique_ptr<DialogsBean> line = theStory().line(code)) {
+            dialogSprite->setText(line.get(), true); // as showAutoTalkWithStyle, with the line in hand
             return;
         }
         // A broken chain would be reported every 3.5 s for ever: it ends here, once, as its
@@ -130,7 +130,7 @@ void GameScene::endChain(const std::string& code) {
 }
 
 void GameScene::fallThroughIce() {
-    qe::AudioEngine::getInstance()->playEffect(kIceBreaks, false, 1.0f, 0.0f, 1.0f);
+    qe::AudioEngine::getInstance()->playEffect(kIceBreaks);
     player->setVisible(false);
     if (std::unique_ptr<DialogsBean> line = theStory().line(sk::kMap17_13))
         dialogSprite->setText(line.get(), false);

@@ -57,8 +57,10 @@ bool barrierRefuses(const std::string& condition, const StoryState& story) {
 
 const BoardBreak* boardBreakAt(const std::string& map, const std::string& condition,
                                const StoryState& story) {
-    if (isFixedBarrier(condition) || !story.isSet(condition)) return nullptr;
-    if (map != kBoard.map || condition != kBoard.condition || story.isSet(kBoard.unless)) return nullptr;
+    // The names first: the walk asks this on every step over an open barrier, and only the
+    // cellar's board needs its flags read.
+    if (map != kBoard.map || condition != kBoard.condition) return nullptr;
+    if (!story.isSet(condition) || story.isSet(kBoard.unless)) return nullptr;
     return &kBoard;
 }
 

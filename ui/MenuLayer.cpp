@@ -283,7 +283,7 @@ void MenuLayer::chooseRow(ssize_t idx) {
                 QE_LOG(kTag, "slot %s was not loaded", columnOf(row, "mid").c_str());
         }
     }
-    qe::AudioEngine::getInstance()->playEffect(kChooseSound, false, 1.0f, 0.0f, 1.0f);
+    qe::AudioEngine::getInstance()->playEffect(kChooseSound);
     release();
 }
 
