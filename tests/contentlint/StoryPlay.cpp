@@ -9,6 +9,7 @@
 #include "rules/CodeLocks.h"
 #include "rules/Conversations.h"
 #include "rules/MapRules.h"
+#include "rules/ObjectLife.h"
 #include "rules/StateCommands.h"
 #include "rules/StoryKeys.h"
 #include "rules/TileRules.h"
@@ -412,16 +413,21 @@ void StoryPlay::approach(const std::string& object) {
         problems_.push_back(object + " is not here to react");
         return;
     }
-    if (object == sk::kMap38Sister) {
-        if (flag(object)) return;
-        setFlag(object);
-        playChain(rules::sisterTalk(*this));
+    const std::vector<rules::Reaction>& all = rules::reactions();
+    auto r = std::find_if(all.begin(), all.end(),
+                          [&](const rules::Reaction& row) { return object == row.object; });
+    if (r == all.end()) {
+        problems_.push_back(object + " does not react when I come near");
         return;
     }
-    setFlag(object);
-    if (object == sk::kMap09Bird) clearFlag(sk::kMap09BirdCondition);
-    if (object == sk::kBingxiang) setFlag(sk::kMap03BingxiangMove);
-    if (object != sk::kMap5Flower2) removed_.insert(object);
+    if (r->unlessSet && flag(r->unlessSet)) return;
+    setFlag(r->sets);
+    if (r->clears) clearFlag(r->clears);
+    // what flew, ran, broke or fell is done with; the flower stays and keeps talking
+    if (r->leavesTable) removed_.insert(object);
+    // the sister's balloon reports her name when it goes, and her talk starts
+    if (r->balloon.tag && std::string(r->balloon.tag) == sk::kMap38Sister)
+        playChain(rules::sisterTalk(*this));
 }
 
 bool StoryPlay::cross(const std::string& k) {
