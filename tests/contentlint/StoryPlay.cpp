@@ -8,6 +8,7 @@
 #include "rules/Choices.h"
 #include "rules/CodeLocks.h"
 #include "rules/Conversations.h"
+#include "rules/ItemGains.h"
 #include "rules/MapRules.h"
 #include "rules/ObjectLife.h"
 #include "rules/StateCommands.h"
@@ -301,9 +302,9 @@ void StoryPlay::giveOrTake(const std::string& m, const std::string& s, const std
             removed_.insert(m);
             setFlag(m);
         }
-        if (m == sk::kMap08Knife || m == sk::kMap14Tangyao) setFlag(m);
-        if (flag(sk::kBodyHead) && has(m, "body")) removeObject(sk::kMap15Girl);
-        if (has(m, "body")) setFlag(m + "_get");
+        if (rules::flaggedOnGain(m)) setFlag(m);
+        if (rules::gainSendsTheGirlAway(m, *this)) removeObject(sk::kMap15Girl);
+        if (rules::isBodyItem(m)) setFlag(rules::gotFlagOf(m));
     } else {
         n = std::max(0, count(m) - 1);
         reloadObjects();

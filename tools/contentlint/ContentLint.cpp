@@ -18,6 +18,7 @@
 #include "rules/ChainCodes.h"
 #include "rules/Choices.h"
 #include "rules/CodeLocks.h"
+#include "rules/ItemGains.h"
 #include "rules/MapRules.h"
 #include "rules/StateCommands.h"
 #include "rules/StoryKeys.h"
@@ -870,9 +871,7 @@ private:
         if (b.text("content") == sk::kGained && thing != "0") {
             // taking these sets their flag; so does taking an object that leaves the map
             const Block* row = npc(thing);
-            if (thing == sk::kMap08Knife || thing == sk::kMap14Tangyao ||
-                (row && row->number("isremove_on_get") > 0))
-                out.insert(thing);
+            if (rules::flaggedOnGain(thing) || (row && row->number("isremove_on_get") > 0)) out.insert(thing);
         }
         return out;
     }
