@@ -25,12 +25,6 @@ bool has(const std::string& s, const char* part) {
     return s.find(part) != std::string::npos;
 }
 
-bool isQuestion(const std::string& content) {
-    const std::string mark = "\xEF\xBC\x9F";
-    return content.size() >= mark.size() &&
-           content.compare(content.size() - mark.size(), mark.size(), mark) == 0;
-}
-
 StoryPlay::Rec recOf(const Block& b) {
     return {b.key(),           b.text("content"),   b.text("nemid"),
             b.text("thingid"), b.text("condition"), b.text("state")};
@@ -181,7 +175,7 @@ bool StoryPlay::showLine(const Rec& r) {
     shown_.push_back(r.mid);
     bool marker = r.content == "0" || r.content == sk::kGained || r.content == sk::kLost;
     boxVisible_ = !marker;
-    question_ = isQuestion(r.content) && options_.count(r.mid) ? r.mid : std::string();
+    question_ = contentlint::isQuestion(r.content) && options_.count(r.mid) ? r.mid : std::string();
     next_ = r.nemid;
     if (lightPending_) {
         lightPending_ = false;

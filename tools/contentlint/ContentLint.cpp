@@ -121,8 +121,6 @@ MapObjects readMapObjects(const std::string& folder, std::vector<Finding>& findi
 
 namespace {
 
-const char* const kQuestionMark = "\xEF\xBC\x9F"; // "？"
-
 bool contains(const std::string& s, const char* part) {
     return s.find(part) != std::string::npos;
 }
@@ -131,9 +129,13 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+} // namespace
+
 bool isQuestion(const std::string& content) {
-    return endsWith(content, kQuestionMark);
+    return endsWith(content, "\xEF\xBC\x9F"); // "？"
 }
+
+namespace {
 
 // What the box types: the escapes become line breaks, and a text without any starts on its second
 // line.
