@@ -384,7 +384,7 @@ void StoryPlay::use(const std::string& item, const std::string& object) {
         problems_.push_back("'" + item + "' on '" + object + "' has no effect");
         return;
     }
-    if (it->second == sk::kTswMashengUse1 && !flag(sk::kTswQiaogun)) return;
+    if (rules::useWaits(it->second, *this)) return;
     continueWith(it->second);
     talkThrough();
 }
