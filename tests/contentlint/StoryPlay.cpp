@@ -105,7 +105,7 @@ void StoryPlay::enterMap(const std::string& name) {
     }
     reloadObjects();
     if (boxVisible_) talkThrough();
-    std::string heard = name + "_zibai";
+    std::string heard = rules::monologueHeardFlag(name);
     if (rules::monologuePlays(name) && line(name) && !flag(heard)) {
         if (!boxVisible_) start(name, false);
         setFlag(heard);
