@@ -49,7 +49,6 @@ constexpr const char* kStoneFalls = sk::kStone;
 constexpr float kStoneFallSeconds = 0.7f;
 const qe::Vec2 kStoneFall(0.0f, -90.0f);
 constexpr const char* kFrightSound = "goast_dead.mp3";
-constexpr const char* kHeard = "_zibai";
 constexpr float kModelSlideSeconds = 0.5f;
 const qe::Vec2 kModelSlide(0.0f, -30.0f);
 
@@ -69,7 +68,7 @@ const Reaction kIconGone[] = {
     {Match::Contains, ".tmx",
      [](GameScene& g, const std::string& tag) {
          g.actionHit(qe::RefString::create(tag));
-         theStory().set(tag + kHeard);
+         theStory().set(rules::monologueHeardFlag(tag));
      }},
     {Match::Equals, sk::kMap38Sister,
      [](GameScene& g, const std::string&) {

@@ -12,6 +12,7 @@
 #include "game/GameScene.h"
 #include "game/Story.h"
 #include "rules/Choices.h"
+#include "rules/ItemGains.h"
 #include "rules/StoryKeys.h"
 
 namespace sk = storykeys;
@@ -21,9 +22,6 @@ namespace {
 constexpr const char* kTag = "items";
 constexpr const char* kOptionSound = "cursor02.mp3";
 constexpr const char* kPageSound = "book.mp3";
-constexpr const char* kBodyItem = "body";
-// Gaining these items also sets the flag of the same name.
-const char* const kFlaggedOnGain[] = {sk::kMap08Knife, sk::kMap14Tangyao};
 
 // The girl's way out of her room, and the player stepping aside for her.
 constexpr float kStepAsideIconSeconds = 5.0f;
@@ -40,10 +38,6 @@ constexpr float kModelIconSeconds = 1.0f;
 
 void playEffect(const char* file) {
     qe::AudioEngine::getInstance()->playEffect(file);
-}
-
-bool contains(const std::string& s, const char* part) {
-    return s.find(part) != std::string::npos;
 }
 
 int32_t* bearStates[4] = {&state_bear_1, &state_bear_2, &state_bear_3, &state_bear_4};
@@ -73,12 +67,10 @@ void GameScene::getAndSaveDaoju(std::string itemMid, std::string statusKey, std:
             itemSprites.erase(itemMid);
             theStory().set(itemMid);
         }
-        for (const char* flagged : kFlaggedOnGain)
-            if (itemMid == flagged) theStory().set(itemMid);
+        if (rules::flaggedOnGain(itemMid)) theStory().set(itemMid);
         // Her last part but the heart in my hands, the girl is gone from her room.
-        if (theStory().isSet(sk::kBodyHead) && contains(itemMid, kBodyItem))
-            deleteItemAndSaveStatus(sk::kMap15Girl);
-        if (contains(itemMid, kBodyItem)) theStory().set(itemMid + "_get");
+        if (rules::gainSendsTheGirlAway(itemMid, theStory())) deleteItemAndSaveStatus(sk::kMap15Girl);
+        if (rules::isBodyItem(itemMid)) theStory().set(rules::gotFlagOf(itemMid));
     } else {
         // Never below none: the doll's line empties the part first, and a count of -1 would
         // make the next gain leave the item not held.

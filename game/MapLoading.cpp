@@ -13,6 +13,7 @@
 #include "game/GameScene.h"
 #include "game/Movement.h"
 #include "game/Story.h"
+#include "rules/MapRules.h"
 #include "rules/StoryKeys.h"
 
 namespace sk = storykeys;
@@ -110,7 +111,7 @@ qe::Vec2 GameScene::initTMXMap(std::string file, std::string point) {
     // The map's own thought on arrival, offered with a balloon until it has been heard once. It
     // is the built map's: an exit may have asked for "end_1" or for a map that now leads elsewhere,
     // and the name it asked for is still in `currentMapName` while this map is built.
-    if (!theStory().isSet(file + "_zibai")) {
+    if (!theStory().isSet(rules::monologueHeardFlag(file))) {
         dialogSprite->isTyping = false;
         if (theStory().line(file)) player->showIcon(ITEM_ACTION_ROW1, kMonologueIconSeconds, 1, file);
     }

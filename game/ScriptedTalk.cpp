@@ -14,6 +14,7 @@
 #include "game/GameScene.h"
 #include "game/Story.h"
 #include "rules/ChainCodes.h"
+#include "rules/Conversations.h"
 #include "rules/StoryKeys.h"
 #include "ui/MenuLayer.h"
 
@@ -243,8 +244,7 @@ void GameScene::playAnim(std::string name) {
 
 void GameScene::dialogSpriteCallback(std::string text, std::string nextMid) {
     menuSetCallback(this, MENU_TAG_ITEMS, false); // the menu closes, the controls come back
-    // The rope does nothing at the well until the crowbar has opened it.
-    if (nextMid == sk::kTswMashengUse1 && !theStory().isSet(sk::kTswQiaogun)) return;
+    if (rules::useWaits(nextMid, theStory())) return;
     dialogSprite->setVisible(true);
     dialogSprite->setText(nextDialogMid, "0", text, false);
     nextDialogMid = nextMid;

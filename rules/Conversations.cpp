@@ -85,6 +85,10 @@ bool animatesWhenExamined(const std::string& name) {
     return name.find("keybox") == std::string::npos;
 }
 
+bool useWaits(const std::string& useLine, const StoryState& story) {
+    return useLine == sk::kTswMashengUse1 && !story.isSet(sk::kTswQiaogun);
+}
+
 LineRewrite rewriteFor(const std::string& next, const StoryState& story) {
     LineRewrite r;
     if (next == sk::kMap14Renou02) {

@@ -54,6 +54,8 @@ bool namesItsOwnTalk(const std::string& target);
 bool silencedByOwnFlag(const std::string& name, const std::string& lineMid, const StoryState& story);
 // The keyboxes show their line but open through the code pad, not through their animation.
 bool animatesWhenExamined(const std::string& name);
+// An item use whose talk does nothing yet: the rope at the well, until the crowbar has opened it.
+bool useWaits(const std::string& useLine, const StoryState& story);
 
 // What a line read under `nextDialogMid` becomes before it shows.
 struct LineRewrite {

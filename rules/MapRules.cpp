@@ -160,6 +160,10 @@ bool monologuePlays(const std::string& mapFile) {
     return isMapFile(mapFile) && buildsOnArrival(mapFile) && !isOneOf(mapFile, kControlsHiddenOnArrival);
 }
 
+std::string monologueHeardFlag(const std::string& mapFile) {
+    return mapFile + "_zibai";
+}
+
 bool hasFog(const std::string& mapFile) {
     return isOneOf(mapFile, kFog);
 }

@@ -64,6 +64,8 @@ bool isEverBuilt(const std::string& mapFile);
 // Whether the opening monologue can be heard there: the map is built on arrival and keeps the
 // controls (the last map hides them at once).
 bool monologuePlays(const std::string& mapFile);
+// The flag set once the map's monologue has been heard ("map05.tmx_zibai").
+std::string monologueHeardFlag(const std::string& mapFile);
 bool hasFog(const std::string& mapFile);
 bool hasFullDarkness(const std::string& mapFile);
 // The step sound of a map: grass outdoors, wood elsewhere.

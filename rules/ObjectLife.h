@@ -3,8 +3,9 @@
 // the player comes near (the television, the birds and the mouse, the bottle, the fridge, the
 // falling flower, the sister by the lake).
 //
-// The game scene plays these rows; the map lint walks the same patrols. Rows are sheet rows
-// (1 is the first); moves are in map units, y up; distances are "at most".
+// The game scene plays these rows; the map lint walks the same patrols, and the route model of
+// the story tests sets the reactions' flags. Rows are sheet rows (1 is the first); moves are in
+// map units, y up; distances are "at most".
 #pragma once
 
 #include <string>
@@ -82,7 +83,7 @@ struct Reaction {
     const char* object;
     Approach approach;
     float reach;
-    const char* unlessSet; // the reaction waits while this flag is unset; none: no flag asked
+    const char* unlessSet; // the reaction is skipped while this flag is set; none: no flag asked
     Balloon balloon;
     Play play;
     Flight flight;

@@ -8,7 +8,9 @@
 #include "rules/Choices.h"
 #include "rules/CodeLocks.h"
 #include "rules/Conversations.h"
+#include "rules/ItemGains.h"
 #include "rules/MapRules.h"
+#include "rules/ObjectLife.h"
 #include "rules/StateCommands.h"
 #include "rules/StoryKeys.h"
 #include "rules/TileRules.h"
@@ -21,12 +23,6 @@ namespace {
 
 bool has(const std::string& s, const char* part) {
     return s.find(part) != std::string::npos;
-}
-
-bool isQuestion(const std::string& content) {
-    const std::string mark = "\xEF\xBC\x9F";
-    return content.size() >= mark.size() &&
-           content.compare(content.size() - mark.size(), mark.size(), mark) == 0;
 }
 
 StoryPlay::Rec recOf(const Block& b) {
@@ -109,7 +105,7 @@ void StoryPlay::enterMap(const std::string& name) {
     }
     reloadObjects();
     if (boxVisible_) talkThrough();
-    std::string heard = name + "_zibai";
+    std::string heard = rules::monologueHeardFlag(name);
     if (rules::monologuePlays(name) && line(name) && !flag(heard)) {
         if (!boxVisible_) start(name, false);
         setFlag(heard);
@@ -179,7 +175,7 @@ bool StoryPlay::showLine(const Rec& r) {
     shown_.push_back(r.mid);
     bool marker = r.content == "0" || r.content == sk::kGained || r.content == sk::kLost;
     boxVisible_ = !marker;
-    question_ = isQuestion(r.content) && options_.count(r.mid) ? r.mid : std::string();
+    question_ = contentlint::isQuestion(r.content) && options_.count(r.mid) ? r.mid : std::string();
     next_ = r.nemid;
     if (lightPending_) {
         lightPending_ = false;
@@ -300,9 +296,9 @@ void StoryPlay::giveOrTake(const std::string& m, const std::string& s, const std
             removed_.insert(m);
             setFlag(m);
         }
-        if (m == sk::kMap08Knife || m == sk::kMap14Tangyao) setFlag(m);
-        if (flag(sk::kBodyHead) && has(m, "body")) removeObject(sk::kMap15Girl);
-        if (has(m, "body")) setFlag(m + "_get");
+        if (rules::flaggedOnGain(m)) setFlag(m);
+        if (rules::gainSendsTheGirlAway(m, *this)) removeObject(sk::kMap15Girl);
+        if (rules::isBodyItem(m)) setFlag(rules::gotFlagOf(m));
     } else {
         n = std::max(0, count(m) - 1);
         reloadObjects();
@@ -388,7 +384,7 @@ void StoryPlay::use(const std::string& item, const std::string& object) {
         problems_.push_back("'" + item + "' on '" + object + "' has no effect");
         return;
     }
-    if (it->second == sk::kTswMashengUse1 && !flag(sk::kTswQiaogun)) return;
+    if (rules::useWaits(it->second, *this)) return;
     continueWith(it->second);
     talkThrough();
 }
@@ -412,16 +408,21 @@ void StoryPlay::approach(const std::string& object) {
         problems_.push_back(object + " is not here to react");
         return;
     }
-    if (object == sk::kMap38Sister) {
-        if (flag(object)) return;
-        setFlag(object);
-        playChain(rules::sisterTalk(*this));
+    const std::vector<rules::Reaction>& all = rules::reactions();
+    auto r = std::find_if(all.begin(), all.end(),
+                          [&](const rules::Reaction& row) { return object == row.object; });
+    if (r == all.end()) {
+        problems_.push_back(object + " does not react when I come near");
         return;
     }
-    setFlag(object);
-    if (object == sk::kMap09Bird) clearFlag(sk::kMap09BirdCondition);
-    if (object == sk::kBingxiang) setFlag(sk::kMap03BingxiangMove);
-    if (object != sk::kMap5Flower2) removed_.insert(object);
+    if (r->unlessSet && flag(r->unlessSet)) return;
+    setFlag(r->sets);
+    if (r->clears) clearFlag(r->clears);
+    // what flew, ran, broke or fell is done with; the flower stays and keeps talking
+    if (r->leavesTable) removed_.insert(object);
+    // the sister's balloon reports her name when it goes, and her talk starts
+    if (r->balloon.tag && std::string(r->balloon.tag) == sk::kMap38Sister)
+        playChain(rules::sisterTalk(*this));
 }
 
 bool StoryPlay::cross(const std::string& k) {

@@ -58,6 +58,10 @@ TEST(Conversations, ThePressOpensTheLineTheStartRulesLeave) {
     EXPECT_FALSE(rules::silencedByOwnFlag("map02_phone", "map02_phone", FakeStory{}));
     EXPECT_FALSE(rules::animatesWhenExamined("map16_keybox"));
     EXPECT_TRUE(rules::animatesWhenExamined("map02_phone"));
+    // The rope waits at the well for the crowbar.
+    EXPECT_TRUE(rules::useWaits("tsw_masheng_use_1", FakeStory{}));
+    EXPECT_FALSE(rules::useWaits("tsw_masheng_use_1", FakeStory{{"tsw_qiaogun"}}));
+    EXPECT_FALSE(rules::useWaits("tsw_qiaogun_use_1", FakeStory{}));
 }
 
 TEST(Conversations, TheGirlAndTheDollPickThePartTheStoryHasReached) {

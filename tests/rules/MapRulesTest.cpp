@@ -109,6 +109,8 @@ TEST(MapRules, WhatEachMapBrings) {
         withAtlas += rules::hasItemAtlas(name) ? 1 : 0;
     }
     EXPECT_EQ(withAtlas, 26);
+    // saves keep this name: it must not change
+    EXPECT_EQ(rules::monologueHeardFlag("map05.tmx"), "map05.tmx_zibai");
 }
 
 TEST(MapRules, DoorsSoundByTheirType) {

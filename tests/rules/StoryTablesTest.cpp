@@ -1,11 +1,14 @@
-// The smaller tables: the cut-scene codes, the state commands, the locks and the body parts.
+// The smaller tables: the cut-scene codes, the state commands, the locks, the body parts and what
+// a gain sets.
 #include <gtest/gtest.h>
 
 #include "FakeStory.h"
 #include "rules/BodyParts.h"
 #include "rules/ChainCodes.h"
 #include "rules/CodeLocks.h"
+#include "rules/ItemGains.h"
 #include "rules/StateCommands.h"
+#include "rules/StoryKeys.h"
 
 namespace {
 
@@ -119,6 +122,33 @@ TEST(BodyParts, TheWordIsTheFirstPartStillMissing) {
         EXPECT_EQ(rules::missingPartWord(FakeStory{c.flags}), c.word);
     EXPECT_EQ(rules::withPartWord("把%s找回来，%s", "头"), "把头找回来，头");
     EXPECT_EQ(rules::withPartWord("100% %d", "头"), "100% %d");
+}
+
+TEST(ItemGains, AGainSetsTheFlagsOfItsItem) {
+    struct Case {
+        const char* item;
+        std::set<std::string> flags;
+        bool ownFlag;
+        const char* gotFlag;
+        bool girlLeaves;
+    } cases[] = {
+        {"map08_knife", {}, true, "", false},
+        {"map14_tangyao", {"body_head"}, true, "", false},
+        {"suger", {"body_head"}, false, "", false},
+        {"xiong_heart", {"body_head"}, false, "", false},
+        {"body_sizhi", {}, false, "body_sizhi_get", false},
+        {"body_heart", {"body_head"}, false, "body_heart_get", true},
+    };
+    for (const Case& c : cases) {
+        FakeStory story{c.flags};
+        EXPECT_EQ(rules::flaggedOnGain(c.item), c.ownFlag) << c.item;
+        EXPECT_EQ(rules::gotFlagOf(c.item), c.gotFlag) << c.item;
+        EXPECT_EQ(rules::gainSendsTheGirlAway(c.item, story), c.girlLeaves) << c.item;
+    }
+    // the flag each part sets is one the story knows
+    for (const rules::BodyPart& part : rules::kBodyParts)
+        EXPECT_NE(storykeys::findStoryKey(rules::gotFlagOf(part.key).c_str(), storykeys::Kind::Flag), nullptr)
+            << part.key;
 }
 
 } // namespace

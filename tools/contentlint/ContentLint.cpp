@@ -18,6 +18,7 @@
 #include "rules/ChainCodes.h"
 #include "rules/Choices.h"
 #include "rules/CodeLocks.h"
+#include "rules/ItemGains.h"
 #include "rules/MapRules.h"
 #include "rules/StateCommands.h"
 #include "rules/StoryKeys.h"
@@ -120,8 +121,6 @@ MapObjects readMapObjects(const std::string& folder, std::vector<Finding>& findi
 
 namespace {
 
-const char* const kQuestionMark = "\xEF\xBC\x9F"; // "？"
-
 bool contains(const std::string& s, const char* part) {
     return s.find(part) != std::string::npos;
 }
@@ -130,9 +129,13 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+} // namespace
+
 bool isQuestion(const std::string& content) {
-    return endsWith(content, kQuestionMark);
+    return endsWith(content, "\xEF\xBC\x9F"); // "？"
 }
+
+namespace {
 
 // What the box types: the escapes become line breaks, and a text without any starts on its second
 // line.
@@ -870,9 +873,7 @@ private:
         if (b.text("content") == sk::kGained && thing != "0") {
             // taking these sets their flag; so does taking an object that leaves the map
             const Block* row = npc(thing);
-            if (thing == sk::kMap08Knife || thing == sk::kMap14Tangyao ||
-                (row && row->number("isremove_on_get") > 0))
-                out.insert(thing);
+            if (rules::flaggedOnGain(thing) || (row && row->number("isremove_on_get") > 0)) out.insert(thing);
         }
         return out;
     }

@@ -76,6 +76,9 @@ struct Inputs {
     std::string registryFile = "rules/StoryKeys.cpp"; // named by findings about missing keys
 };
 
+// A line that asks: its text ends in the full-width "？", and the box shows its options.
+bool isQuestion(const std::string& content);
+
 // Every finding of the story, in file and line order.
 std::vector<Finding> lint(const story::StorySource& source, const Inputs& inputs);
 

@@ -43,6 +43,13 @@ struct Cell {
     bool operator==(const Cell& o) const { return row == o.row && column == o.column; }
 };
 
+// The four walking steps from a cell.
+constexpr Cell kWalkSteps[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+// "(column,row)", as the findings name a cell.
+inline std::string cellText(const Cell& c) {
+    return "(" + std::to_string(c.column) + "," + std::to_string(c.row) + ")";
+}
+
 struct MapFile {
     std::string path;     // as opened
     std::string fileName; // "map07.tmx"

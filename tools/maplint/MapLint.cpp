@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <iterator>
 
@@ -17,11 +18,6 @@ namespace {
 
 // Loaded at start and kept for the whole run, so every map may draw from them.
 const char* const kSharedAtlases[] = {"gamesheet1", "player"};
-std::string cellText(const Cell& c) {
-    return "(" + std::to_string(c.column) + "," + std::to_string(c.row) + ")";
-}
-
-const Cell kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 } // namespace
 
@@ -31,24 +27,33 @@ bool MapLint::standable(const MapFile& map, const Cell& cell) {
         rules::TileFacts::read([&](const char* property) { return map.metaProperty(cell, property); }));
 }
 
-std::set<Cell> MapLint::reachable(const MapFile& map, const Cell& from) {
-    std::set<Cell> seen;
-    if (!standable(map, from)) return seen;
-    std::vector<Cell> todo{from};
-    seen.insert(from);
+std::map<Cell, int> MapLint::stepsFrom(const MapFile& map, const Cell& from, const std::set<Cell>& avoid) {
+    std::map<Cell, int> steps;
+    if (!standable(map, from)) return steps;
+    std::deque<Cell> todo{from};
+    steps[from] = 0;
     while (!todo.empty()) {
-        Cell c = todo.back();
-        todo.pop_back();
-        for (const Cell& d : kSteps) {
+        Cell c = todo.front();
+        todo.pop_front();
+        for (const Cell& d : kWalkSteps) {
             Cell n{c.column + d.column, c.row + d.row};
             // a barrier that opens on a story flag counts as open: the story is meant to open it
-            if (!seen.count(n) && standable(map, n)) {
-                seen.insert(n);
-                todo.push_back(n);
-            }
+            if (steps.count(n) || avoid.count(n) || !standable(map, n)) continue;
+            steps[n] = steps[c] + 1;
+            todo.push_back(n);
         }
     }
-    return seen;
+    return steps;
+}
+
+std::vector<Cell> MapLint::exitCells(const MapFile& map, const std::string& mapName) {
+    std::vector<Cell> out;
+    for (int row = 0; row < map.height; ++row)
+        for (int col = 0; col < map.width; ++col)
+            if (map.metaProperty({col, row}, "Exit") == "true" &&
+                (mapName.empty() || map.metaProperty({col, row}, "MapName") == mapName))
+                out.push_back({col, row});
+    return out;
 }
 
 bool MapLint::needsReaching(const std::string& object) const {
@@ -176,18 +181,15 @@ void MapLint::checkPaths(const MapFile& m, std::vector<Finding>& out) const {
         bool object;
     };
     std::vector<Target> targets;
-    for (int row = 0; row < m.height; ++row)
-        for (int col = 0; col < m.width; ++col)
-            if (m.metaProperty({col, row}, "Exit") == "true")
-                targets.push_back(
-                    {"exit to " + m.metaProperty({col, row}, "MapName"), Cell{col, row}, false});
+    for (const Cell& c : exitCells(m))
+        targets.push_back({"exit to " + m.metaProperty(c, "MapName"), c, false});
     for (const MapObject& o : m.objects)
         if (!o.point && needsReaching(o.name))
             targets.push_back({"object \"" + o.name + "\"", m.gameTile(o), true});
     static const std::vector<Cell> reach = examineReach();
     for (const MapObject& entry : m.objects) {
         if (!entry.point) continue;
-        std::set<Cell> seen = reachable(m, m.entryTile(entry));
+        std::map<Cell, int> seen = stepsFrom(m, m.entryTile(entry));
         if (seen.empty()) continue; // reported by checkEntries
         for (const Target& t : targets) {
             bool near = false;
@@ -196,7 +198,7 @@ void MapLint::checkPaths(const MapFile& m, std::vector<Finding>& out) const {
                     near = near || seen.count(Cell{t.cell.column - d.column, t.cell.row - d.row});
             } else {
                 // an exit is taken by walking onto it from a side
-                for (const Cell& d : kSteps)
+                for (const Cell& d : kWalkSteps)
                     near = near || seen.count(Cell{t.cell.column + d.column, t.cell.row + d.row});
             }
             if (!near)

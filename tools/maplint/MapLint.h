@@ -67,9 +67,13 @@ public:
     // Runs every check; findings in file order.
     std::vector<Finding> run() const;
 
-    // Cells the player can reach from a cell (standing on it), by the meta layer's properties.
-    static std::set<Cell> reachable(const MapFile& map, const Cell& from);
+    // Walking steps from a cell (standing on it) to every cell the player reaches, by the meta
+    // layer's properties and never through `avoid`; empty when the cell itself is blocked.
+    static std::map<Cell, int> stepsFrom(const MapFile& map, const Cell& from,
+                                         const std::set<Cell>& avoid = {});
     static bool standable(const MapFile& map, const Cell& cell);
+    // The exit tiles of the map; with a `mapName`, only those whose "MapName" it is.
+    static std::vector<Cell> exitCells(const MapFile& map, const std::string& mapName = "");
 
 private:
     void checkLayers(const MapFile& m, std::vector<Finding>& out) const;

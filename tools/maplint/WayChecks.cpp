@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 #include <map>
 #include <set>
 
@@ -13,44 +12,9 @@
 namespace maplint {
 namespace {
 
-const Cell kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-
-std::string cellText(const Cell& c) {
-    return "(" + std::to_string(c.column) + "," + std::to_string(c.row) + ")";
-}
-
 // How near a faceless one's feet may come before it touches the player's: its 32-unit picture
 // less the 10-unit margins of the contact test, the player's own node having no size.
 constexpr int kTouchReach = 22;
-
-// Walking steps from a cell to every cell it reaches, barriers counted open.
-std::map<Cell, int> stepsFrom(const MapFile& m, const Cell& from, const std::set<Cell>& avoid = {}) {
-    std::map<Cell, int> steps;
-    if (!MapLint::standable(m, from)) return steps;
-    std::deque<Cell> todo{from};
-    steps[from] = 0;
-    while (!todo.empty()) {
-        Cell c = todo.front();
-        todo.pop_front();
-        for (const Cell& d : kSteps) {
-            Cell n{c.column + d.column, c.row + d.row};
-            if (steps.count(n) || avoid.count(n) || !MapLint::standable(m, n)) continue;
-            steps[n] = steps[c] + 1;
-            todo.push_back(n);
-        }
-    }
-    return steps;
-}
-
-std::vector<Cell> exitCells(const MapFile& m, const std::string& mapName) {
-    std::vector<Cell> out;
-    for (int row = 0; row < m.height; ++row)
-        for (int col = 0; col < m.width; ++col)
-            if (m.metaProperty({col, row}, "Exit") == "true" &&
-                (mapName.empty() || m.metaProperty({col, row}, "MapName") == mapName))
-                out.push_back({col, row});
-    return out;
-}
 
 bool leadsToAnEnding(const std::string& mapName) {
     for (const std::string& t : rules::possibleTargets(mapName))
@@ -87,7 +51,7 @@ bool isEndingMap(const std::string& file) {
 
 void MapLint::checkEndingSteps(const MapFile& m, std::vector<Finding>& out) const {
     std::vector<Cell> endings;
-    for (const Cell& c : exitCells(m, ""))
+    for (const Cell& c : exitCells(m))
         if (leadsToAnEnding(m.metaProperty(c, "MapName"))) endings.push_back(c);
     if (endings.empty()) return;
     for (const MapObject& o : m.objects) {
@@ -95,7 +59,7 @@ void MapLint::checkEndingSteps(const MapFile& m, std::vector<Finding>& out) cons
         std::map<Cell, int> steps = stepsFrom(m, m.entryTile(o));
         for (const Cell& e : endings) {
             int best = -1;
-            for (const Cell& d : kSteps) {
+            for (const Cell& d : kWalkSteps) {
                 auto it = steps.find(Cell{e.column + d.column, e.row + d.row});
                 if (it != steps.end() && (best < 0 || it->second + 1 < best)) best = it->second + 1;
             }
@@ -114,7 +78,7 @@ void MapLint::checkLoadEntries(const MapFile& m, std::vector<Finding>& out) cons
     const MapObject* a = m.object("a");
     if (!m.object("SavePoint") || !a || !a->point || m.fileName == "map01.tmx") return;
     for (const auto& [file, other] : maps_) {
-        for (const Cell& c : exitCells(other, "")) {
+        for (const Cell& c : exitCells(other)) {
             if (other.metaProperty(c, "Door") != "a") continue;
             std::vector<std::string> targets = rules::possibleTargets(other.metaProperty(c, "MapName"));
             if (std::find(targets.begin(), targets.end(), m.fileName) != targets.end()) return;
@@ -131,7 +95,7 @@ void MapLint::checkSavePointWays(const MapFile& m, std::vector<Finding>& out) co
     if (!m.object("SavePoint")) return;
     auto exitsOf = [&](const MapFile& map) {
         std::set<std::string> to;
-        for (const Cell& c : exitCells(map, ""))
+        for (const Cell& c : exitCells(map))
             for (const std::string& t : rules::possibleTargets(map.metaProperty(c, "MapName")))
                 to.insert(t);
         return to;
@@ -200,7 +164,7 @@ void MapLint::checkPatrols(const MapFile& m, std::vector<Finding>& out) const {
                 reached = reached || free.count(Cell{t.column - d.column, t.row - d.row});
         } else {
             for (const Cell& e : exitCells(m, g.target))
-                for (const Cell& d : kSteps)
+                for (const Cell& d : kWalkSteps)
                     reached = reached || free.count(Cell{e.column + d.column, e.row + d.row});
         }
         if (reached)
