@@ -137,6 +137,7 @@ void GameScene::updatingPosition(qe::Vec2 v) {
     if (isNeedUpdatePosition && player) setViewpointCenter(player->getPosition());
     // Nothing to walk on: an ending's black screen, or the scene still being built.
     if (!player || !tileMap || !metaLayer) return;
+    showWhatAnswers();
     if (player->isShhowingIcon() || dialogSprite->isVisible() || !inputLayer->isVisible() ||
         !uiLayer->isVisible())
         return;
