@@ -48,7 +48,8 @@ class Touch;
 
 namespace rules {
 struct MapChoice;
-}
+struct StartFacts;
+} // namespace rules
 
 class GameScene : public qe::Layer,
                   public InputLayerDelegate,
@@ -130,6 +131,9 @@ public:
     qe::Vec2 converToMapPosition(qe::Vec2 point);
     // The name of the object in front of the player, "-1" for none.
     std::string getBestValue();
+    // The object the action button would examine now if it were pressed with the box closed: its
+    // name when its talk would show a line, empty when nothing there answers. Changes nothing.
+    std::string examinableInFront();
 
     // ---- the action button and the dialog ----------------------------------------------------
     DialogsBean* reFactDialogsBean(DialogsBean* bean);
@@ -244,6 +248,11 @@ private:
     void continueConversation();
     // A press with the box closed: the talk of the object in front (or of the name given).
     void startConversation(std::string target);
+    // What the scene knows of that object that the flags do not say, for the start rules.
+    rules::StartFacts startFactsFor(const std::string& target);
+    // Lights the eye button while something in front answers; the answer is asked again when the
+    // object in front changes and a few times a second besides (flags change what answers).
+    void showWhatAnswers();
     // A manual line's `state`: every rule of the command, group by group.
     void runStateCommand(const std::string& state);
     // The talk goes on with that line in the box that is still open.
@@ -278,4 +287,6 @@ private:
     bool settingUpLine_ = false; // a manual line's command runs before the line shows
     int refusedPresses_ = 0;
     qe::FocusGroup* ownKeys_ = nullptr; // a child
+    std::string litFor_ = "-1";
+    int litRecheck_ = 0;
 };

@@ -137,6 +137,7 @@ void GameScene::updatingPosition(qe::Vec2 v) {
     if (isNeedUpdatePosition && player) setViewpointCenter(player->getPosition());
     // Nothing to walk on: an ending's black screen, or the scene still being built.
     if (!player || !tileMap || !metaLayer) return;
+    showWhatAnswers();
     // Only with nothing open: a line that is still being set up already stops the walk.
     if (player->isShhowingIcon() || inputOwner() != InputOwner::Walk) return;
     if (v.length() > 0.0f) {
