@@ -50,6 +50,7 @@ class Touch;
 namespace rules {
 struct MapChoice;
 class StoryMachine;
+struct StartFacts;
 } // namespace rules
 
 class GameScene : public qe::Layer,
@@ -123,6 +124,9 @@ public:
     qe::Vec2 converToMapPosition(qe::Vec2 point);
     // The name of the object in front of the player, "-1" for none.
     std::string getBestValue();
+    // The object the action button would examine now if it were pressed with the box closed: its
+    // name when its talk would show a line, empty when nothing there answers. Changes nothing.
+    std::string examinableInFront();
 
     // ---- the action button and the dialog ----------------------------------------------------
     DialogsBean* reFactDialogsBean(DialogsBean* bean);
@@ -237,6 +241,11 @@ private:
     void continueConversation();
     // A press with the box closed: the talk of the object in front (or of the name given).
     void startConversation(std::string target);
+    // What the scene knows of that object that the flags do not say, for the start rules.
+    rules::StartFacts startFactsFor(const std::string& target);
+    // Lights the eye button while something in front answers; the answer is asked again when the
+    // object in front changes and a few times a second besides (flags change what answers).
+    void showWhatAnswers();
     // The end of a chain ("0", "-1", "-2") on the current map.
     void endChain(const std::string& code);
     // The map whose building waited for the end of its opening talk, built now.
@@ -258,4 +267,6 @@ private:
     bool uiBuilt_ = false;
     bool backKeyWasDown_ = false;
     bool keysWereTaken_ = false;
+    std::string litFor_ = "-1";
+    int litRecheck_ = 0;
 };

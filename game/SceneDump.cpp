@@ -31,6 +31,13 @@ void GameScene::dumpFields(qe::JsonWriter& w) const {
     w.field("isSwitchingMap", isSwitchingMap);
     w.field("nextDialogMid", nextDialogMid);
     w.field("targetObjectName", targetObjectName);
+    // What a press would examine now, the eye button's lit state.
+    std::string inFront = player && tileMap ? self->examinableInFront() : std::string();
+    w.key("inFront");
+    if (inFront.empty())
+        w.null();
+    else
+        w.value(inFront);
 
     w.key("player");
     if (player) {

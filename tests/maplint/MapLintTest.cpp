@@ -121,6 +121,13 @@ const BrokenCase kBroken[] = {
          w.object("map01.tmx", "map01_box").x = 3 * 32, w.object("map01.tmx", "map01_box").y = 3 * 32;
      },
      nullptr},
+    {"examined object under a later box on its tile: no press can find it",
+     [](World& w) {
+         maplint::MapObject over = w.object("map01.tmx", "map01_box");
+         over.name = "map01_cover";
+         w.map("map01.tmx").objects.push_back(over);
+     },
+     "map01.tmx: object \"map01_box\" at (3,2) answers a press from no cell a player reaches"},
     {"frame missing from the map's atlas", [](World& w) { w.atlases["item01"].erase("map01_box_1_1.png"); },
      "map01.tmx: object \"map01_box\" lacks frames in item01 or the shared atlases: map01_box_1_1.png"},
     {"frames under the resource name, not the key",

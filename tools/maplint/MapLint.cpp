@@ -79,6 +79,7 @@ std::vector<Finding> MapLint::run() const {
         if (rules::isEverBuilt(file)) {
             checkPaths(m, out);
             checkFrames(m, out);
+            checkApproaches(m, out);
             checkEndingSteps(m, out);
             checkLoadEntries(m, out);
             checkSavePointWays(m, out);
@@ -206,6 +207,34 @@ void MapLint::checkPaths(const MapFile& m, std::vector<Finding>& out) const {
                                                " cannot be reached from entry \"" + entry.name + "\""});
         }
     }
+}
+
+std::set<Cell> MapLint::standingCells(const MapFile& m) {
+    std::set<Cell> cells;
+    for (const MapObject& entry : m.objects) {
+        if (!entry.point) continue;
+        for (const auto& [cell, steps] : stepsFrom(m, m.entryTile(entry)))
+            cells.insert(cell);
+    }
+    return cells;
+}
+
+std::vector<std::pair<std::string, ObjectApproach>> MapLint::approaches() const {
+    std::vector<std::pair<std::string, ObjectApproach>> out;
+    for (const auto& [file, m] : maps_) {
+        if (!rules::isEverBuilt(file) || !m.layer("meta")) continue;
+        for (ObjectApproach& a : objectApproaches(m, standingCells(m)))
+            if (needsReaching(a.name)) out.emplace_back(file, std::move(a));
+    }
+    return out;
+}
+
+void MapLint::checkApproaches(const MapFile& m, std::vector<Finding>& out) const {
+    if (!m.layer("meta")) return;
+    for (const ObjectApproach& a : objectApproaches(m, standingCells(m)))
+        if (needsReaching(a.name) && a.from.empty())
+            out.push_back({m.fileName, "object \"" + a.name + "\" at " + cellText(a.at) +
+                                           " answers a press from no cell a player reaches"});
 }
 
 void MapLint::checkFrames(const MapFile& m, std::vector<Finding>& out) const {
