@@ -20,11 +20,20 @@ constexpr int kLitRecheckFrames = 12;
 void GameScene::actionHit(qe::RefString* target) {
     // The controls are away during cut-scenes, with the code pad and with the menu.
     if (inputLayer && !inputLayer->isVisible()) return;
+    // The player's own press (the button's "0") counts only while walking or talking: not during
+    // a fade, nor while the menu or the pad has the input.
+    const bool players = target && target->getString() == "0";
+    if (players && inputOwner() != InputOwner::Walk && inputOwner() != InputOwner::Dialog) return;
     if (dialogSprite->isTyping) {
         dialogSprite->setText(nullptr, false); // the whole line at once
         return;
     }
     if (dialogSprite->isVisible()) {
+        // The line that asked for the pad has been read: this press opens the pad, and only that.
+        if (pendingPadLock_) {
+            openPendingPad();
+            return;
+        }
         continueConversation();
         return;
     }

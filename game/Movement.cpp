@@ -131,9 +131,8 @@ void GameScene::updatingPosition(qe::Vec2 v) {
     // Nothing to walk on: an ending's black screen, or the scene still being built.
     if (!player || !tileMap || !metaLayer) return;
     showWhatAnswers();
-    if (player->isShhowingIcon() || dialogSprite->isVisible() || !inputLayer->isVisible() ||
-        !uiLayer->isVisible())
-        return;
+    // Only with nothing open: a line that is still being set up already stops the walk.
+    if (player->isShhowingIcon() || inputOwner() != InputOwner::Walk) return;
     if (v.length() > 0.0f) {
         // The camera follows where the player stood before this frame's step.
         setViewpointCenter(player->getPosition());
