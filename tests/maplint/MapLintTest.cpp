@@ -191,6 +191,26 @@ TEST(MapLint, EveryBrokenCopyIsCaught) {
     }
 }
 
+// A piece drawn with a tile its tileset marks "Striking" on map01's mesh layer, at each cell: it
+// answers through the box at (3,2) on it or beside it, and not from farther off.
+TEST(MapLint, APieceThatDrawsTheEyeMustAnswer) {
+    struct Case {
+        maplint::Cell at;
+        bool answers;
+    } cases[] = {{{3, 2}, true}, {{4, 2}, true}, {{3, 3}, true}, {{5, 2}, false}, {{4, 3}, false}};
+    const char* said = "map01.tmx: the piece at ";
+    for (const Case& c : cases) {
+        World w = loadWorld();
+        maplint::MapFile& m = w.map("map01.tmx");
+        m.tilesets[0].tileProperties[60]["Striking"] = "true";
+        for (maplint::MapLayer& l : m.layers)
+            if (l.name == "mesh") l.gids[size_t(c.at.row) * size_t(m.width) + size_t(c.at.column)] = 61;
+        std::string found = joined(lint(w));
+        EXPECT_EQ(found.find(said) == std::string::npos, c.answers) << maplint::cellText(c.at) << "\n"
+                                                                    << found;
+    }
+}
+
 // A figure on map01 walks down column 3 from row 1 (the box stands on row 2): only a walk long
 // enough to reach row 3 leaves the player no way round it to the exit.
 TEST(MapLint, PatrolsMustStandInTheWay) {

@@ -11,6 +11,9 @@
 //    with a t_npcinfo row finds all its frames in the atlases loaded on its map;
 //  - every object the story lets the player examine answers a press from some cell a player
 //    reaches (Approach.h);
+//  - every piece drawn with tiles its tileset marks "Striking" (it draws the eye) has an object
+//    with a line of the story on it or beside it: what catches the eye answers, and a piece meant
+//    as background is drawn with tiles that are not so marked;
 //  - the ways and save points of WayChecks.h.
 #pragma once
 
@@ -91,6 +94,7 @@ private:
     void checkPaths(const MapFile& m, std::vector<Finding>& out) const;
     void checkFrames(const MapFile& m, std::vector<Finding>& out) const;
     void checkApproaches(const MapFile& m, std::vector<Finding>& out) const;
+    void checkStrikingPieces(const MapFile& m, std::vector<Finding>& out) const;
     void checkStoryObjects(std::vector<Finding>& out) const;
     bool needsReaching(const std::string& object) const;
     // WayChecks.cpp
