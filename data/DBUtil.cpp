@@ -1,5 +1,6 @@
 #include "data/DBUtil.h"
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,15 @@
 #include "engine/platform/FileUtils.h"
 
 namespace {
+
+// A statement that starts with select changes nothing.
+bool readsOnly(const std::string& sql) {
+    const size_t at = sql.find_first_not_of(" \t\r\n");
+    if (at == std::string::npos || sql.size() - at < 6) return false;
+    for (size_t i = 0; i < 6; ++i)
+        if (std::tolower(static_cast<unsigned char>(sql[at + i])) != "select"[i]) return false;
+    return true;
+}
 
 constexpr const char* kTag = "DBUtil";
 constexpr const char* kLostText = "the transaction was already rolled back after an earlier failure";
@@ -60,6 +70,7 @@ bool onlySpace(const char* text) {
 } // namespace
 
 DBUtil* DBUtil::instance_ = nullptr;
+unsigned long DBUtil::changes_ = 0;
 
 DBUtil* DBUtil::getInstance() {
     if (!instance_) instance_ = new DBUtil();
@@ -126,6 +137,7 @@ void DBUtil::closeDB_finlally() {
     levels_.clear();
     lost_ = false;
     ++generation_;
+    ++changes_;
 }
 
 int DBUtil::precheck(const std::string& sql, std::string& error) {
@@ -152,6 +164,7 @@ void DBUtil::noteLoss() {
 }
 
 int DBUtil::exec(const std::string& sql, std::string& error) {
+    ++changes_;
     int rc = precheck(sql, error);
     if (rc != SQLITE_OK) return rc;
     if (changesSchema(sql)) dropStatements();
@@ -212,6 +225,7 @@ int DBUtil::stepRows(sqlite3_stmt* statement, const StepRow& row, std::string& e
 }
 
 int DBUtil::query(const std::string& sql, const StepRow& row, std::string& error) {
+    if (!readsOnly(sql)) ++changes_;
     int rc = precheck(sql, error);
     if (rc != SQLITE_OK) return rc;
     sqlite3_stmt* statement = cachedStatement(sql, rc, error);
