@@ -53,9 +53,10 @@ struct Ran {
     int code = -1;
     std::string out;
 };
-inline Ran runProgram(const std::string& args, const std::string& environment = "") {
+inline Ran runProgram(const std::string& args, const std::string& environment = "",
+                      const std::string& program = QM_EXE) {
     Ran r;
-    FILE* p = popen((environment + std::string(QM_EXE) + " " + args).c_str(), "r");
+    FILE* p = popen((environment + "'" + program + "' " + args).c_str(), "r");
     if (!p) return r;
     char buf[4096];
     size_t n;
