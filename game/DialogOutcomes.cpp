@@ -29,14 +29,18 @@ void playEffect(const std::string& file) {
 bool GameScene::showDialogOrNot(DialogsBean* bean) {
     if (!bean) return false;
     if (bean->sound != "0") playEffect(bean->sound);
+    settingUpLine_ = true;
     if (bean->state != "0") runStateCommand(bean->state);
+    settingUpLine_ = false;
     // The command has run even for a line that is then refused.
     if (bean->condition != "0" && theStory().count(bean->condition) < 1) {
         nextDialogMid = "0";
+        openPendingPad(); // no line to read first
         return false;
     }
     dialogSprite->setText(bean, false);
     nextDialogMid = bean->nemid;
+    if (!dialogSprite->isVisible() && !dialogSprite->isTyping) openPendingPad();
     return true;
 }
 
