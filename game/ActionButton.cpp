@@ -5,12 +5,11 @@
 #include <memory>
 
 #include "data/Dao.h"
-#include "engine/audio/AudioEngine.h"
 #include "game/GameScene.h"
 #include "game/Story.h"
-#include "rules/BodyParts.h"
 #include "rules/Conversations.h"
 #include "rules/StoryKeys.h"
+#include "rules/StoryMachine.h"
 
 namespace sk = storykeys;
 
@@ -122,19 +121,6 @@ void GameScene::showWhatAnswers() {
 }
 
 DialogsBean* GameScene::reFactDialogsBean(DialogsBean* bean) {
-    if (!bean) return bean;
-    rules::LineRewrite rewrite = rules::rewriteFor(nextDialogMid, theStory());
-    if (rewrite.fillsPartWord)
-        bean->content = rules::withPartWord(bean->content, rules::missingPartWord(theStory()));
-    if (ItemSprite* girl = itemSprites.at(sk::kMap15Girl)) {
-        for (int row : rewrite.girlStills)
-            girl->playAction(static_cast<ItemSpriteActionType>(row), 0, "");
-    }
-    if (!rewrite.thingid.empty()) bean->thingid = rewrite.thingid;
-    if (rewrite.takesPart) {
-        Dao::saveThingByMid(bean->thingid, "", 0);
-        theStory().set(bean->thingid);
-        qe::AudioEngine::getInstance()->playEffect(rules::kPartTakenSound);
-    }
+    if (bean) machine_->rewrite(nextDialogMid, bean->content, bean->thingid);
     return bean;
 }

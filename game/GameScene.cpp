@@ -15,8 +15,11 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/GameGlobals.h"
+#include "game/Story.h"
+#include "game/TalkStage.h"
 #include "rules/MapRules.h"
 #include "rules/StoryKeys.h"
+#include "rules/StoryMachine.h"
 #include "ui/MenuLayer.h"
 #include "ui/kit/Create.h"
 #include "util/SettingKeys.h"
@@ -76,7 +79,9 @@ bool GameScene::hasStartRequest() {
     return startRequested;
 }
 
-GameScene::GameScene() {
+GameScene::GameScene()
+    : talkStage_(std::make_unique<TalkStage>(*this)),
+      machine_(std::make_unique<rules::StoryMachine>(theStory(), theStory(), *talkStage_)) {
     isGameOver = false;
     ItemSprite::setPlayerFinder(playerOf);
     MOGOAd::showBanner();

@@ -9,6 +9,7 @@
 //   Movement.cpp     walking, the meta tiles, the camera, the object in front of the player
 //   ActionButton.cpp the action button: which line a press shows
 //   DialogOutcomes.cpp  what a manual line does when it shows: its state command, its condition
+//   TalkStage.cpp    the nodes the story machine (rules/StoryMachine) plays its effects on
 //   ScriptedTalk.cpp the cut-scenes in auto mode and how they end; an object's one-time animation
 //   Items.cpp        items gained and lost, objects taken off the map, the answers to questions
 //   ActorEvents.cpp  the characters' and objects' reports, each the start of the next step
@@ -20,6 +21,7 @@
 // GameGlobals.h.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "actors/ItemSprite.h"
@@ -35,6 +37,7 @@
 
 class DialogsBean;
 class NPCInfo;
+class TalkStage;
 
 namespace qe {
 class FocusGroup;
@@ -48,6 +51,7 @@ class Touch;
 
 namespace rules {
 struct MapChoice;
+class StoryMachine;
 struct StartFacts;
 } // namespace rules
 
@@ -268,16 +272,16 @@ private:
     // Lights the eye button while something in front answers; the answer is asked again when the
     // object in front changes and a few times a second besides (flags change what answers).
     void showWhatAnswers();
-    // A manual line's `state`: every rule of the command, group by group.
-    void runStateCommand(const std::string& state);
-    // The talk goes on with that line in the box that is still open.
-    void continueWith(const std::string& lineMid);
     // The end of a chain ("0", "-1", "-2") on the current map.
     void endChain(const std::string& code);
     // The map whose building waited for the end of its opening talk, built now.
     void setUpMapAfterTalk();
     // The ice of the frozen pond gives way under the player.
     void fallThroughIce();
+
+    // What the story does, said once (rules/StoryMachine), played on the scene's own nodes.
+    std::unique_ptr<TalkStage> talkStage_;
+    std::unique_ptr<rules::StoryMachine> machine_;
 
     // A map loaded and checked by a switch before the current one is dropped, for the build.
     qe::TileMap* pendingMap_ = nullptr; // retained
