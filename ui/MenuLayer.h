@@ -64,6 +64,7 @@ public:
     // The lines of a save.
     static constexpr const char* kSaved = "保存成功！";
     static constexpr const char* kSaveFailed = "存档失败";
+    static constexpr const char* kLoadFailed = "读档失败";
     static constexpr const char* kNoEffect = "没有任何效果~";
 
     // A transparent layer of width x height for the scene that owns it; none on failure.
