@@ -6,6 +6,7 @@
 #include "BuildSettings.h"
 #include "data/DBTransaction.h"
 #include "data/DBUtil.h"
+#include "data/Dao.h"
 #include "data/Schema.h"
 #include "data/SqlText.h"
 #include "engine/base/Log.h"
@@ -97,7 +98,10 @@ Outcome resetToShipped(const std::string& shippedPath) {
     for (const TableRows& t : shipped) {
         if (rc == 0) rc = rebuild(t);
     }
-    if (scope.finish(rc != 0 ? kFailed : 0) != 0) {
+    // With the story as installed there is no newest save to continue: the launch must not send
+    // the next start back into a slot the player left for a new game.
+    if (rc == 0 && !Dao::forgetNewestSave()) rc = kFailed;
+    if (!scope.end(rc == 0)) {
         QE_LOG(kTag, "新游戏失败，故事保持原样\n");
         return Outcome::WriteFailed;
     }

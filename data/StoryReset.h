@@ -17,7 +17,7 @@ enum class Outcome {
 };
 
 // Replaces the live `itemstatus` and `daoju` by the rows of the database at `shippedPath`, with
-// the tables' own keys and indexes, in one transaction: both or neither.
+// the tables' own keys and indexes, and forgets the newest save, in one transaction: all or nothing.
 Outcome resetToShipped(const std::string& shippedPath);
 
 } // namespace storyreset

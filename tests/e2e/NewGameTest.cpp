@@ -164,6 +164,8 @@ TEST(NewGame, OverSlotTwoStartsTheInstalledStoryAndTheMenuStillLoadsSlotTwo) {
     EXPECT_EQ(value(route, "select count(*) from daoju"), "22") << "the catalogue stays whole";
     EXPECT_EQ(slotContents(route, 2), slot2) << "the slot and its copies of the story untouched";
     EXPECT_EQ(route.setting("LAST_SAVE_ID"), "0");
+    EXPECT_EQ(value(route, "select count(*) from newestsave"), "0")
+        << "no save to continue at the next start";
 
     // The new game's menu loads slot 2: its place and its story.
     const route_test::Part& loaded = route.playText(std::string(kStart) + kYes + kMonologue +
@@ -286,6 +288,7 @@ TEST(NewGame, ANewGameTheDatabaseRefusesLeavesTheStoryAndTheSlotsAndSaysSo) {
     EXPECT_EQ(value(route, "select group_concat(mid||'='||num) from daoju where num>0"), items);
     EXPECT_EQ(slotContents(route, 2), slot2);
     EXPECT_EQ(route.setting("LAST_SAVE_ID"), "2") << "continue still goes on from slot 2";
+    EXPECT_EQ(value(route, "select mid from newestsave"), "2");
 
     // Writable again: continue goes on from slot 2 as it was saved.
     const Json& resumed = route.playText("130 press return\n300 quit\n").game;
