@@ -130,6 +130,8 @@ bool MenuLayer::init(float width, float height, GameScene* scene) {
 
     focus_ = qe::FocusGroup::create();
     focus_->setModal(true);
+    // Down from the last row stays there: the entries are back up, or to the left.
+    focus_->setWraps(false);
     focus_->setBackAction([this] {
         if (gameScene && isVisible())
             gameScene->menuSetCallback(gameScene->headButton, currentTag, isSaveMode);
