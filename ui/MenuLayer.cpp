@@ -314,9 +314,16 @@ void MenuLayer::chooseRow(ssize_t idx) {
         } else if (currentTag == MENU_TAG_SAVE && columnOf(row, "time") == kEmptySlot) {
             showNotice(kNoSaveHere, kCandleColour);
         } else if (currentTag == MENU_TAG_SAVE) {
-            // The scene refuses a slot that holds no map, and leaves the menu open then.
-            if (!gameScene->restart(std::atoi(columnOf(row, "mid").c_str())))
+            // The scene refuses a slot that holds no map, and leaves the menu open then; one
+            // whose story could not come back is said, with why.
+            if (!gameScene->restart(std::atoi(columnOf(row, "mid").c_str()))) {
                 QE_LOG(kTag, "slot %s was not loaded", columnOf(row, "mid").c_str());
+                if (!gameScene->loadFailure().empty()) {
+                    showNotice(std::string(kLoadFailed) + "\n" + gameScene->loadFailure());
+                    // The line says it; the one at the bottom need not say it again.
+                    if (storage::writeFailed()) storage::markTold(storage::Notice::CannotSave);
+                }
+            }
         }
     }
     qe::AudioEngine::getInstance()->playEffect(kChooseSound);
@@ -352,7 +359,12 @@ void MenuLayer::saveInto(int slot) {
         return;
     }
     scene->dialogSpriteCallback(kSaved, "0");
-    qe::UserDefault::getInstance()->setIntegerForKey(settings::kLastSaveId, slot);
+    // The save is in and "continue" finds it through the database; a settings file that cannot
+    // take the slot is still the player's to know.
+    if (!qe::UserDefault::getInstance()->setIntegerForKey(settings::kLastSaveId, slot)) {
+        QE_LOG(kTag, "slot %d is saved, but %s could not be written", slot, settings::kLastSaveId);
+        storage::noteSettingsNotSaved();
+    }
 }
 
 void MenuLayer::showNotice(const std::string& text) {

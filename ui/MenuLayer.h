@@ -64,6 +64,7 @@ public:
     // The lines of a save.
     static constexpr const char* kSaved = "保存成功！";
     static constexpr const char* kSaveFailed = "存档失败";
+    static constexpr const char* kLoadFailed = "读档失败";
     static constexpr const char* kNoSaveHere = "这里还没有存档";
     // What the first candle says, once: this is where the game is kept.
     static constexpr const char* kCandleWords = "烛火还亮着。只有在这样的烛光前，\n才能把走过的路记下来。";
