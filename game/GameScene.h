@@ -244,6 +244,17 @@ private:
     // The ice of the frozen pond gives way under the player.
     void fallThroughIce();
 
+    // The exit whose question is on the box (the gate): taken when its talk closes with the
+    // answer's flag set, forgotten otherwise.
+    struct AskingExitStep {
+        std::string map, door, goFlag;
+        int doorType = 0;
+    };
+    AskingExitStep askingExit_;
+    // Whether the talk that just closed was an exit's question answered with leaving: then the
+    // exit is taken.
+    bool takeAnsweredExit();
+
     // A map loaded and checked by a switch before the current one is dropped, for the build.
     qe::TileMap* pendingMap_ = nullptr; // retained
     std::string pendingFile_;

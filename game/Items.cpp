@@ -146,9 +146,13 @@ void GameScene::popButtonCallback(qe::Node* button) {
              theStory().clear(sk::kMap33BearStateRight);
          }},
         {E::ModelScene,
-         [](GameScene& g, const rules::OptionOutcome&, const std::string&) {
+         [](GameScene& g, const rules::OptionOutcome& out, const std::string&) {
              g.player->showIcon(ITEM_ACTION_ROW1, kModelIconSeconds, 1, sk::kPlayerMap08Move);
-             g.dialogSprite->setVisible(false);
+             // The line says what the dummy does while it comes; without one the box closes.
+             if (out.line.empty())
+                 g.dialogSprite->setVisible(false);
+             else
+                 g.continueWith(out.line);
          }},
         {E::GirlWalks,
          [](GameScene& g, const rules::OptionOutcome&, const std::string&) {
