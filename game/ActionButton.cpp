@@ -5,24 +5,36 @@
 #include <memory>
 
 #include "data/Dao.h"
-#include "engine/audio/AudioEngine.h"
 #include "game/GameScene.h"
 #include "game/Story.h"
-#include "rules/BodyParts.h"
 #include "rules/Conversations.h"
 #include "rules/StoryKeys.h"
+#include "rules/StoryMachine.h"
 #include "rules/TileRules.h"
 
 namespace sk = storykeys;
 
+namespace {
+constexpr int kLitRecheckFrames = 12;
+} // namespace
+
 void GameScene::actionHit(qe::RefString* target) {
     // The controls are away during cut-scenes, with the code pad and with the menu.
     if (inputLayer && !inputLayer->isVisible()) return;
+    // The player's own press (the button's "0") counts only while walking or talking: not during
+    // a fade, nor while the menu or the pad has the input.
+    const bool players = target && target->getString() == "0";
+    if (players && inputOwner() != InputOwner::Walk && inputOwner() != InputOwner::Dialog) return;
     if (dialogSprite->isTyping) {
         dialogSprite->setText(nullptr, false); // the whole line at once
         return;
     }
     if (dialogSprite->isVisible()) {
+        // The line that asked for the pad has been read: this press opens the pad, and only that.
+        if (pendingPadLock_) {
+            openPendingPad();
+            return;
+        }
         continueConversation();
         return;
     }
@@ -71,14 +83,7 @@ void GameScene::startConversation(std::string target) {
         target = getBestValue();
         targetObjectName = target;
     }
-    rules::StartFacts facts;
-    if (ItemSprite* sprite = itemSprites.at(target); sprite && !sprite->isVisible()) {
-        std::unique_ptr<NPCInfo> info = theStory().npc(target);
-        facts.hiddenOnMap = info && info->pos_y == 0;
-    }
-    if (target == sk::kMap15Girl) facts.holdsBodyItem = !Dao::getTBListByLike(rules::kBodyItemPrefix).empty();
-
-    rules::Start start = rules::conversationStart(target, theStory(), facts);
+    rules::Start start = rules::conversationStart(target, theStory(), startFactsFor(target));
     for (const std::string& flag : start.setFlags)
         theStory().set(flag);
     if (start.line.empty()) return;
@@ -92,20 +97,45 @@ void GameScene::startConversation(std::string target) {
     if (rules::animatesWhenExamined(start.line)) playAnim(start.line);
 }
 
+rules::StartFacts GameScene::startFactsFor(const std::string& target) {
+    rules::StartFacts facts;
+    if (ItemSprite* sprite = itemSprites.at(target); sprite && !sprite->isVisible()) {
+        std::unique_ptr<NPCInfo> info = theStory().npc(target);
+        facts.hiddenOnMap = info && info->pos_y == 0;
+    }
+    if (target == sk::kMap15Girl) facts.holdsBodyItem = !Dao::getTBListByLike(rules::kBodyItemPrefix).empty();
+    return facts;
+}
+
+std::string GameScene::examinableInFront() {
+    // The same choice of object and the same rules as a press, with nothing set on the way.
+    std::string target = getBestValue();
+    if (target == "-1") return "";
+    rules::Start start = rules::conversationStart(target, theStory(), startFactsFor(target));
+    if (start.line.empty()) return "";
+    std::unique_ptr<DialogsBean> line = theStory().line(start.line);
+    if (!line || rules::silencedByOwnFlag(start.line, line->mid, theStory())) return "";
+    // A line that wants an item the player lacks closes the talk before it shows.
+    if (line->condition != "0" && theStory().count(line->condition) < 1) return "";
+    return target;
+}
+
+void GameScene::showWhatAnswers() {
+    if (!inputLayer) return;
+    bool open = player && tileMap && dialogSprite && !dialogSprite->isVisible() && inputLayer->isVisible();
+    if (!open) {
+        inputLayer->setLit(false);
+        litFor_ = "-1";
+        return;
+    }
+    std::string inFront = getBestValue();
+    if (inFront == litFor_ && --litRecheck_ > 0) return;
+    litFor_ = inFront;
+    litRecheck_ = kLitRecheckFrames;
+    inputLayer->setLit(!examinableInFront().empty());
+}
+
 DialogsBean* GameScene::reFactDialogsBean(DialogsBean* bean) {
-    if (!bean) return bean;
-    rules::LineRewrite rewrite = rules::rewriteFor(nextDialogMid, theStory());
-    if (rewrite.fillsPartWord)
-        bean->content = rules::withPartWord(bean->content, rules::missingPartWord(theStory()));
-    if (ItemSprite* girl = itemSprites.at(sk::kMap15Girl)) {
-        for (int row : rewrite.girlStills)
-            girl->playAction(static_cast<ItemSpriteActionType>(row), 0, "");
-    }
-    if (!rewrite.thingid.empty()) bean->thingid = rewrite.thingid;
-    if (rewrite.takesPart) {
-        Dao::saveThingByMid(bean->thingid, "", 0);
-        theStory().set(bean->thingid);
-        qe::AudioEngine::getInstance()->playEffect(rules::kPartTakenSound);
-    }
+    if (bean) machine_->rewrite(nextDialogMid, bean->content, bean->thingid);
     return bean;
 }

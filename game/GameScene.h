@@ -9,6 +9,7 @@
 //   Movement.cpp     walking, the meta tiles, the camera, the object in front of the player
 //   ActionButton.cpp the action button: which line a press shows
 //   DialogOutcomes.cpp  what a manual line does when it shows: its state command, its condition
+//   TalkStage.cpp    the nodes the story machine (rules/StoryMachine) plays its effects on
 //   ScriptedTalk.cpp the cut-scenes in auto mode and how they end; an object's one-time animation
 //   Items.cpp        items gained and lost, objects taken off the map, the answers to questions
 //   ActorEvents.cpp  the characters' and objects' reports, each the start of the next step
@@ -20,6 +21,7 @@
 // GameGlobals.h.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "actors/ItemSprite.h"
@@ -28,14 +30,17 @@
 #include "engine/base/Value.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Layer.h"
+#include "game/InputOwner.h"
 #include "ui/DialogSprite.h"
 #include "ui/InputLayer.h"
 #include "ui/InputSprite.h"
 
 class DialogsBean;
 class NPCInfo;
+class TalkStage;
 
 namespace qe {
+class FocusGroup;
 class Menu;
 class MenuItemImage;
 class Scene;
@@ -46,7 +51,9 @@ class Touch;
 
 namespace rules {
 struct MapChoice;
-}
+class StoryMachine;
+struct StartFacts;
+} // namespace rules
 
 class GameScene : public qe::Layer,
                   public InputLayerDelegate,
@@ -90,9 +97,18 @@ public:
     // Shows or hides the in-game menu on page `tag` (a MenuLayerTag), saving into slots when
     // `flag` is set.
     void menuSetCallback(qe::Ref* sender, int tag, bool flag);
-    // Escape or gamepad B while the player walks opens the menu as the head button does (the
-    // menu's own keys close it again).
-    void openMenuByKey();
+    // ---- who has the input now (InputOwners.cpp) ---------------------------------------------
+    // The one owner of the keys and touches, read from what is on screen, topmost first. Every
+    // press the scene receives (the action button, a tap, the head button, a key) goes to it and
+    // to nothing else; a press that opens something makes the opened one the owner of the next.
+    InputOwner inputOwner() const;
+    // The head button: the menu while the player walks (or closes it again), a sign otherwise.
+    void pressHeadButton(qe::Ref* sender);
+    // A key the widgets above did not take: the action button's press, or Escape / gamepad B,
+    // which opens the menu as the head button does.
+    void pressKey(qe::NavKey key);
+    // Presses the owner refused with a sign (the box shakes), for the dumps and the tests.
+    int refusedPresses() const { return refusedPresses_; }
     Player* createPlayerWithFormat(std::string format);
     void crateDialogSprite();
 
@@ -119,6 +135,9 @@ public:
     qe::Vec2 converToMapPosition(qe::Vec2 point);
     // The name of the object in front of the player, "-1" for none.
     std::string getBestValue();
+    // The object the action button would examine now if it were pressed with the box closed: its
+    // name when its talk would show a line, empty when nothing there answers. Changes nothing.
+    std::string examinableInFront();
 
     // ---- the action button and the dialog ----------------------------------------------------
     DialogsBean* reFactDialogsBean(DialogsBean* bean);
@@ -233,10 +252,11 @@ private:
     void continueConversation();
     // A press with the box closed: the talk of the object in front (or of the name given).
     void startConversation(std::string target);
-    // A manual line's `state`: every rule of the command, group by group.
-    void runStateCommand(const std::string& state);
-    // The talk goes on with that line in the box that is still open.
-    void continueWith(const std::string& lineMid);
+    // What the scene knows of that object that the flags do not say, for the start rules.
+    rules::StartFacts startFactsFor(const std::string& target);
+    // Lights the eye button while something in front answers; the answer is asked again when the
+    // object in front changes and a few times a second besides (flags change what answers).
+    void showWhatAnswers();
     // The end of a chain ("0", "-1", "-2") on the current map.
     void endChain(const std::string& code);
     // The map whose building waited for the end of its opening talk, built now.
@@ -254,6 +274,9 @@ private:
     // Whether the talk that just closed was an exit's question answered with leaving: then the
     // exit is taken.
     bool takeAnsweredExit();
+    // What the story does, said once (rules/StoryMachine), played on the scene's own nodes.
+    std::unique_ptr<TalkStage> talkStage_;
+    std::unique_ptr<rules::StoryMachine> machine_;
 
     // A map loaded and checked by a switch before the current one is dropped, for the build.
     qe::TileMap* pendingMap_ = nullptr; // retained
@@ -262,7 +285,22 @@ private:
     std::string shownMap_;
     // The pictures of the maps' ground, kept for the game (see initTMXMap).
     qe::Vector<qe::Texture2D*> groundPictures_;
+    // ---- input ------------------------------------------------------------------------------------
+    // The owner's refusal: the box gives a short shake, so that the player sees the press heard.
+    void refusePress();
+    // Puts the scene's keys under the owners: its own group below every widget's, and the
+    // widgets' groups gated by the owner.
+    void installOwnerKeys();
+    // The code pad asked for by the line on the box, opened by the next press once the line has
+    // been read (0: none).
+    void openPendingPad();
+    void openPad(int lock);
+
     bool uiBuilt_ = false;
-    bool backKeyWasDown_ = false;
-    bool keysWereTaken_ = false;
+    int pendingPadLock_ = 0;
+    bool settingUpLine_ = false; // a manual line's command runs before the line shows
+    int refusedPresses_ = 0;
+    qe::FocusGroup* ownKeys_ = nullptr; // a child
+    std::string litFor_ = "-1";
+    int litRecheck_ = 0;
 };

@@ -110,6 +110,7 @@ void GameScene::dropCurrentMap() {
     tileMap = nullptr;
     metaLayer = nullptr;
     shownMap_.clear();
+    pendingPadLock_ = 0; // the line that asked for a pad went with its map
 }
 
 void GameScene::refuseMap(const std::string& file, const std::string& why) {

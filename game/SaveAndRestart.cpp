@@ -137,6 +137,9 @@ void GameScene::enterSavedGame(const std::string& map, qe::Vec2 feet, int facing
     player->direction = facing;
     player->playAction(static_cast<PlayerActionType>(facing), false, "");
     loadResourceAndMap(map, feet, kArrival);
+    // The arrival point's own way is not the saved one.
+    player->direction = facing;
+    player->playAction(static_cast<PlayerActionType>(facing), false, "");
     playOrStopBGM(music);
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 const char* const kButtonPicture = "actionbtn_normal.png";
 const char* const kButtonHeldPicture = "actionbtn_pressed.png";
+const char* const kButtonLitPicture = "actionbtn_lit.png";
 const char* const kStickRing = "yaogan_bg.png";
 const char* const kStickKnob = "yaogan_fg.png";
 constexpr float kRockerRadius = 60.0f;
@@ -60,6 +61,12 @@ void InputLayer::initUI() {
     actionButton->setIsHoldable(false);
     buttonSkin->setButton(actionButton);
     addChild(buttonSkin);
+
+    // Over the button (and over the fixed stick's cover, added below at the same z).
+    litButton = qe::Sprite::create(kButtonLitPicture);
+    litButton->setPosition(buttonAt);
+    litButton->setVisible(false);
+    addChild(litButton, 1);
 
     controller_state_t = qe::UserDefault::getInstance()->getIntegerForKey(settings::kControllerState);
     // Keys pressed before the controls existed (on the title screen) are not a press here.
@@ -115,7 +122,9 @@ void InputLayer::update(float dt) {
     }
     // Touch comes first; the keys and the gamepad steer while the stick is at rest, and not
     // while a box or pad on the screen has the keys' focus.
-    if (direction == qe::Vec2::ZERO && !qe::FocusGroup::getActive()) direction = keys->direction();
+    const qe::FocusGroup* keysGoTo = qe::FocusGroup::getActive();
+    if (direction == qe::Vec2::ZERO && (!keysGoTo || keysGoTo->letsKeysSteer()))
+        direction = keys->direction();
     if (delegate) delegate->updatingPosition(direction);
 }
 
@@ -124,4 +133,13 @@ void InputLayer::disableButtons() {
     actionButton = nullptr;
     joystick = nullptr;
     rocker = nullptr;
+    litButton = nullptr;
+}
+
+void InputLayer::setLit(bool lit) {
+    if (litButton) litButton->setVisible(lit);
+}
+
+bool InputLayer::isLit() const {
+    return litButton && litButton->isVisible();
 }

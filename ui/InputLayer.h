@@ -15,6 +15,9 @@
 #include "engine/scene/Layer.h"
 
 class HRocker;
+namespace qe {
+class Sprite;
+}
 namespace kit {
 class VirtualButton;
 class VirtualJoystick;
@@ -45,6 +48,9 @@ public:
     void update(float dt) override;
     // Removes every control.
     void disableButtons();
+    // The eye button's lit picture: something in front of the player would answer a press.
+    void setLit(bool lit);
+    bool isLit() const;
 
     void onEnterTransitionDidFinish() override;
     void onExit() override;
@@ -53,6 +59,7 @@ public:
     kit::VirtualButton* actionButton = nullptr;
     kit::VirtualJoystick* joystick = nullptr; // mode 0 only
     HRocker* rocker = nullptr;                // other modes only
+    qe::Sprite* litButton = nullptr;          // over the button, shown while lit
     InputLayerDelegate* delegate = nullptr;
 
 protected:

@@ -180,8 +180,18 @@ def eye(cv, cx, cy, iris, glow=False):
         cv.px(x, cy - 6, INK)  # lashes
 
 
-def action_button(pressed):
+def action_button(pressed, lit=False):
+    """The eye button; lit, its rim catches candle light and the eye opens amber: something in
+    front of the player answers."""
     cv = Canvas(32, 32)
+    if lit:
+        cv.ellipse(0, 0, 31, 31, rgba(C["ink"], 235))
+        cv.ellipse(1, 1, 30, 30, rgba(C["flame"], 235))
+        cv.ellipse(2, 2, 29, 29, rgba(C["candle"], 230))
+        cv.ellipse(4, 4, 27, 27, rgba(C["dwood"], 230))
+        cv.ellipse(6, 5, 23, 15, rgba(C["oak"], 210), only=lambda x, y: cv.get(x, y) is not None)
+        eye(cv, 16, 16, C["candle"], True)
+        return cv
     cv.ellipse(0, 0, 31, 31, rgba(C["ink"], 220))
     cv.ellipse(1, 1, 30, 30, rgba(C["dusk"] if not pressed else C["bruise"], 220))
     cv.ellipse(3, 3, 28, 28, rgba(C["slate"] if not pressed else C["ink"], 220))
@@ -408,6 +418,7 @@ def main():
     save(head_button(), "images", "Head.png")
     save(action_button(False).image(2), "images", "actionbtn_normal.png")
     save(action_button(True).image(2), "images", "actionbtn_pressed.png")
+    save(action_button(False, lit=True).image(2), "images", "actionbtn_lit.png")
     save(stick_bg().image(2), "images", "yaogan_bg.png")
     save(stick_fg().image(2), "images", "yaogan_fg.png")
     save(slider_track().image(2), "images", "sliderTrack.png")

@@ -139,3 +139,7 @@ thingid: note
 @npc map01_tsw
 resource_row: 3
 resource_column: 3
+
+# Pieces that draw the eye answer with a line of their own.
+@dialog map01_pot
+content: 门廊边一只红漆花盆，漆都起皮了。\n里面的花早就枯死，土硬得像石头。

@@ -94,3 +94,13 @@ animcount: 1
 @npc clock1
 resource_row: 1
 resource_column: 4
+
+# Pieces that draw the eye answer with a line of their own.
+@dialog map02_radio
+content: 一台旧收音机。我拧开开关，\n只有沙沙的杂音，像屋外的雨。
+
+@dialog map02_yugang
+content: 鱼缸里的水绿得发黑。\n看不见鱼，只有水草在慢慢地晃。
+
+@dialog map02_piano
+content: 爸爸的钢琴，琴盖开着。\n琴键上落满了灰，只有中间的几个键是干净的。

@@ -86,3 +86,7 @@ isshow: 1
 resource_row: 1
 resource_column: 1
 isremove_on_get: 1
+
+# Pieces that draw the eye answer with a line of their own.
+@dialog map05_huajia
+content: 画架蒙着一块布。\n布底下的画没有画完，颜料早就干裂了。

@@ -104,3 +104,10 @@ content: 她的被子上绣着一只白色的小虫子。\n我一直以为是蝴
 
 @dialog map06_window
 content: 窗外就是北山的林子。\n黑压压的一大片，像一堵墙。
+
+# Pieces that draw the eye answer with a line of their own.
+@dialog map06_wanjuwu
+content: 一座玩具屋，和这栋房子一模一样。\n小小的窗户里，有一扇亮着。
+
+@dialog map06_zhangpeng
+content: 用被单搭起来的小帐篷。\n里面画满了眼睛，全都朝着门口看。

@@ -173,3 +173,7 @@ resource_column: 3
 playanim_flag: 1
 animcount: -1
 isonce_action: 1
+
+# Pieces that draw the eye answer with a line of their own.
+@dialog map07_notes
+content: 墙上钉满了纸片和照片，\n红线把它们一张一张连了起来。

@@ -133,6 +133,7 @@ Node* FocusGroup::getFocused() const {
 
 bool FocusGroup::isActive() const {
     if (!enabled_ || !isRunning() || !isVisibleInTree()) return false;
+    if (gate_ && !gate_()) return false;
     return modal_ || firstReachable() >= 0;
 }
 
@@ -197,6 +198,11 @@ bool FocusGroup::handle(NavKey key) {
     if (!isActive()) return false;
     // What a press starts may close the screen that holds this group.
     retain();
+    if (keyAction_) {
+        keyAction_(key);
+        release();
+        return true;
+    }
     const int at = getFocusedIndex();
     switch (key) {
     case NavKey::Back:
@@ -239,15 +245,22 @@ FocusGroup* FocusGroup::getActive() {
 void FocusGroup::dispatchPending() {
     InputState* input = InputState::getInstance();
     if (!input->hasNavPress()) return;
-    if (Director::getInstance()->isInTransition()) {
+    // Presses that come during a fade belong to no screen: the action button's count goes too,
+    // or the next screen would take them as its own.
+    auto dropAll = [input] {
         input->clearNavPresses();
+        while (input->consumeActionPress()) {
+        }
+    };
+    if (Director::getInstance()->isInTransition()) {
+        dropAll();
         return;
     }
     NavKey key;
     while (input->takeNavPress(key)) {
         // A press may change the screen: the next one goes to whoever is on top then.
         if (Director::getInstance()->isInTransition()) {
-            input->clearNavPresses();
+            dropAll();
             return;
         }
         FocusGroup* group = getActive();

@@ -59,6 +59,14 @@ public:
     bool isModal() const { return modal_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
+    // Asked each time a press is handed out: the group is active only while it says so (the
+    // screen's own account of who has the input now).
+    void setGate(const std::function<bool()>& gate) { gate_ = gate; }
+    // A group that is itself the receiver: every press it takes goes here, entries or not.
+    void setKeyAction(const std::function<void(NavKey)>& action) { keyAction_ = action; }
+    // While this group is the active one the game's controls still walk with the keys.
+    void setLetsKeysSteer(bool steer) { letsKeysSteer_ = steer; }
+    bool letsKeysSteer() const { return letsKeysSteer_; }
 
     // Focuses the entry of this node, if it is one (also before it can be reached); none goes
     // back to the first reachable entry.
@@ -107,6 +115,9 @@ protected:
     std::function<void()> back_;
     bool modal_ = false;
     bool enabled_ = true;
+    bool letsKeysSteer_ = false;
+    std::function<bool()> gate_;
+    std::function<void(NavKey)> keyAction_;
 };
 
 } // namespace qe

@@ -443,19 +443,10 @@ int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, 
     if (!options.waitLog.empty()) {
         std::string lines;
         for (const auto& met : player.metWaits())
-            lines += std::to_string(met.first) + " " + std::to_string(met.second) + "\n";
+            lines += met.first + " " + std::to_string(met.second) + "\n";
         after.ok = writeJson(options.waitLog, lines, "script") && after.ok;
     }
     return player.timedOut() ? 1 : 0;
-}
-
-bool readWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
 }
 
 } // namespace
@@ -504,12 +495,7 @@ int run(int argc, char** argv, const std::function<void(const Options&)>& before
 
     std::vector<ScriptEvent> script;
     if (!options.script.empty()) {
-        std::string text;
-        if (!readWholeFile(options.script, text)) {
-            QE_LOG("script", "cannot read %s", options.script.c_str());
-            return 2;
-        }
-        if (!parseScript(text, script, error)) {
+        if (!loadScript(options.script, script, error)) {
             QE_LOG("script", "%s: %s", options.script.c_str(), error.c_str());
             return 2;
         }

@@ -1,6 +1,8 @@
 #include "platform/desktop/Script.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -9,24 +11,85 @@
 namespace qe {
 namespace desktop {
 
-bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
-    std::vector<ScriptEvent> out;
+namespace {
+
+namespace fs = std::filesystem;
+
+// One line of the script as its include lines spliced it together.
+struct SourceLine {
+    std::string file; // as the messages name it; empty for the script itself
+    int number = 0;
+    std::string text;
+};
+
+bool readText(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+std::string where(const std::string& file, int number) {
+    return (file.empty() ? "" : file + " ") + "line " + std::to_string(number);
+}
+
+// `chain` holds the files being read, outermost first, to refuse a file that includes itself.
+bool splice(const std::string& text, const std::string& file, const fs::path& folder, const fs::path& top,
+            std::vector<fs::path>& chain, std::vector<SourceLine>& out, std::string& error) {
     std::istringstream in(text);
     std::string line;
     int number = 0;
-    long previous = 0;
-    int segment = 0; // waits passed so far
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        size_t first = line.find_first_not_of(" \t");
+        const size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
+        if (line.compare(first, 8, "include ") != 0 && line.compare(first, 8, "include\t") != 0 &&
+            line.substr(first) != "include") {
+            out.push_back({file, number, line});
+            continue;
+        }
+        std::string name = line.substr(first + 7);
+        name.erase(0, std::min(name.size(), name.find_first_not_of(" \t")));
+        name.erase(name.find_last_not_of(" \t") + 1);
+        auto fail = [&](const std::string& why) {
+            error = where(file, number) + ": " + why + ": \"" + line + "\"";
+            return false;
+        };
+        if (name.empty()) return fail("include wants a file");
+        const fs::path path =
+            (fs::path(name).is_absolute() ? fs::path(name) : folder / name).lexically_normal();
+        std::error_code ec;
+        const fs::path real = fs::weakly_canonical(path, ec);
+        if (std::find(chain.begin(), chain.end(), ec ? path : real) != chain.end())
+            return fail("include cycle: " + name + " is already being read");
+        std::string inner;
+        if (!readText(path, inner)) return fail("cannot read " + path.string());
+        const fs::path shown = top.empty() ? path : path.lexically_relative(top);
+        chain.push_back(ec ? path : real);
+        if (!splice(inner, shown.empty() ? path.string() : shown.string(), path.parent_path(), top, chain,
+                    out, error))
+            return false;
+        chain.pop_back();
+    }
+    return true;
+}
+
+bool parseLines(const std::vector<SourceLine>& lines, std::vector<ScriptEvent>& events, std::string& error) {
+    std::vector<ScriptEvent> out;
+    long previous = 0;
+    int segment = 0; // waits passed so far
+    for (const SourceLine& source : lines) {
+        const std::string& line = source.text;
         std::istringstream words(line);
         ScriptEvent e;
-        e.line = number;
+        e.line = source.number;
+        e.file = source.file;
         std::string verb, phase, rest;
         auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(number) + ": " + why + ": \"" + line + "\"";
+            error = where(source.file, source.number) + ": " + why + ": \"" + line + "\"";
             return false;
         };
         std::string when;
@@ -121,6 +184,35 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
     return true;
 }
 
+} // namespace
+
+bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error,
+                 const std::string& file) {
+    const fs::path folder = file.empty() ? fs::path(".") : fs::path(file).parent_path();
+    std::vector<fs::path> chain;
+    if (!file.empty()) {
+        std::error_code ec;
+        const fs::path real = fs::weakly_canonical(file, ec);
+        chain.push_back(ec ? fs::path(file) : real);
+    }
+    std::vector<SourceLine> lines;
+    return splice(text, "", folder.empty() ? fs::path(".") : folder, folder, chain, lines, error) &&
+           parseLines(lines, events, error);
+}
+
+bool loadScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error) {
+    std::string text;
+    if (!readText(path, text)) {
+        error = "cannot read it";
+        return false;
+    }
+    return parseScript(text, events, error, path);
+}
+
+std::string ScriptEvent::where() const {
+    return (file.empty() ? "" : file + ":") + std::to_string(line);
+}
+
 namespace {
 
 // Raw pointers: this runs over the whole dump every frame a wait is on.
@@ -187,13 +279,13 @@ void ScriptPlayer::afterFrame(long frame) {
     if (!waiting_ || timedOut_) return;
     if (hooks_.dump && dumpContains(hooks_.dump(), waiting_->text)) {
         bases_.push_back(frame);
-        met_.emplace_back(waiting_->line, frame);
+        met_.emplace_back(waiting_->where(), frame);
         waiting_ = nullptr;
         return;
     }
     if (frame - waitFrom_ + 1 >= waiting_->limit) {
-        QE_LOG("script", "script line %d: waited %ld frames for %s", waiting_->line, waiting_->limit,
-               waiting_->text.c_str());
+        QE_LOG("script", "script line %s: waited %ld frames for %s", waiting_->where().c_str(),
+               waiting_->limit, waiting_->text.c_str());
         timedOut_ = true;
     }
 }

@@ -9,6 +9,7 @@
 //   <frame> dump <path or ->
 //   <frame> quit
 //   <frame> wait <limit> <text>                      until the scene dump holds <text>
+//   include <file>                                    the lines of another script, here
 //
 // <frame> is a frame number, or +N for N frames after the line before (a long playthrough
 // reads as steps). Inputs of frame N are delivered just before frame N runs; screenshots and
@@ -22,6 +23,10 @@
 // with the next frame). If <limit> frames go by without it, the run logs "script line L: waited N
 // frames for <text>", writes its end outputs and exits with 1. Lines after a wait are not due
 // while it waits; lines before it still come at their frames.
+//
+// include: the named file's lines stand where the include line stands, as if written there (a
+// +N at its top counts from the line before the include). The path is relative to the file that
+// holds the line. A file that includes itself, directly or further down, is an error.
 #pragma once
 
 #include <functional>
@@ -55,11 +60,20 @@ struct ScriptEvent {
     float x = 0.0f, y = 0.0f;
     std::string text; // key name, path, or what a wait looks for
     int line = 0;
+    std::string
+        file; // the included file the line is in, relative to the script's; empty for the script's own
+
+    // "LINE" for the script's own lines, "FILE:LINE" for an included file's.
+    std::string where() const;
 };
 
-// Parses the whole text; on the first bad line returns false with `error` naming the line.
-// Events come out sorted by segment and frame, in file order within a frame.
-[[nodiscard]] bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);
+// Parses the whole text; on the first bad line returns false with `error` naming the line (and
+// the file, for an included one). Includes are read relative to `file`'s folder (the current
+// one without it). Events come out sorted by segment and frame, in file order within a frame.
+[[nodiscard]] bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error,
+                               const std::string& file = "");
+// Reads and parses the script at `path`.
+[[nodiscard]] bool loadScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error);
 
 // Whether a wait's text is in the dump, whitespace left out of both.
 bool dumpContains(const std::string& dump, const std::string& text);
@@ -83,8 +97,8 @@ public:
     bool quit() const { return quit_; }
     bool timedOut() const { return timedOut_; }
     bool outputsOk() const { return outputsOk_; }
-    // The waits met so far: script line, frame.
-    const std::vector<std::pair<int, long>>& metWaits() const { return met_; }
+    // The waits met so far: where in the script (`ScriptEvent::where`), frame.
+    const std::vector<std::pair<std::string, long>>& metWaits() const { return met_; }
 
 private:
     bool due(const ScriptEvent& e, long frame) const;
@@ -96,7 +110,7 @@ private:
     size_t done_ = 0;            // the first event whose after-frame part is not done
     const ScriptEvent* waiting_ = nullptr;
     long waitFrom_ = 0;
-    std::vector<std::pair<int, long>> met_;
+    std::vector<std::pair<std::string, long>> met_;
     bool quit_ = false, timedOut_ = false, outputsOk_ = true;
 };
 

@@ -102,11 +102,11 @@ public:
         if (at == std::string::npos) return play(script);
         const std::string before = folder_.path() + "/before-" + script,
                           after = folder_.path() + "/after-" + script;
-        std::ofstream(before) << text.substr(0, at + 1) << "+1 quit\n";
+        std::ofstream(before) << fromRoutes(text.substr(0, at + 1)) << "+1 quit\n";
         // The title's menu shows from frame 124; the start entry has the keys.
         std::ofstream(after) << "130 press return\n131 wait 1800 " << resumed
                              << "\n+1 wait 600 \"uiLayer\": true\n"
-                             << text.substr(at + marker.size() + 2);
+                             << fromRoutes(text.substr(at + marker.size() + 2));
         play(before);
         return play(after);
     }
@@ -185,6 +185,20 @@ public:
     const std::string& writable() const { return writable_; }
 
 private:
+    // A route's lines written elsewhere: its includes still name the legs beside the route.
+    static std::string fromRoutes(const std::string& lines) {
+        std::string out;
+        size_t from = 0;
+        while (from < lines.size()) {
+            size_t end = lines.find('\n', from);
+            end = end == std::string::npos ? lines.size() : end + 1;
+            const std::string line = lines.substr(from, end - from);
+            out += line.rfind("include ", 0) == 0 ? "include " + routeFile(line.substr(8)) : line;
+            from = end;
+        }
+        return out;
+    }
+
     // The program run as nobody, when the tests run as root.
     static e2e_test::Ran runAsReader(const std::string& args) {
         ChildReport child = runAsUser([&args] {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "data/TempFolder.h"
 
 #include "platform/desktop/Options.h"
 #include "platform/desktop/Script.h"
@@ -170,6 +174,71 @@ TEST(Script, DumpMatchesLeaveSpacingOut) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(qe::desktop::dumpContains(dump, c.text), c.found) << c.text;
+}
+
+// Legs spliced in where their include lines stand: the frames go on as if the lines were
+// written there, paths are the including file's, and the messages name the file and line.
+TEST(Script, IncludedLegsStandWhereTheirLinesStand) {
+    TempFolder dir("qm_script_");
+    std::filesystem::create_directories(dir.file("legs/deep"));
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"route.txt", "10 press space\ninclude legs/a.txt\n+3 quit\n"},
+        {"legs/a.txt", "# a leg\n+2 key down up\n  include deep/b.txt  \n+1 key up up\n"},
+        {"legs/deep/b.txt", "+1 wait 50 here\n+4 press return\n"},
+    };
+    for (const auto& [name, text] : files)
+        std::ofstream(dir.file(name)) << text;
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(qe::desktop::loadScript(dir.file("route.txt"), events, error)) << error;
+    struct Want {
+        int segment;
+        long frame;
+        Kind kind;
+        const char* where;
+    };
+    const std::vector<Want> want = {
+        {0, 10, Kind::KeyDown, "1"},
+        {0, 11, Kind::KeyUp, "1"},
+        {0, 12, Kind::KeyDown, "legs/a.txt:2"},
+        {0, 13, Kind::Wait, "legs/deep/b.txt:1"},
+        {1, 4, Kind::KeyDown, "legs/deep/b.txt:2"},
+        {1, 5, Kind::KeyUp, "legs/deep/b.txt:2"},
+        {1, 5, Kind::KeyUp, "legs/a.txt:4"},
+        {1, 8, Kind::Quit, "3"},
+    };
+    ASSERT_EQ(events.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(events[i].segment, want[i].segment) << i;
+        EXPECT_EQ(events[i].frame, want[i].frame) << i;
+        EXPECT_EQ(events[i].kind, want[i].kind) << i;
+        EXPECT_EQ(events[i].where(), want[i].where) << i;
+    }
+
+    struct Bad {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files; // the first is the script
+        const char* says;
+    } bad[] = {
+        {"a missing leg", {{"r.txt", "1 quit\ninclude nowhere.txt\n"}}, "line 2: cannot read"},
+        {"no file named", {{"r.txt", "include\n"}}, "line 1: include wants a file"},
+        {"a bad line in a leg",
+         {{"r.txt", "include l.txt\n"}, {"l.txt", "1 quit\n2 jump\n"}},
+         "l.txt line 2: unknown command"},
+        {"a file that includes itself", {{"r.txt", "1 quit\ninclude r.txt\n"}}, "line 2: include cycle"},
+        {"a cycle further down",
+         {{"r.txt", "include l.txt\n"}, {"l.txt", "1 quit\ninclude m.txt\n"}, {"m.txt", "include l.txt\n"}},
+         "m.txt line 1: include cycle"},
+    };
+    for (const Bad& c : bad) {
+        TempFolder folder("qm_script_");
+        for (const auto& [name, text] : c.files)
+            std::ofstream(folder.file(name)) << text;
+        std::vector<ScriptEvent> none;
+        std::string message;
+        EXPECT_FALSE(qe::desktop::loadScript(folder.file(c.files.front().first), none, message)) << c.name;
+        EXPECT_NE(message.find(c.says), std::string::npos) << c.name << ": " << message;
+    }
 }
 
 // The player against a made-up scene: what each frame delivers and when the waits end.

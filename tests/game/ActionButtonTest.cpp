@@ -35,6 +35,8 @@ TEST_F(StoryTest, APressWithNothingInFrontReadsNoLine) {
     game->player->setPosition(qe::Vec2(200.0f, 100.0f));
     game->player->direction = 1;
     ASSERT_EQ(game->getBestValue(), "-1");
+    frames(1);
+    EXPECT_FALSE(game->inputLayer->isLit());
     press();
     frames(5);
     EXPECT_FALSE(game->dialogSprite->isVisible());
@@ -72,6 +74,10 @@ TEST_F(StoryTest, WhatAPressInFrontOfAnObjectOpens) {
             setFlag(f);
         play(c.map, c.point);
         face(c.object);
+        // The eye button and the dump tell beforehand whether the press will open anything.
+        frames(1);
+        EXPECT_EQ(game->examinableInFront(), *c.opens ? c.object : "");
+        EXPECT_EQ(game->inputLayer->isLit(), *c.opens != 0);
         std::vector<std::string> shown = talk();
         EXPECT_EQ(shown.empty() ? std::string() : shown.front(), c.opens);
         EXPECT_EQ(game->targetObjectName, c.object);

@@ -100,8 +100,13 @@ TEST_F(InputLayerTest, ModeZeroHoldsTheKitStickAndAnyOtherModeTheRocker) {
             EXPECT_FALSE(layer->rocker->isVisible());
             EXPECT_NE(layer->rocker->getChildByTag(HRocker::kBackgroundTag), nullptr);
         }
+        // The lit eye lies over the button (and its cover), dark until something answers.
+        ASSERT_NE(layer->litButton, nullptr);
+        EXPECT_EQ(layer->getChildren().back(), layer->litButton);
+        EXPECT_EQ(layer->litButton->getPosition(), holder->getPosition());
+        EXPECT_FALSE(layer->isLit());
         layer->initUI(); // a second build changes nothing
-        EXPECT_EQ(layer->getChildrenCount(), mode == 0 ? 3u : 2u);
+        EXPECT_EQ(layer->getChildrenCount(), mode == 0 ? 4u : 3u);
         layer->disableButtons();
         EXPECT_EQ(layer->getChildrenCount(), 0u);
         EXPECT_EQ(layer->actionButton, nullptr);
