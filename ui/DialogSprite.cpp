@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "data/Dao.h"
 #include "engine/audio/AudioEngine.h"
@@ -236,6 +237,7 @@ void DialogSprite::showOrHideOptions() {
     }
     int widest = 0;
     const std::string word = rules::missingPartWord(BoxStory());
+    std::vector<qe::Node*> images;
     for (const DBUtil::Row& row : rows) {
         qe::Node* button = optionMenu->getChildByTag(std::atoi(column(row, "optionid").c_str()));
         if (!button || button->getChildren().empty()) continue;
@@ -246,11 +248,13 @@ void DialogSprite::showOrHideOptions() {
         label->setString(" " + rules::withPartWord(column(row, "text"), word) + " ");
         int width = static_cast<int>(label->getContentSize().width);
         if (width > widest) widest = width;
-        // Only the rows so far count: a wider option further down leaves the ones above as they are.
-        image->setContentSize(qe::Size(static_cast<float>(widest), image->getContentSize().height));
+        images.push_back(image);
         button->setName(column(row, "mid"));
         button->setVisible(true);
     }
+    // All the answers of one question as wide as its widest, so that they stand as one column.
+    for (qe::Node* image : images)
+        image->setContentSize(qe::Size(static_cast<float>(widest), image->getContentSize().height));
     optionMenu->setPositionX(boxSprite->getPositionX() - static_cast<float>(widest));
     optionMenu->setVisible(true);
     // A new question starts on its first option.

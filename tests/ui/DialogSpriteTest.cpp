@@ -314,7 +314,9 @@ TEST_F(DialogSpriteTest, ManualLinesPlayNoSoundAndDoNotStopARunningRhythm) {
     EXPECT_EQ(effects[0].file, "door.mp3");
 }
 
-TEST_F(DialogSpriteTest, OptionsFollowTheWidthRuleInEitherOrder) {
+// The answers of one question stand as one column: every button as wide as the widest label,
+// whichever comes first.
+TEST_F(DialogSpriteTest, OptionsOfOneQuestionShareTheWidestWidthInEitherOrder) {
     struct Case {
         const char* question;
         bool widerFirst;
@@ -331,8 +333,8 @@ TEST_F(DialogSpriteTest, OptionsFollowTheWidthRuleInEitherOrder) {
         EXPECT_EQ(c.widerFirst, first > second) << c.question;
         float w1 = optionImage(1)->getContentSize().width;
         float w2 = optionImage(2)->getContentSize().width;
-        EXPECT_FLOAT_EQ(w1, static_cast<float>(first)) << c.question;
-        EXPECT_FLOAT_EQ(w2, static_cast<float>(c.widerFirst ? first : second)) << c.question;
+        EXPECT_FLOAT_EQ(w1, static_cast<float>(std::max(first, second))) << c.question;
+        EXPECT_FLOAT_EQ(w2, w1) << c.question;
         EXPECT_FLOAT_EQ(optionMenu()->getPositionX(), box->boxSprite->getPositionX() - std::max(w1, w2));
         EXPECT_EQ(option(1)->getName(), c.question);
         EXPECT_EQ(optionLabel(1)->getString().front(), ' ');
