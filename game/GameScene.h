@@ -295,6 +295,16 @@ private:
     // The ice of the frozen pond gives way under the player.
     void fallThroughIce();
 
+    // The exit whose question is on the box (the gate): taken when its talk closes with the
+    // answer's flag set, forgotten otherwise.
+    struct AskingExitStep {
+        std::string map, door, goFlag;
+        int doorType = 0;
+    };
+    AskingExitStep askingExit_;
+    // Whether the talk that just closed was an exit's question answered with leaving: then the
+    // exit is taken.
+    bool takeAnsweredExit();
     // What the story does, said once (rules/StoryMachine), played on the scene's own nodes.
     std::unique_ptr<TalkStage> talkStage_;
     std::unique_ptr<rules::StoryMachine> machine_;
