@@ -46,8 +46,9 @@ constexpr const char* kMonologue =
 )";
 // The in-game menu by Escape, on its items page.
 constexpr const char* kMenu = "+1 press escape\n+1 wait 60 \"menu\":true\n+10 quit\n";
-// The front yard's mailbox (a page), then out through the gate: ending 1 with one page.
-constexpr const char* kPageThenGate = R"(+1 key down up
+// The front yard's mailbox (a page), then back to where a new game stands; the ending 1 route goes
+// on from there.
+constexpr const char* kPageAndBack = R"(+1 key down up
 +86 key up up
 +0 wait 1 "player":{"position":[464,432]
 +1 key down left
@@ -72,12 +73,19 @@ constexpr const char* kPageThenGate = R"(+1 key down up
 +0 wait 40 "player":{"position":[464,432]
 +0 key up right
 +1 key down down
-+0 wait 400 "isSwitchingMap":true
-+0 key up down
-+1 wait 6000 "gameOver":3
-+1 wait 600 "frame":"tips1.png"
-+1 quit
++86 key up down
++0 wait 1 "player":{"position":[464,260]
 )";
+
+// The ending 1 route after its new game: the walk out through the gate and the ending.
+std::string ending1AfterTheNewGame() {
+    const std::string route = e2e_test::slurp(route_test::routeFile("ending1.script"));
+    const std::string leg = "include legs/new-game.script\n";
+    const size_t at = route.find(leg);
+    EXPECT_NE(at, std::string::npos) << "ending1.script no longer begins with the new game's leg";
+    return at == std::string::npos ? std::string() : route.substr(at + leg.size());
+}
+
 // Where a new game stands: map01's point "a".
 constexpr int kPointA[2] = {464, 260};
 
@@ -118,9 +126,10 @@ std::string slotContents(const Route& route, int slot) {
 
 TEST(NewGame, AfterEndingOneWithoutASaveStartPlaysTheMonologueAgainWithNoItems) {
     Route route(20000);
-    const route_test::Part& ending = route.playText(std::string(kStart) + kMonologue + kPageThenGate);
+    const route_test::Part& ending =
+        route.playText(std::string(kStart) + kMonologue + kPageAndBack + ending1AfterTheNewGame());
     route.expectGoal(ending, route_test::Goal::gameOver(3));
-    EXPECT_EQ(flags(route), "map01.tmx_zibai map01_note1_get ");
+    EXPECT_NE(flags(route).find("map01_note1_get"), std::string::npos) << flags(route);
     EXPECT_EQ(route.items("note"), 1);
     EXPECT_EQ(route.setting("LAST_SAVE_ID"), "0");
 
