@@ -205,14 +205,12 @@ void GameScene::initUI() {
     }
     const int slot = qe::UserDefault::getInstance()->getIntegerForKey(settings::kLastSaveId);
     if (slot >= 1) {
-        // With no map on screen yet, only a slot without a saved game is not loaded.
-        const int failedReads = DBUtil::getInstance()->failedReads();
         if (loadGameFromSavePoint(slot)) return;
-        if (DBUtil::getInstance()->failedReads() != failedReads) {
-            // A slot that cannot be read is no empty slot: a new game over it would go on as if
-            // the story had never been played.
-            QE_LOG(kTag, "slot %d cannot be read: no game starts", slot);
-            cannotPlay();
+        if (!loadFailure_.empty()) {
+            // A slot that cannot be loaded is no empty slot: a new game over it would go on as if
+            // the story had never been played, and its place with the last story would be another.
+            QE_LOG(kTag, "slot %d cannot be loaded (%s): no game starts", slot, loadFailure_.c_str());
+            cannotLoad();
             return;
         }
         QE_LOG(kTag, "%s names slot %d, which holds no saved game: a new game starts", settings::kLastSaveId,
