@@ -8,6 +8,17 @@
 #include "rules/CodeLocks.h"
 
 void GameScene::showInputSprite(int lock) {
+    // The line that names the lock is read first: while it is on the box the presses are its
+    // own, and the press after it opens the pad (so a press meant for the line types no digit).
+    if (settingUpLine_ || dialogSprite->isVisible() || dialogSprite->isTyping) {
+        pendingPadLock_ = lock;
+        return;
+    }
+    openPad(lock);
+}
+
+void GameScene::openPad(int lock) {
+    pendingPadLock_ = 0;
     codePuzzleId = lock;
     // Neither the action button nor the menu while the pad is open.
     inputLayer->setVisible(false);

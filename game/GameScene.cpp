@@ -8,17 +8,18 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/input/InputState.h"
 #include "engine/input/Touch.h"
-#include "engine/menu/FocusGroup.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/GameGlobals.h"
+#include "game/Story.h"
+#include "game/TalkStage.h"
 #include "rules/MapRules.h"
 #include "rules/StoryKeys.h"
+#include "rules/StoryMachine.h"
 #include "ui/MenuLayer.h"
 #include "ui/kit/Create.h"
 #include "util/SettingKeys.h"
@@ -37,8 +38,6 @@ int32_t state_bear_4 = 1;
 namespace {
 
 constexpr const char* kTag = "game";
-constexpr const char* kFirstMap = "map01.tmx";
-constexpr const char* kFirstPoint = "a";
 constexpr float kMenuCloseX = 345.0f; // a tap right of this closes the open menu
 constexpr float kMenuGap = 20.0f;
 constexpr int kHeadMenuZ = 1;
@@ -78,7 +77,9 @@ bool GameScene::hasStartRequest() {
     return startRequested;
 }
 
-GameScene::GameScene() {
+GameScene::GameScene()
+    : talkStage_(std::make_unique<TalkStage>(*this)),
+      machine_(std::make_unique<rules::StoryMachine>(theStory(), theStory(), *talkStage_)) {
     isGameOver = false;
     ItemSprite::setPlayerFinder(playerOf);
     MOGOAd::showBanner();
@@ -114,17 +115,24 @@ void GameScene::onEnterTransitionDidFinish() {
 
 bool GameScene::onTouchBegan(qe::Touch* touch) {
     qe::Vec2 p = touch->getLocation();
-    qe::Node* menu = getChildByTag(inGameMenuTag);
-    if (p.x > kMenuCloseX && menu && menu->isVisible()) {
-        menuSetCallback(headButton, MENU_TAG_EXIT, true);
-        return true;
-    }
-    // A tap anywhere moves the dialog on, just as the action button does.
-    if (dialogSprite && dialogSprite->isVisible()) actionHit(nullptr);
-    if (inputSprite && inputSprite->isVisible() && !inputSprite->getRect().containsPoint(p)) {
-        inputSprite->setVisible(false);
-        inputLayer->setVisible(true);
-        headButton->setVisible(true);
+    // One owner takes the tap, or nobody: a tap that closes the pad does not move the talk on.
+    switch (inputOwner()) {
+    case InputOwner::Menu:
+        if (p.x > kMenuCloseX) menuSetCallback(headButton, MENU_TAG_EXIT, true);
+        break;
+    case InputOwner::Dialog:
+        // A tap anywhere moves the dialog on, just as the action button does.
+        actionHit(nullptr);
+        break;
+    case InputOwner::CodePad:
+        if (!inputSprite->getRect().containsPoint(p)) {
+            inputSprite->setVisible(false);
+            inputLayer->setVisible(true);
+            headButton->setVisible(true);
+        }
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -164,14 +172,14 @@ void GameScene::initUI() {
     uiLayer->setPosition(qe::Vec2::ZERO);
     addChild(uiLayer);
 
-    headButton = qe::MenuItemImage::create(
-        "Head.png", "Head.png", [this](qe::Ref* sender) { menuSetCallback(sender, MENU_TAG_ITEMS, false); });
+    headButton = qe::MenuItemImage::create("Head.png", "Head.png",
+                                           [this](qe::Ref* sender) { pressHeadButton(sender); });
     headMenu = qe::Menu::create({headButton});
     qe::Size button = headButton->getBoundingBox().size;
     headMenu->setPosition(button.width, window.height - button.height);
     uiLayer->addChild(headMenu, kHeadMenuZ);
     schedule([this](float) { tellStorageTrouble(); }, kStorageCheckSeconds, "storage_check");
-    schedule([this](float) { openMenuByKey(); }, 0.0f, "menu_key");
+    installOwnerKeys();
 
     if (startRequested) {
         startRequested = false;
@@ -193,22 +201,24 @@ void GameScene::initUI() {
         loadResourceAndMap(startMap, qe::Vec2(-1.0f, -1.0f), startPoint);
         return;
     }
+    if (takeNewGameRequest()) {
+        startNewGame();
+        return;
+    }
     const int slot = qe::UserDefault::getInstance()->getIntegerForKey(settings::kLastSaveId);
     if (slot >= 1) {
-        // With no map on screen yet, only a slot without a saved game is not loaded.
-        const int failedReads = DBUtil::getInstance()->failedReads();
         if (loadGameFromSavePoint(slot)) return;
-        if (DBUtil::getInstance()->failedReads() != failedReads) {
-            // A slot that cannot be read is no empty slot: a new game over it would go on as if
-            // the story had never been played.
-            QE_LOG(kTag, "slot %d cannot be read: no game starts", slot);
-            cannotPlay();
+        if (!loadFailure_.empty()) {
+            // A slot that cannot be loaded is no empty slot: a new game over it would go on as if
+            // the story had never been played, and its place with the last story would be another.
+            QE_LOG(kTag, "slot %d cannot be loaded (%s): no game starts", slot, loadFailure_.c_str());
+            cannotLoad();
             return;
         }
         QE_LOG(kTag, "%s names slot %d, which holds no saved game: a new game starts", settings::kLastSaveId,
                slot);
     }
-    loadResourceAndMap(kFirstMap, qe::Vec2(-1.0f, -1.0f), kFirstPoint);
+    startNewGame();
 }
 
 void GameScene::menuSetCallback(qe::Ref* sender, int tag, bool flag) {
@@ -234,21 +244,6 @@ void GameScene::menuSetCallback(qe::Ref* sender, int tag, bool flag) {
     bool open = !menu->isVisible();
     menu->setVisible(open);
     inputLayer->setVisible(!open);
-}
-
-void GameScene::openMenuByKey() {
-    qe::InputState* keys = qe::InputState::getInstance();
-    const bool down = keys->isKeyDown("escape") || keys->isKeyDown("gamepad_b");
-    const bool pressed = down && !backKeyWasDown_;
-    backKeyWasDown_ = down;
-    // A press goes to the keys of a widget that had them when the frame began (the menu's own,
-    // which close it, the code pad's, a question's), not to the game.
-    const bool taken = keysWereTaken_;
-    keysWereTaken_ = qe::FocusGroup::getActive() != nullptr;
-    if (!pressed || taken || keysWereTaken_) return;
-    if (!uiLayer->isVisible() || !headButton->isVisible() || !inputLayer->isVisible()) return;
-    menuSetCallback(headButton, MENU_TAG_ITEMS, false);
-    keysWereTaken_ = qe::FocusGroup::getActive() != nullptr;
 }
 
 Player* GameScene::createPlayerWithFormat(std::string format) {

@@ -9,6 +9,7 @@
 //   Movement.cpp     walking, the meta tiles, the camera, the object in front of the player
 //   ActionButton.cpp the action button: which line a press shows
 //   DialogOutcomes.cpp  what a manual line does when it shows: its state command, its condition
+//   TalkStage.cpp    the nodes the story machine (rules/StoryMachine) plays its effects on
 //   ScriptedTalk.cpp the cut-scenes in auto mode and how they end; an object's one-time animation
 //   Items.cpp        items gained and lost, objects taken off the map, the answers to questions
 //   ActorEvents.cpp  the characters' and objects' reports, each the start of the next step
@@ -20,6 +21,7 @@
 // GameGlobals.h.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "actors/ItemSprite.h"
@@ -28,14 +30,17 @@
 #include "engine/base/Value.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Layer.h"
+#include "game/InputOwner.h"
 #include "ui/DialogSprite.h"
 #include "ui/InputLayer.h"
 #include "ui/InputSprite.h"
 
 class DialogsBean;
 class NPCInfo;
+class TalkStage;
 
 namespace qe {
+class FocusGroup;
 class Menu;
 class MenuItemImage;
 class Scene;
@@ -46,6 +51,7 @@ class Touch;
 
 namespace rules {
 struct MapChoice;
+class StoryMachine;
 struct StartFacts;
 } // namespace rules
 
@@ -65,6 +71,22 @@ public:
     // or the last save (the desktop's --map). Taken once.
     static void requestStart(const std::string& map, const std::string& point);
     static bool hasStartRequest();
+
+    // ---- a new game ---------------------------------------------------------------------------
+    // The next game scene starts a new game even when a saved game could be continued (the
+    // title's "新 游 戏"). Taken once.
+    static void requestNewGame();
+    // The slot the title's first entry continues: LAST_SAVE_ID when it names a slot that holds a
+    // saved game, else 0 (the game that starts is then a new game).
+    static int slotToContinue();
+    // Whether any slot holds a saved game (a new game asks first, as the slots stay).
+    static bool anySavedGame();
+    // Puts the live story back to the story as installed (one transaction), LAST_SAVE_ID to 0,
+    // and starts on the first map at "a" with its monologue. When the story cannot be put back
+    // it stays as it was, LAST_SAVE_ID too; the player is told and goes back to the title.
+    bool startNewGame();
+    // Whether a new game was asked for since the last scene started; taken once.
+    static bool takeNewGameRequest();
 
     // Builds the layers and starts the game, then listens to the touches.
     void onEnterTransitionDidFinish() override;
@@ -91,9 +113,18 @@ public:
     // Shows or hides the in-game menu on page `tag` (a MenuLayerTag), saving into slots when
     // `flag` is set.
     void menuSetCallback(qe::Ref* sender, int tag, bool flag);
-    // Escape or gamepad B while the player walks opens the menu as the head button does (the
-    // menu's own keys close it again).
-    void openMenuByKey();
+    // ---- who has the input now (InputOwners.cpp) ---------------------------------------------
+    // The one owner of the keys and touches, read from what is on screen, topmost first. Every
+    // press the scene receives (the action button, a tap, the head button, a key) goes to it and
+    // to nothing else; a press that opens something makes the opened one the owner of the next.
+    InputOwner inputOwner() const;
+    // The head button: the menu while the player walks (or closes it again), a sign otherwise.
+    void pressHeadButton(qe::Ref* sender);
+    // A key the widgets above did not take: the action button's press, or Escape / gamepad B,
+    // which opens the menu as the head button does.
+    void pressKey(qe::NavKey key);
+    // Presses the owner refused with a sign (the box shakes), for the dumps and the tests.
+    int refusedPresses() const { return refusedPresses_; }
     Player* createPlayerWithFormat(std::string format);
     void crateDialogSprite();
 
@@ -147,12 +178,24 @@ public:
     // ---- game over, save points, loads ----------------------------------------------------------
     void gameOver(float delay, int kind);
     void saveData();
-    // False, with nothing changed, for a slot that holds no saved game or while the map changes
-    // or the game is over.
+    // False, with nothing changed, for a slot that holds no saved game, one whose story cannot
+    // be restored (loadFailure() says why), or while the map changes or the game is over.
     bool restart(int slot);
     // False when nothing was loaded: a slot without a saved game, or a story that could not be
-    // restored (both leave the story and the map as they were).
+    // restored (both leave the story and the map as they were; loadFailure() tells the second).
     bool loadGameFromSavePoint(int slot);
+    // Why the last load did not happen, in the player's words; empty when nothing failed (the
+    // slot was empty, or it loaded).
+    const std::string& loadFailure() const { return loadFailure_; }
+    // The load at the start failed: the player is told why and goes back to the title.
+    void cannotLoad();
+    // What a slot holds of the place: the map, the feet, the facing and the music.
+    struct SavedPlace {
+        std::string map;
+        qe::Vec2 feet;
+        int facing = 1;
+        std::string music;
+    };
     // Tells the player, at the bottom of the screen for a few seconds, what the database could
     // not do and the player was not told yet (progress that cannot be saved, a save that cannot
     // be read); each once in a run. The scene asks twice a second.
@@ -227,6 +270,9 @@ private:
     // ---- loads ---------------------------------------------------------------------------------
     // Builds the saved map with the player at `feet` facing `facing`, with the saved music.
     void enterSavedGame(const std::string& map, qe::Vec2 feet, int facing, const std::string& music);
+    // Reads the slot's place into `place` and puts its story back, or changes nothing.
+    bool restoreSlot(int slot, SavedPlace& place);
+    std::string loadFailure_;
 
     // ---- movement ------------------------------------------------------------------------------
     void acceptStep(qe::Vec2 position);
@@ -242,16 +288,26 @@ private:
     // Lights the eye button while something in front answers; the answer is asked again when the
     // object in front changes and a few times a second besides (flags change what answers).
     void showWhatAnswers();
-    // A manual line's `state`: every rule of the command, group by group.
-    void runStateCommand(const std::string& state);
-    // The talk goes on with that line in the box that is still open.
-    void continueWith(const std::string& lineMid);
     // The end of a chain ("0", "-1", "-2") on the current map.
     void endChain(const std::string& code);
     // The map whose building waited for the end of its opening talk, built now.
     void setUpMapAfterTalk();
     // The ice of the frozen pond gives way under the player.
     void fallThroughIce();
+
+    // The exit whose question is on the box (the gate): taken when its talk closes with the
+    // answer's flag set, forgotten otherwise.
+    struct AskingExitStep {
+        std::string map, door, goFlag;
+        int doorType = 0;
+    };
+    AskingExitStep askingExit_;
+    // Whether the talk that just closed was an exit's question answered with leaving: then the
+    // exit is taken.
+    bool takeAnsweredExit();
+    // What the story does, said once (rules/StoryMachine), played on the scene's own nodes.
+    std::unique_ptr<TalkStage> talkStage_;
+    std::unique_ptr<rules::StoryMachine> machine_;
 
     // A map loaded and checked by a switch before the current one is dropped, for the build.
     qe::TileMap* pendingMap_ = nullptr; // retained
@@ -260,9 +316,22 @@ private:
     std::string shownMap_;
     // The pictures of the maps' ground, kept for the game (see initTMXMap).
     qe::Vector<qe::Texture2D*> groundPictures_;
+    // ---- input ------------------------------------------------------------------------------------
+    // The owner's refusal: the box gives a short shake, so that the player sees the press heard.
+    void refusePress();
+    // Puts the scene's keys under the owners: its own group below every widget's, and the
+    // widgets' groups gated by the owner.
+    void installOwnerKeys();
+    // The code pad asked for by the line on the box, opened by the next press once the line has
+    // been read (0: none).
+    void openPendingPad();
+    void openPad(int lock);
+
     bool uiBuilt_ = false;
-    bool backKeyWasDown_ = false;
-    bool keysWereTaken_ = false;
+    int pendingPadLock_ = 0;
+    bool settingUpLine_ = false; // a manual line's command runs before the line shows
+    int refusedPresses_ = 0;
+    qe::FocusGroup* ownKeys_ = nullptr; // a child
     std::string litFor_ = "-1";
     int litRecheck_ = 0;
     // What the dump last named in front, and what it stood on (see SceneDump.cpp).

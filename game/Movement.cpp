@@ -14,9 +14,19 @@
 #include "game/GameGlobals.h"
 #include "game/GameScene.h"
 #include "game/Story.h"
+#include "rules/Looking.h"
 #include "rules/MapRules.h"
 #include "rules/TileRules.h"
 #include "util/Utils.h"
+
+namespace {
+rules::GridTile gridOf(qe::Vec2 t) {
+    return {static_cast<int>(t.x), static_cast<int>(t.y)};
+}
+qe::Vec2 vecOf(rules::GridTile t) {
+    return qe::Vec2(static_cast<float>(t.column), static_cast<float>(t.row));
+}
+} // namespace
 
 namespace movement {
 
@@ -55,30 +65,13 @@ bool isInside(qe::Vec2 tile, qe::Size mapTiles) {
 }
 
 qe::Vec2 frontTile(qe::Vec2 t, int direction) {
-    switch (direction) {
-    case 1:
-        return qe::Vec2(t.x, t.y + 2.0f);
-    case 2:
-        return qe::Vec2(t.x - 1.0f, t.y);
-    case 3:
-        return qe::Vec2(t.x + 1.0f, t.y);
-    default:
-        return t; // up: the tile at the height of the body is the one ahead
-    }
+    return vecOf(rules::frontTile(gridOf(t), direction));
 }
 
 std::vector<qe::Vec2> lookedAtTiles(qe::Vec2 f, int direction) {
-    std::vector<qe::Vec2> out{f};
-    bool upOrDown = direction == 1 || direction == 4;
-    bool sideways = direction == 2 || direction == 3;
-    for (float d : {-2.0f, -1.0f, 1.0f, 2.0f}) {
-        if (upOrDown)
-            out.push_back(qe::Vec2(f.x + d, f.y));
-        else if (sideways)
-            out.push_back(qe::Vec2(f.x, f.y + d));
-        else
-            out.push_back(qe::Vec2::ZERO);
-    }
+    std::vector<qe::Vec2> out;
+    for (rules::GridTile t : rules::lookedAtTiles(gridOf(f), direction))
+        out.push_back(vecOf(t));
     return out;
 }
 
@@ -106,7 +99,7 @@ qe::Vec2 gameLayerPosition(qe::Vec2 centre, qe::Size window, float scale) {
 
 namespace {
 
-constexpr float kBodyHeight = 24.0f; // the tile at this height above the feet is the player's
+constexpr float kBodyHeight = static_cast<float>(rules::kBodyHeight);
 constexpr int kStepsPerFootstep = 19;
 constexpr float kHoleShakeSeconds = 0.5f;
 constexpr float kHoleShakeStrength = 2.0f;
@@ -138,9 +131,8 @@ void GameScene::updatingPosition(qe::Vec2 v) {
     // Nothing to walk on: an ending's black screen, or the scene still being built.
     if (!player || !tileMap || !metaLayer) return;
     showWhatAnswers();
-    if (player->isShhowingIcon() || dialogSprite->isVisible() || !inputLayer->isVisible() ||
-        !uiLayer->isVisible())
-        return;
+    // Only with nothing open: a line that is still being set up already stops the walk.
+    if (player->isShhowingIcon() || inputOwner() != InputOwner::Walk) return;
     if (v.length() > 0.0f) {
         // The camera follows where the player stood before this frame's step.
         setViewpointCenter(player->getPosition());
@@ -201,6 +193,16 @@ void GameScene::setPlayerPosition(qe::Vec2 position, int direction) {
         transitionSound = verdict.doorType;
         switchMap();
         return;
+    case rules::TileStep::Asks:
+        // The way out that would end the story asks first, as its object would if examined.
+        if (dialogSprite->isVisible() || dialogSprite->isTyping) return;
+        player->playAction(PLAYER_ACTION_STAND, false, "");
+        for (const rules::AskingExit& a : rules::askingExits()) {
+            if (verdict.text == a.line) askingExit_ = {verdict.map, verdict.door, a.goFlag, verdict.doorType};
+        }
+        targetObjectName = verdict.text;
+        startConversation(verdict.text);
+        return;
     case rules::TileStep::Locked:
         // Only while no line is on the box: the locked door speaks once, not every frame of the
         // few before its text shows.
@@ -244,8 +246,11 @@ qe::Vec2 GameScene::getPlayerFrontMapPoint() {
 
 std::string GameScene::getBestValue() {
     if (!player) return "-1";
-    for (qe::Vec2 tile : movement::lookedAtTiles(getPlayerFrontMapPoint(), player->direction)) {
-        if (qe::RefString* name = tileObjectNames.at(movement::tileKey(tile))) return name->getString();
+    qe::Vec2 feet = converToMapPosition(player->getPosition());
+    qe::Vec2 body = converToMapPosition(player->getPosition() + qe::Vec2(0.0f, kBodyHeight));
+    for (rules::GridTile tile : rules::examinedTiles(gridOf(body), gridOf(feet), player->direction)) {
+        if (qe::RefString* name = tileObjectNames.at(movement::tileKey(vecOf(tile))))
+            return name->getString();
     }
     return "-1";
 }

@@ -30,6 +30,9 @@ void GameScene::dumpFields(qe::JsonWriter& w) const {
     w.field("currentMapName", currentMapName);
     w.field("entryPointName", entryPointName);
     w.field("isSwitchingMap", isSwitchingMap);
+    // Who has the keys and touches now, and how many presses were refused with a sign.
+    w.field("input", inputOwnerName(inputOwner()));
+    w.field("refused", refusedPresses_);
     w.field("nextDialogMid", nextDialogMid);
     w.field("targetObjectName", targetObjectName);
     // What a press would examine now, the eye button's lit state. A script's wait reads this

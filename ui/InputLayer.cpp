@@ -122,7 +122,9 @@ void InputLayer::update(float dt) {
     }
     // Touch comes first; the keys and the gamepad steer while the stick is at rest, and not
     // while a box or pad on the screen has the keys' focus.
-    if (direction == qe::Vec2::ZERO && !qe::FocusGroup::getActive()) direction = keys->direction();
+    const qe::FocusGroup* keysGoTo = qe::FocusGroup::getActive();
+    if (direction == qe::Vec2::ZERO && (!keysGoTo || keysGoTo->letsKeysSteer()))
+        direction = keys->direction();
     if (delegate) delegate->updatingPosition(direction);
 }
 

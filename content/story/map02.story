@@ -69,7 +69,7 @@ content: 宁宁的脸被人用指甲刮掉了，\n一下，一下，刮得很深
 sound: creak.mp3
 
 @dialog map02_note1
-content: 桌上摊着一张发黄的旧报纸，\n日期是十年前的七月。
+content: 桌上摊着一张发黄的旧报纸，日期是十年前的七月。\n有一块被人剪了下来，夹在报纸里。
 nemid: map02_note1_b
 
 @dialog map02_note1_b
@@ -94,3 +94,13 @@ animcount: 1
 @npc clock1
 resource_row: 1
 resource_column: 4
+
+# Pieces that draw the eye answer with a line of their own.
+@dialog map02_radio
+content: 一台旧收音机。我拧开开关，\n只有沙沙的杂音，像屋外的雨。
+
+@dialog map02_yugang
+content: 鱼缸里的水绿得发黑。\n看不见鱼，只有水草在慢慢地晃。
+
+@dialog map02_piano
+content: 爸爸的钢琴，琴盖开着。\n琴键上落满了灰，只有中间的几个键是干净的。

@@ -149,3 +149,7 @@ isshow: 1
 @npc heart_box
 resource_row: 1
 resource_column: 1
+
+# Pieces that draw the eye answer with a line of their own.
+@dialog map34_notes
+content: 墙上钉着纸页和照片，\n线从一张牵到另一张，缠成一团。

@@ -23,3 +23,7 @@ nemid: 0
 
 # The father is drawn from his own character sheet; the row only has to exist.
 @npc father
+
+# Pieces that draw the eye answer with a line of their own.
+@dialog map39_pot
+content: 红漆花盆里，枯枝底下\n冒出了一点点新绿。

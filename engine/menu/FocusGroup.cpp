@@ -133,6 +133,7 @@ Node* FocusGroup::getFocused() const {
 
 bool FocusGroup::isActive() const {
     if (!enabled_ || !isRunning() || !isVisibleInTree()) return false;
+    if (gate_ && !gate_()) return false;
     return modal_ || firstReachable() >= 0;
 }
 
@@ -144,9 +145,10 @@ Rect FocusGroup::worldBox(const Node* node) {
     return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
 }
 
-int FocusGroup::stepFrom(int from, int step) const {
+int FocusGroup::stepFrom(int from, int step, bool round) const {
     const int n = static_cast<int>(entries_.size());
     for (int k = 1; k <= n; ++k) {
+        if (!round && (from + step * k < 0 || from + step * k >= n)) return -1;
         int i = ((from + step * k) % n + n) % n;
         if (reachable(entries_[i])) return i;
     }
@@ -182,7 +184,7 @@ void FocusGroup::move(NavKey key) {
     if (key == NavKey::Next) {
         to = stepFrom(at, 1);
     } else if (layout_ == Layout::Order) {
-        to = stepFrom(at, key == NavKey::Up || key == NavKey::Left ? -1 : 1);
+        to = stepFrom(at, key == NavKey::Up || key == NavKey::Left ? -1 : 1, wraps_);
     } else {
         Vec2 way = key == NavKey::Up     ? Vec2(0, 1)
                    : key == NavKey::Down ? Vec2(0, -1)
@@ -197,6 +199,11 @@ bool FocusGroup::handle(NavKey key) {
     if (!isActive()) return false;
     // What a press starts may close the screen that holds this group.
     retain();
+    if (keyAction_) {
+        keyAction_(key);
+        release();
+        return true;
+    }
     const int at = getFocusedIndex();
     switch (key) {
     case NavKey::Back:
@@ -239,15 +246,22 @@ FocusGroup* FocusGroup::getActive() {
 void FocusGroup::dispatchPending() {
     InputState* input = InputState::getInstance();
     if (!input->hasNavPress()) return;
-    if (Director::getInstance()->isInTransition()) {
+    // Presses that come during a fade belong to no screen: the action button's count goes too,
+    // or the next screen would take them as its own.
+    auto dropAll = [input] {
         input->clearNavPresses();
+        while (input->consumeActionPress()) {
+        }
+    };
+    if (Director::getInstance()->isInTransition()) {
+        dropAll();
         return;
     }
     NavKey key;
     while (input->takeNavPress(key)) {
         // A press may change the screen: the next one goes to whoever is on top then.
         if (Director::getInstance()->isInTransition()) {
-            input->clearNavPresses();
+            dropAll();
             return;
         }
         FocusGroup* group = getActive();

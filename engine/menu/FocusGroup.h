@@ -57,8 +57,19 @@ public:
     // popup still bouncing in): nothing below it hears the keys.
     void setModal(bool modal) { modal_ = modal; }
     bool isModal() const { return modal_; }
+    // Off: in order, the arrows stop at the first and the last entry instead of going round (a
+    // list whose end is no way back to its top); Tab still goes round.
+    void setWraps(bool wraps) { wraps_ = wraps; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
+    // Asked each time a press is handed out: the group is active only while it says so (the
+    // screen's own account of who has the input now).
+    void setGate(const std::function<bool()>& gate) { gate_ = gate; }
+    // A group that is itself the receiver: every press it takes goes here, entries or not.
+    void setKeyAction(const std::function<void(NavKey)>& action) { keyAction_ = action; }
+    // While this group is the active one the game's controls still walk with the keys.
+    void setLetsKeysSteer(bool steer) { letsKeysSteer_ = steer; }
+    bool letsKeysSteer() const { return letsKeysSteer_; }
 
     // Focuses the entry of this node, if it is one (also before it can be reached); none goes
     // back to the first reachable entry.
@@ -95,8 +106,9 @@ protected:
     // The entry's rectangle on screen.
     static Rect worldBox(const Node* node);
     int firstReachable() const;
-    // The next reachable entry from `from` in steps of `step` (+1, -1), round the ends; -1 if none.
-    int stepFrom(int from, int step) const;
+    // The next reachable entry from `from` in steps of `step` (+1, -1), round the ends unless
+    // `round` is off; -1 if none.
+    int stepFrom(int from, int step, bool round = true) const;
     // The nearest reachable entry from `from` in a screen direction; -1 if none.
     int nearestToward(int from, const Vec2& way) const;
     void move(NavKey key);
@@ -106,7 +118,11 @@ protected:
     mutable int focused_ = -1;
     std::function<void()> back_;
     bool modal_ = false;
+    bool wraps_ = true;
     bool enabled_ = true;
+    bool letsKeysSteer_ = false;
+    std::function<bool()> gate_;
+    std::function<void(NavKey)> keyAction_;
 };
 
 } // namespace qe

@@ -5,6 +5,7 @@
 #include "GameFixture.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItem.h"
+#include "rules/Looking.h"
 
 namespace {
 
@@ -63,6 +64,29 @@ TEST(MovementMath, APressLooksAheadThenAsideTheSmallerSideFirst) {
     for (const Case& c : cases)
         EXPECT_EQ(movement::lookedAtTiles(movement::frontTile(c.body, c.direction), c.direction), c.looked)
             << c.direction;
+}
+
+TEST(MovementMath, FacingDownWithTheFeetLowAPressAlsoFindsTheTileRightBelowThem) {
+    using rules::GridTile;
+    struct Case {
+        int direction;
+        GridTile body, feet;
+        std::vector<GridTile> looked;
+    } cases[] = {
+        // feet high: the body's row is above them, and the tile ahead is the one below the feet
+        {1, {5, 5}, {5, 6}, {{5, 7}, {3, 7}, {4, 7}, {6, 7}, {7, 7}}},
+        // feet low: two rows below them first, as ever, then the tile against them
+        {1, {5, 5}, {5, 5}, {{5, 7}, {5, 6}, {3, 7}, {4, 7}, {6, 7}, {7, 7}}},
+        // the other ways are untouched
+        {4, {5, 5}, {5, 5}, {{5, 5}, {3, 5}, {4, 5}, {6, 5}, {7, 5}}},
+        {2, {5, 5}, {5, 5}, {{4, 5}, {4, 3}, {4, 4}, {4, 6}, {4, 7}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<GridTile> looked = rules::examinedTiles(c.body, c.feet, c.direction);
+        ASSERT_EQ(looked.size(), c.looked.size()) << c.direction;
+        for (size_t i = 0; i < looked.size(); ++i)
+            EXPECT_TRUE(looked[i] == c.looked[i]) << c.direction << " tile " << i;
+    }
 }
 
 TEST(MovementMath, TheCameraKeepsTheMapOverTheWindow) {

@@ -121,6 +121,13 @@ const BrokenCase kBroken[] = {
          w.object("map01.tmx", "map01_box").x = 3 * 32, w.object("map01.tmx", "map01_box").y = 3 * 32;
      },
      nullptr},
+    {"examined object under a later box on its tile: no press can find it",
+     [](World& w) {
+         maplint::MapObject over = w.object("map01.tmx", "map01_box");
+         over.name = "map01_cover";
+         w.map("map01.tmx").objects.push_back(over);
+     },
+     "map01.tmx: object \"map01_box\" at (3,2) answers a press from no cell a player reaches"},
     {"frame missing from the map's atlas", [](World& w) { w.atlases["item01"].erase("map01_box_1_1.png"); },
      "map01.tmx: object \"map01_box\" lacks frames in item01 or the shared atlases: map01_box_1_1.png"},
     {"frames under the resource name, not the key",
@@ -181,6 +188,26 @@ TEST(MapLint, EveryBrokenCopyIsCaught) {
                 << found;
         else
             EXPECT_EQ(found.find("map01_box"), std::string::npos) << c.name << "\nfound:\n" << found;
+    }
+}
+
+// A piece drawn with a tile its tileset marks "Striking" on map01's mesh layer, at each cell: it
+// answers through the box at (3,2) on it or beside it, and not from farther off.
+TEST(MapLint, APieceThatDrawsTheEyeMustAnswer) {
+    struct Case {
+        maplint::Cell at;
+        bool answers;
+    } cases[] = {{{3, 2}, true}, {{4, 2}, true}, {{3, 3}, true}, {{5, 2}, false}, {{4, 3}, false}};
+    const char* said = "map01.tmx: the piece at ";
+    for (const Case& c : cases) {
+        World w = loadWorld();
+        maplint::MapFile& m = w.map("map01.tmx");
+        m.tilesets[0].tileProperties[60]["Striking"] = "true";
+        for (maplint::MapLayer& l : m.layers)
+            if (l.name == "mesh") l.gids[size_t(c.at.row) * size_t(m.width) + size_t(c.at.column)] = 61;
+        std::string found = joined(lint(w));
+        EXPECT_EQ(found.find(said) == std::string::npos, c.answers) << maplint::cellText(c.at) << "\n"
+                                                                    << found;
     }
 }
 

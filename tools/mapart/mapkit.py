@@ -27,6 +27,17 @@ EXAMINE_REACH = sorted({(dx, dy) for dy in (0, -1) for dx in range(-2, 3)} |
 
 DIRECTIONS = {"down": 1, "left": 2, "right": 3, "up": 4}
 
+# Pieces that draw the eye. Every one placed carries a story object on one of its cells or beside
+# it, so that a press there answers; a piece meant to stay plain background is left out of this
+# set. The tilesets mark these pieces' tiles "Striking", so the map lint knows them on the shipped
+# maps too.
+STRIKING = {"fish_tank", "easel", "dollhouse", "blanket_fort", "notes_wall", "side_table_radio", "piano_open",
+            "pot_dead"}
+
+
+def striking(tile_name):
+    return tile_name.split("@")[0] in STRIKING
+
 
 # ---------------------------------------------------------------------------------------------
 # What a mark can hold
@@ -136,6 +147,7 @@ class MapBuilder:
         self.claims = {}  # (layer, x, y) -> the mark that drew there
         self.overlaps = []
         self.safe_ways = []  # (why, from, to, cells to keep away from)
+        self.striking = []  # (name, cells) of every piece that draws the eye
         self._build()
 
     # -- helpers --------------------------------------------------------------------------------
@@ -378,6 +390,8 @@ class MapBuilder:
             self._claim(MESH, x + item.dx, y + item.dy, item.name)
             self.put(MESH, x + item.dx, y + item.dy, sheet, item.name)
             self.solid[y + item.dy][x + item.dx] = True
+            if striking(item.name):
+                self.striking.append((item.name, [(x + item.dx, y + item.dy)]))
         elif isinstance(item, Prop):
             sheet = item.sheet or self._sheet_of_prop(item.name)
             p = self.sheets[sheet].props[item.name]
@@ -388,6 +402,8 @@ class MapBuilder:
                     self.put(p.layers[j], x0 + i, y0 + j, sheet, "%s@%d,%d" % (item.name, i, j))
                     if p.solid[j][i] == "#" and 0 <= x0 + i < self.w and 0 <= y0 + j < self.h:
                         self.solid[y0 + j][x0 + i] = True
+            if striking(item.name):
+                self.striking.append((item.name, [(x0 + i, y0 + j) for j in range(p.h) for i in range(p.w)]))
         elif isinstance(item, Tile):
             sheet = item.sheet or self._sheet_of_tile(item.name)
             loose = isinstance(item, Loose)
@@ -397,6 +413,8 @@ class MapBuilder:
             self.put(item.layer, x + item.dx, y + item.dy, sheet, item.name)
             if item.solid is not None:
                 self.solid[y + item.dy][x + item.dx] = item.solid
+            if striking(item.name):
+                self.striking.append((item.name, [(x + item.dx, y + item.dy)]))
         else:
             raise SystemExit("%s: unknown mark item %r" % (self.file, item))
 
@@ -585,6 +603,11 @@ class MapBuilder:
         if len(set(names)) != len(names):
             problems.append("two entry points share a name")
         problems.extend(self.overlaps)
+        object_cells = {(x, y) for _, x, y in self.objects}
+        for name, cells in self.striking:
+            near = {(x + dx, y + dy) for x, y in cells for dx, dy in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1))}
+            if not near & object_cells:
+                problems.append("%s at %s draws the eye but no object on it answers" % (name, cells[0]))
         px, py = self.pad  # these are given in the layout's own cells
         for why, cells in self.keep_free:
             blocked = [(x, y) for (x, y) in cells if not self.walkable(x + px, y + py)]
@@ -628,7 +651,11 @@ def _xml(text):
 
 
 def tsx(sheet):
+    marked = sorted({lid for name, lid in sheet.tiles.items() if striking(name)})
+    tiles = "".join(' <tile id="%d">\n  <properties>\n   <property name="Striking" type="bool" value="true"/>\n'
+                    '  </properties>\n </tile>\n' % lid for lid in marked)
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<tileset version="1.8" tiledversion="1.8.2" name="%s" tilewidth="32" tileheight="32" tilecount="%d" '
-            'columns="%d">\n <image source="%s.png" width="%d" height="%d"/>\n</tileset>\n'
-            % (sheet.name, sheet.columns * sheet.rows, sheet.columns, sheet.name, sheet.columns * T, sheet.rows * T))
+            'columns="%d">\n <image source="%s.png" width="%d" height="%d"/>\n%s</tileset>\n'
+            % (sheet.name, sheet.columns * sheet.rows, sheet.columns, sheet.name, sheet.columns * T, sheet.rows * T,
+               tiles))

@@ -3,7 +3,7 @@
 from dressing import scatter, strew
 from grid import Grid, Layout
 from legends import DARK, PARQUET, TILES, WOOD, cellar, house, outdoor
-from mapkit import FLOOR, Exit, Ground, MapBuilder, Obj, Prop, Solid, Temp, Tile
+from mapkit import FLOOR, MESH, Exit, Ground, MapBuilder, Obj, Prop, Solid, Temp, Tile
 from marks import door, entry, obj, prop, stairs_down, stairs_up, tile, way
 
 HOUSE = "bgm_house.mp3"
@@ -32,7 +32,8 @@ def front_yard_dressing(L, dawn=False):
     L.at(29, 4, tile("drainpipe", ground="h"))
     for x in list(range(2, 8)) + list(range(17, 20)) + list(range(22, 28)):
         L.at(x, 6, tile("flower_bed_dead" if (x % 5) else "flower_bed_lilac", FLOOR))
-    L.at(16, 6, tile("pot_dead", solid=True))
+    # the red pot by the porch draws the eye, so it answers
+    L.at(16, 6, [Tile("pot_dead", MESH, True), Obj("map39_pot" if dawn else "map01_pot")])
     L.at(4, 9, prop("tree", dy=-2))
     L.at(6, 14, prop("bush_berry"))
     L.at(19, 8, prop("bush_plain"))
@@ -102,7 +103,7 @@ def living_room(sheets):
     L.at(10, 8, prop("armchair", dy=-1))
     L.at(14, 8, prop("chair_left"))
     L.at(18, 9, obj("tv", Prop("table_small")))
-    L.at(17, 9, tile("side_table_radio", solid=True))
+    L.at(17, 9, [Tile("side_table_radio", MESH, True), Obj("map02_radio")])
     L.at(15, 9, tile("lamp_fallen"))
     # the dinner table, four chairs, hers knocked over
     L.at(3, 10, prop("table_long"))
@@ -119,9 +120,9 @@ def living_room(sheets):
     L.at(24, 11, tile("side_table_sewing", solid=True))
     L.at(28, 4, prop("cartons", dy=-1))
     L.at(27, 4, prop("cartons", dy=-1))
-    L.at(25, 14, prop("fish_tank", dy=-1))
+    L.at(25, 14, obj("map02_yugang", Prop("fish_tank", dy=-1), solid=False))
     # the father's piano under the window
-    L.at(15, 3, prop("piano_open", dy=-1))
+    L.at(15, 3, obj("map02_piano", Prop("piano_open", dy=-1), solid=False))
     L.at(14, 3, tile("stool", solid=True))
     L.at(13, 14, tile("shoe_rack", solid=True))
     L.at(17, 14, tile("umbrella_stand", solid=True))
@@ -277,7 +278,7 @@ def sun_room(sheets):
     L.at(10, 10, prop("rug"))
     L.at(8, 8, prop("wicker_chair", dy=-1))
     L.at(17, 8, prop("wicker_chair", dy=-1))
-    L.at(14, 8, prop("easel", dy=-1))
+    L.at(14, 8, obj("map05_huajia", Prop("easel", dy=-1), solid=False))
     L.at(11, 8, tile("side_table_vase", solid=True))
     # plants nobody watered, in ranks along the glass
     for x, y in ((23, 5), (23, 10), (24, 8), (1, 5), (6, 4), (20, 4)):
@@ -324,8 +325,9 @@ def ningnings_room(sheets):
                     (5, 2, "wall_hands"), (14, 1, "wall_scratches"), (1, 1, "cobweb_nw")):
         L.at(x, y, tile(t, ground="|"))
     L.at(12, 3, prop("bookcase_small", dy=-1))
-    L.at(14, 6, prop("dollhouse"))
-    L.at(16, 6, prop("blanket_fort"))
+    # what she played in answers from the row before it
+    L.at(14, 6, [Prop("dollhouse"), Obj("map06_wanjuwu", 0, 1)])
+    L.at(16, 6, [Prop("blanket_fort"), Obj("map06_zhangpeng", 0, 1)])
     L.at(4, 6, tile("chair_small", solid=True))
     strew(L, ((6, 8, "decal_toys"), (8, 8, "toy_crayons"), (11, 5, "toy_blocks"), (2, 8, "toy_teddy"),
               (12, 9, "toy_marbles"), (11, 9, "shoes_small"), (5, 8, "toy_plane"), (17, 9, "toy_doll"),
@@ -351,6 +353,7 @@ def cellar_hole(sheets):
     L.at(6, 6, obj("mouse", solid=False))
     L.at(11, 4, obj("map07_note1", Prop("crate")))
     L.at(12, 1, prop("notes_wall", ground="|"))
+    L.at(12, 2, obj("map07_notes", ground="|", solid=False))
     L.at(22, 5, obj("map7_moxing"))
     L.at(21, 5, tile("tricycle", solid=True))
     L.at(2, 3, prop("wine_rack", dy=-1))

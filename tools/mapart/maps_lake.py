@@ -82,6 +82,7 @@ def moth_hut(sheets):
     L.at(19, 1, tile("cobweb_ne", ground="|"))
     # his pages and her photographs pinned up and joined by thread; her drawing of a moth
     L.at(3, 1, prop("notes_wall", ground="|", sheet="cellar"))
+    L.at(3, 2, obj("map34_notes", ground="|", solid=False))
     L.at(7, 2, tile("drawing_child", ground="|"))
     L.at(9, 1, tile("painting_moth", ground="|"))
     L.at(14, 2, tile("wall_shelf_books", ground="|"))

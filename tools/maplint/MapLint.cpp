@@ -79,6 +79,8 @@ std::vector<Finding> MapLint::run() const {
         if (rules::isEverBuilt(file)) {
             checkPaths(m, out);
             checkFrames(m, out);
+            checkApproaches(m, out);
+            checkStrikingPieces(m, out);
             checkEndingSteps(m, out);
             checkLoadEntries(m, out);
             checkSavePointWays(m, out);
@@ -205,6 +207,73 @@ void MapLint::checkPaths(const MapFile& m, std::vector<Finding>& out) const {
                 out.push_back({m.fileName, t.what + " at " + cellText(t.cell) +
                                                " cannot be reached from entry \"" + entry.name + "\""});
         }
+    }
+}
+
+std::set<Cell> MapLint::standingCells(const MapFile& m) {
+    std::set<Cell> cells;
+    for (const MapObject& entry : m.objects) {
+        if (!entry.point) continue;
+        for (const auto& [cell, steps] : stepsFrom(m, m.entryTile(entry)))
+            cells.insert(cell);
+    }
+    return cells;
+}
+
+std::vector<std::pair<std::string, ObjectApproach>> MapLint::approaches() const {
+    std::vector<std::pair<std::string, ObjectApproach>> out;
+    for (const auto& [file, m] : maps_) {
+        if (!rules::isEverBuilt(file) || !m.layer("meta")) continue;
+        for (ObjectApproach& a : objectApproaches(m, standingCells(m)))
+            if (needsReaching(a.name)) out.emplace_back(file, std::move(a));
+    }
+    return out;
+}
+
+void MapLint::checkApproaches(const MapFile& m, std::vector<Finding>& out) const {
+    if (!m.layer("meta")) return;
+    for (const ObjectApproach& a : objectApproaches(m, standingCells(m)))
+        if (needsReaching(a.name) && a.from.empty())
+            out.push_back({m.fileName, "object \"" + a.name + "\" at " + cellText(a.at) +
+                                           " answers a press from no cell a player reaches"});
+}
+
+void MapLint::checkStrikingPieces(const MapFile& m, std::vector<Finding>& out) const {
+    std::set<Cell> striking;
+    for (const MapLayer& layer : m.layers) {
+        if (layer.name == "meta") continue;
+        for (int row = 0; row < m.height; ++row)
+            for (int col = 0; col < m.width; ++col) {
+                const Properties* p =
+                    m.tileProperties(layer.gids[size_t(row) * size_t(m.width) + size_t(col)]);
+                if (p && p->count("Striking") && p->at("Striking") == "true") striking.insert({col, row});
+            }
+    }
+    std::set<Cell> answering;
+    for (const MapObject& o : m.objects)
+        if (!o.point && (!story_.known || story_.dialogMids.count(o.name) || story_.usedOn.count(o.name)))
+            answering.insert(m.gameTile(o));
+    // One piece is the cells of striking tiles that touch; it answers through an object on one of
+    // them or on a cell beside one.
+    std::set<Cell> done;
+    for (const Cell& start : striking) {
+        if (done.count(start)) continue;
+        std::vector<Cell> piece{start};
+        done.insert(start);
+        bool answers = false;
+        for (size_t i = 0; i < piece.size(); ++i) {
+            Cell c = piece[i];
+            answers = answers || answering.count(c);
+            for (const Cell& d : kWalkSteps) {
+                Cell n{c.column + d.column, c.row + d.row};
+                answers = answers || answering.count(n);
+                if (striking.count(n) && done.insert(n).second) piece.push_back(n);
+            }
+        }
+        if (!answers)
+            out.push_back({m.fileName, "the piece at " + cellText(start) +
+                                           " draws the eye but nothing on it answers a press: put an object "
+                                           "with a line on it, or draw it as background"});
     }
 }
 

@@ -9,6 +9,11 @@
 //    the player examine (a flood fill over "meta");
 //  - every object of the story's t_npcinfo and thinguse rows lies on some map, and every object
 //    with a t_npcinfo row finds all its frames in the atlases loaded on its map;
+//  - every object the story lets the player examine answers a press from some cell a player
+//    reaches (Approach.h);
+//  - every piece drawn with tiles its tileset marks "Striking" (it draws the eye) has an object
+//    with a line of the story on it or beside it: what catches the eye answers, and a piece meant
+//    as background is drawn with tiles that are not so marked;
 //  - the ways and save points of WayChecks.h.
 #pragma once
 
@@ -17,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/maplint/Approach.h"
 #include "tools/maplint/MapFile.h"
 #include "tools/maplint/WayChecks.h"
 
@@ -67,6 +73,12 @@ public:
     // Runs every check; findings in file order.
     std::vector<Finding> run() const;
 
+    // Every object the story lets the player examine on the maps the game builds, with the cells
+    // it answers from (the table of the note on the maps).
+    std::vector<std::pair<std::string, ObjectApproach>> approaches() const;
+    // The cells a player reaches from any entry point of the map.
+    static std::set<Cell> standingCells(const MapFile& map);
+
     // Walking steps from a cell (standing on it) to every cell the player reaches, by the meta
     // layer's properties and never through `avoid`; empty when the cell itself is blocked.
     static std::map<Cell, int> stepsFrom(const MapFile& map, const Cell& from,
@@ -81,6 +93,8 @@ private:
     void checkEntries(const MapFile& m, std::vector<Finding>& out) const;
     void checkPaths(const MapFile& m, std::vector<Finding>& out) const;
     void checkFrames(const MapFile& m, std::vector<Finding>& out) const;
+    void checkApproaches(const MapFile& m, std::vector<Finding>& out) const;
+    void checkStrikingPieces(const MapFile& m, std::vector<Finding>& out) const;
     void checkStoryObjects(std::vector<Finding>& out) const;
     bool needsReaching(const std::string& object) const;
     // WayChecks.cpp

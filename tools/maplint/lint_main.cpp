@@ -1,8 +1,9 @@
-// qm_maplint --maps <folder> [--story <folder>] [--atlases <folder>]
+// qm_maplint --maps <folder> [--story <folder>] [--atlases <folder>] [--approaches]
 //
 // Checks the maps of a folder against each other, against the story sources (when the folder
 // exists) and against the frames of the built atlases (every .plist of the atlas folder). Prints
-// one "file: message" line per finding and exits with 1 when there is any.
+// one "file: message" line per finding and exits with 1 when there is any. With --approaches it
+// prints instead, a line each, every examinable object, its tile and the cells it answers from.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
         else if (flag == "--atlases")
             atlasFolder = argv[i + 1];
     }
+    bool table = false;
+    for (int i = 1; i < argc; ++i)
+        table = table || std::string(argv[i]) == "--approaches";
     if (maps.empty()) {
         std::fprintf(stderr, "usage: %s --maps <folder> [--story <folder>] [--atlases <folder>]\n", argv[0]);
         return 2;
@@ -49,6 +53,17 @@ int main(int argc, char** argv) {
                 atlases[e.path().stem().string()] = frames;
         }
         lint.setAtlases(atlases);
+    }
+    if (table) {
+        // Each examinable object and the cells a press finds it from.
+        for (const auto& [file, a] : lint.approaches()) {
+            std::string cells;
+            for (const maplint::Cell& c : a.from)
+                cells += (cells.empty() ? "" : " ") + maplint::cellText(c);
+            std::printf("%s\t%s\t%s\t%zu\t%s\n", file.c_str(), a.name.c_str(),
+                        maplint::cellText(a.at).c_str(), a.from.size(), cells.c_str());
+        }
+        return 0;
     }
     std::vector<maplint::Finding> findings = lint.run();
     for (const maplint::Finding& f : findings)
