@@ -21,7 +21,7 @@ assets=build/release/assets
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-loop() { sed -n 's/.*headless: [0-9]* frames in \([0-9.]*\) s.*/\1/p' "$1/quillmoth.log" | tail -1; }
+loop() { sed -n 's/.*main: [0-9]* frames in \([0-9.]*\) s.*/\1/p' "$1/quillmoth.log" | tail -1; }
 
 i=0
 : >"$scratch/ratios"

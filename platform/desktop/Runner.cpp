@@ -479,7 +479,7 @@ int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, 
         after.run(frame);
         if (sheet && moment) sheet->afterFrame(moment());
     }
-    QE_LOG("headless", "%ld frames in %.3f s, %.3f s of them inside the frames", frame,
+    QE_LOG("main", "%ld frames in %.3f s, %.3f s of them inside the frames", frame,
            std::chrono::duration<double>(Clock::now() - loopStart).count(), inFrames / 1000.0);
     if (!options.frameTimes.empty()) after.ok = writeJson(options.frameTimes, times, "headless") && after.ok;
     after.ok = player.outputsOk() && after.ok;
