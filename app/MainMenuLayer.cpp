@@ -10,6 +10,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteFrameCache.h"
 #include "game/GameScene.h"
 #include "ui/PopupLayer.h"
 #include "ui/StorageNoticeLabel.h"
@@ -95,6 +96,10 @@ void MainMenuLayer::changeBg(float) {
     qe::Size visible = director->getVisibleSize();
     qe::Vec2 origin = director->getVisibleOrigin();
 
+    // A game started over the title (--map) drops the frames nothing shows at its first switch,
+    // this one among them: the splash atlas comes back for it.
+    qe::SpriteFrameCache* frames = qe::SpriteFrameCache::getInstance();
+    if (!frames->getSpriteFrameByName("splash2.png")) frames->addSpriteFramesWithFile("splash.plist");
     bgSprite->setSpriteFrame("splash2.png");
     playOnce("break.mp3");
 

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "data/Dao.h"
-#include "engine/audio/AudioEngine.h"
 #include "game/GameScene.h"
 #include "game/Story.h"
-#include "rules/BodyParts.h"
 #include "rules/Conversations.h"
 #include "rules/StoryKeys.h"
+#include "rules/StoryMachine.h"
+#include "rules/TileRules.h"
 
 namespace sk = storykeys;
 
@@ -56,6 +56,7 @@ void GameScene::continueConversation() {
     }
     if (line) return; // a line stored under "0" is never shown
     dialogSprite->setVisible(false);
+    if (takeAnsweredExit()) return;
     // A screen-fixed object goes away with the talk held in front of it.
     std::string inFront = getBestValue();
     ItemSprite* sprite = itemSprites.at(inFront);
@@ -64,7 +65,20 @@ void GameScene::continueConversation() {
     if (info && info->pos_y != 0) sprite->setVisible(false);
 }
 
+bool GameScene::takeAnsweredExit() {
+    AskingExitStep exit = std::move(askingExit_);
+    askingExit_ = {};
+    if (exit.map.empty() || !theStory().isSet(exit.goFlag)) return false;
+    currentMapName = exit.map;
+    entryPointName = exit.door;
+    transitionSound = exit.doorType;
+    switchMap();
+    return true;
+}
+
 void GameScene::startConversation(std::string target) {
+    // A talk of its own forgets the question of an exit the player walked away from.
+    if (!rules::isAskingExitLine(target)) askingExit_ = {};
     if (!rules::namesItsOwnTalk(target)) {
         target = getBestValue();
         targetObjectName = target;
@@ -122,19 +136,6 @@ void GameScene::showWhatAnswers() {
 }
 
 DialogsBean* GameScene::reFactDialogsBean(DialogsBean* bean) {
-    if (!bean) return bean;
-    rules::LineRewrite rewrite = rules::rewriteFor(nextDialogMid, theStory());
-    if (rewrite.fillsPartWord)
-        bean->content = rules::withPartWord(bean->content, rules::missingPartWord(theStory()));
-    if (ItemSprite* girl = itemSprites.at(sk::kMap15Girl)) {
-        for (int row : rewrite.girlStills)
-            girl->playAction(static_cast<ItemSpriteActionType>(row), 0, "");
-    }
-    if (!rewrite.thingid.empty()) bean->thingid = rewrite.thingid;
-    if (rewrite.takesPart) {
-        Dao::saveThingByMid(bean->thingid, "", 0);
-        theStory().set(bean->thingid);
-        qe::AudioEngine::getInstance()->playEffect(rules::kPartTakenSound);
-    }
+    if (bean) machine_->rewrite(nextDialogMid, bean->content, bean->thingid);
     return bean;
 }

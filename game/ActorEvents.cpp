@@ -12,8 +12,8 @@
 #include "game/GameScene.h"
 #include "game/Story.h"
 #include "rules/ChainCodes.h"
-#include "rules/MapRules.h"
 #include "rules/StoryKeys.h"
+#include "rules/StoryMachine.h"
 
 namespace sk = storykeys;
 
@@ -45,31 +45,12 @@ void walk(Player* who, PlayerActionType facing, qe::Vec2 by, float seconds, cons
     who->moveAction(seconds, by, PLAYER_MOVE_STAND_NOTIFY, then);
 }
 
-constexpr const char* kStoneFalls = sk::kStone;
-constexpr float kStoneFallSeconds = 0.7f;
-const qe::Vec2 kStoneFall(0.0f, -90.0f);
-constexpr const char* kFrightSound = "goast_dead.mp3";
 constexpr float kModelSlideSeconds = 0.5f;
 const qe::Vec2 kModelSlide(0.0f, -30.0f);
 
+// The steps of the scenes a balloon's end starts; the story's own ends of a balloon (the stone,
+// the frights, the monologue) are the story machine's.
 const Reaction kIconGone[] = {
-    {Match::Equals, "", [](GameScene&, const std::string&) {}},
-    {Match::Equals, sk::kFallStone,
-     [](GameScene& g, const std::string&) {
-         ItemSprite* stone = g.itemSprites.at(kStoneFalls);
-         if (!stone) return;
-         stone->setVisible(true);
-         stone->moveAction(kStoneFallSeconds, kStoneFall, true); // its landing reports the death
-         g.itemSprites.erase(kStoneFalls);
-     }},
-    {Match::Equals, sk::kShake,
-     [](GameScene&, const std::string&) { qe::AudioEngine::getInstance()->playEffect(kFrightSound); }},
-    // The map's own thought on arrival, heard once.
-    {Match::Contains, ".tmx",
-     [](GameScene& g, const std::string& tag) {
-         g.actionHit(qe::RefString::create(tag));
-         theStory().set(rules::monologueHeardFlag(tag));
-     }},
     {Match::Equals, sk::kMap38Sister,
      [](GameScene& g, const std::string&) {
          isNeedUpdatePosition = true; // the view follows the walk to the water
@@ -101,8 +82,6 @@ const Reaction kIconGone[] = {
      [](GameScene& g, const std::string&) {
          g.player->moveAction(kModelSlideSeconds, kModelSlide, PLAYER_MOVE_STAND_NOTIFY, sk::kMoxingMove);
      }},
-    // Any other balloon ends in the fright that kills (the board over the pit, the mirror's face).
-    {Match::Any, nullptr, [](GameScene& g, const std::string&) { g.gameOver(0.0f, 1); }},
 };
 
 const Reaction kArrived[] = {
@@ -150,17 +129,8 @@ const Reaction kArrived[] = {
     {Match::Any, nullptr, [](GameScene& g, const std::string& tag) { g.showAutoTalkWithStyle(0.0f, tag); }},
 };
 
+// The lamp's page and the deadly touches are the story machine's.
 const Reaction kObjectDone[] = {
-    // The lamp has shown its page: the talk goes on at the page, with the controls back.
-    {Match::Equals, sk::kJishiben2,
-     [](GameScene& g, const std::string&) {
-         g.inputLayer->setVisible(true);
-         if (ItemSprite* lamp = g.itemSprites.at(sk::kLight)) lamp->removeFromParentAndCleanup(true);
-         g.dialogSprite->setVisible(true);
-         g.nextDialogMid = sk::kJishiben2;
-         g.actionHit(nullptr);
-     }},
-    {Match::Equals, sk::kGameover, [](GameScene& g, const std::string&) { g.gameOver(0.0f, 0); }},
     {Match::Equals, sk::kChangeQuillmoth,
      [](GameScene& g, const std::string&) {
          if (ItemSprite* sister = g.itemSprites.at(sk::kMap38Sister))
@@ -176,7 +146,8 @@ const Reaction kObjectDone[] = {
 } // namespace
 
 void GameScene::onIconDisapper(std::string tag) {
-    react(kIconGone, sizeof kIconGone / sizeof kIconGone[0], *this, tag);
+    if (machine_->balloonGone(tag) == rules::BalloonEnd::Scene)
+        react(kIconGone, sizeof kIconGone / sizeof kIconGone[0], *this, tag);
 }
 
 void GameScene::onStandWithAction(std::string tag) {
@@ -189,17 +160,10 @@ void GameScene::onActionFinish(std::string tag) {
 }
 
 void GameScene::onShadowScaleFinish(std::string tag) {
-    for (const rules::ShadowChange& change : rules::shadowChanges()) {
-        if (tag != change.state) continue;
-        transitionSound = 2;
-        currentMapName = change.map;
-        entryPointName = rules::kShadowChangeEntry;
-    }
-    // Any other closing shadow still switches, to the map and entry the scene names already.
-    switchMap();
-    theStory().set(tag);
+    machine_->shadowClosed(tag);
 }
 
 void GameScene::onFinishPlayAction(std::string name) {
-    react(kObjectDone, sizeof kObjectDone / sizeof kObjectDone[0], *this, name);
+    if (!machine_->objectDone(name))
+        react(kObjectDone, sizeof kObjectDone / sizeof kObjectDone[0], *this, name);
 }

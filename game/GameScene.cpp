@@ -15,8 +15,11 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/GameGlobals.h"
+#include "game/Story.h"
+#include "game/TalkStage.h"
 #include "rules/MapRules.h"
 #include "rules/StoryKeys.h"
+#include "rules/StoryMachine.h"
 #include "ui/MenuLayer.h"
 #include "ui/kit/Create.h"
 #include "util/SettingKeys.h"
@@ -76,7 +79,9 @@ bool GameScene::hasStartRequest() {
     return startRequested;
 }
 
-GameScene::GameScene() {
+GameScene::GameScene()
+    : talkStage_(std::make_unique<TalkStage>(*this)),
+      machine_(std::make_unique<rules::StoryMachine>(theStory(), theStory(), *talkStage_)) {
     isGameOver = false;
     ItemSprite::setPlayerFinder(playerOf);
     MOGOAd::showBanner();
@@ -200,14 +205,12 @@ void GameScene::initUI() {
     }
     const int slot = qe::UserDefault::getInstance()->getIntegerForKey(settings::kLastSaveId);
     if (slot >= 1) {
-        // With no map on screen yet, only a slot without a saved game is not loaded.
-        const int failedReads = DBUtil::getInstance()->failedReads();
         if (loadGameFromSavePoint(slot)) return;
-        if (DBUtil::getInstance()->failedReads() != failedReads) {
-            // A slot that cannot be read is no empty slot: a new game over it would go on as if
-            // the story had never been played.
-            QE_LOG(kTag, "slot %d cannot be read: no game starts", slot);
-            cannotPlay();
+        if (!loadFailure_.empty()) {
+            // A slot that cannot be loaded is no empty slot: a new game over it would go on as if
+            // the story had never been played, and its place with the last story would be another.
+            QE_LOG(kTag, "slot %d cannot be loaded (%s): no game starts", slot, loadFailure_.c_str());
+            cannotLoad();
             return;
         }
         QE_LOG(kTag, "%s names slot %d, which holds no saved game: a new game starts", settings::kLastSaveId,

@@ -9,6 +9,7 @@
 //   Movement.cpp     walking, the meta tiles, the camera, the object in front of the player
 //   ActionButton.cpp the action button: which line a press shows
 //   DialogOutcomes.cpp  what a manual line does when it shows: its state command, its condition
+//   TalkStage.cpp    the nodes the story machine (rules/StoryMachine) plays its effects on
 //   ScriptedTalk.cpp the cut-scenes in auto mode and how they end; an object's one-time animation
 //   Items.cpp        items gained and lost, objects taken off the map, the answers to questions
 //   ActorEvents.cpp  the characters' and objects' reports, each the start of the next step
@@ -20,6 +21,7 @@
 // GameGlobals.h.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "actors/ItemSprite.h"
@@ -35,6 +37,7 @@
 
 class DialogsBean;
 class NPCInfo;
+class TalkStage;
 
 namespace qe {
 class FocusGroup;
@@ -48,6 +51,7 @@ class Touch;
 
 namespace rules {
 struct MapChoice;
+class StoryMachine;
 struct StartFacts;
 } // namespace rules
 
@@ -158,12 +162,24 @@ public:
     // ---- game over, save points, loads ----------------------------------------------------------
     void gameOver(float delay, int kind);
     void saveData();
-    // False, with nothing changed, for a slot that holds no saved game or while the map changes
-    // or the game is over.
+    // False, with nothing changed, for a slot that holds no saved game, one whose story cannot
+    // be restored (loadFailure() says why), or while the map changes or the game is over.
     bool restart(int slot);
     // False when nothing was loaded: a slot without a saved game, or a story that could not be
-    // restored (both leave the story and the map as they were).
+    // restored (both leave the story and the map as they were; loadFailure() tells the second).
     bool loadGameFromSavePoint(int slot);
+    // Why the last load did not happen, in the player's words; empty when nothing failed (the
+    // slot was empty, or it loaded).
+    const std::string& loadFailure() const { return loadFailure_; }
+    // The load at the start failed: the player is told why and goes back to the title.
+    void cannotLoad();
+    // What a slot holds of the place: the map, the feet, the facing and the music.
+    struct SavedPlace {
+        std::string map;
+        qe::Vec2 feet;
+        int facing = 1;
+        std::string music;
+    };
     // Tells the player, at the bottom of the screen for a few seconds, what the database could
     // not do and the player was not told yet (progress that cannot be saved, a save that cannot
     // be read); each once in a run. The scene asks twice a second.
@@ -238,6 +254,9 @@ private:
     // ---- loads ---------------------------------------------------------------------------------
     // Builds the saved map with the player at `feet` facing `facing`, with the saved music.
     void enterSavedGame(const std::string& map, qe::Vec2 feet, int facing, const std::string& music);
+    // Reads the slot's place into `place` and puts its story back, or changes nothing.
+    bool restoreSlot(int slot, SavedPlace& place);
+    std::string loadFailure_;
 
     // ---- movement ------------------------------------------------------------------------------
     void acceptStep(qe::Vec2 position);
@@ -255,16 +274,26 @@ private:
     // Lights the eye button while something in front answers; the answer is asked again when the
     // object in front changes and a few times a second besides (flags change what answers).
     void showWhatAnswers();
-    // A manual line's `state`: every rule of the command, group by group.
-    void runStateCommand(const std::string& state);
-    // The talk goes on with that line in the box that is still open.
-    void continueWith(const std::string& lineMid);
     // The end of a chain ("0", "-1", "-2") on the current map.
     void endChain(const std::string& code);
     // The map whose building waited for the end of its opening talk, built now.
     void setUpMapAfterTalk();
     // The ice of the frozen pond gives way under the player.
     void fallThroughIce();
+
+    // The exit whose question is on the box (the gate): taken when its talk closes with the
+    // answer's flag set, forgotten otherwise.
+    struct AskingExitStep {
+        std::string map, door, goFlag;
+        int doorType = 0;
+    };
+    AskingExitStep askingExit_;
+    // Whether the talk that just closed was an exit's question answered with leaving: then the
+    // exit is taken.
+    bool takeAnsweredExit();
+    // What the story does, said once (rules/StoryMachine), played on the scene's own nodes.
+    std::unique_ptr<TalkStage> talkStage_;
+    std::unique_ptr<rules::StoryMachine> machine_;
 
     // A map loaded and checked by a switch before the current one is dropped, for the build.
     qe::TileMap* pendingMap_ = nullptr; // retained

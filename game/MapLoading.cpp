@@ -95,7 +95,11 @@ qe::Vec2 GameScene::initTMXMap(std::string file, std::string point) {
 
     qe::ValueMap entry = group->getObject(point);
     int facing = entry.get("Direction").asInt();
-    if (facing > 0) player->playAction(static_cast<PlayerActionType>(facing), true, "");
+    if (facing >= PLAYER_ACTION_DOWN && facing <= PLAYER_ACTION_UP) {
+        // The way he is drawn is the way he faces: the next step and the object in front too.
+        player->direction = facing;
+        player->playAction(static_cast<PlayerActionType>(facing), true, "");
+    }
     if (entry.has("Scale")) {
         float scale = entry.get("Scale").asFloat();
         player->hideOrShowShadow(scale != kHiddenShadow);
@@ -130,6 +134,9 @@ void GameScene::initMapObjects(const qe::ValueVector& objects) {
         int w = object.get("width").asInt(), h = object.get("height").asInt();
         qe::Vec2 centre(static_cast<float>(x + w / 2), static_cast<float>(y + h / 2));
         std::string name = object.get("name").asString();
+        // An entry point is where the player arrives, nothing to examine: it must not hide the
+        // object on its tile (or beside it) from the action button.
+        if (object.get("shape").asString() == "point") continue;
         // A later object on the same tile takes its place in the index.
         tileObjectNames.insert(movement::tileKey(converToMapPosition(centre)), qe::RefString::create(name));
 

@@ -219,6 +219,16 @@ void GameScene::setPlayerPosition(qe::Vec2 position, int direction) {
         transitionSound = verdict.doorType;
         switchMap();
         return;
+    case rules::TileStep::Asks:
+        // The way out that would end the story asks first, as its object would if examined.
+        if (dialogSprite->isVisible() || dialogSprite->isTyping) return;
+        player->playAction(PLAYER_ACTION_STAND, false, "");
+        for (const rules::AskingExit& a : rules::askingExits()) {
+            if (verdict.text == a.line) askingExit_ = {verdict.map, verdict.door, a.goFlag, verdict.doorType};
+        }
+        targetObjectName = verdict.text;
+        startConversation(verdict.text);
+        return;
     case rules::TileStep::Locked:
         // Only while no line is on the box: the locked door speaks once, not every frame of the
         // few before its text shows.

@@ -11,12 +11,16 @@ int Story::count(const std::string& item) const {
     return thing ? thing->num : 0;
 }
 
-void Story::set(const std::string& flag) const {
+void Story::set(const std::string& flag) {
     Dao::saveItemStatus(flag);
 }
 
-void Story::clear(const std::string& flag) const {
+void Story::clear(const std::string& flag) {
     Dao::deleteItemStatusByMid(flag);
+}
+
+void Story::setCount(const std::string& item, int count) {
+    Dao::saveThingByMid(item, "", count);
 }
 
 std::unique_ptr<DialogsBean> Story::line(const std::string& mid) const {
@@ -27,7 +31,7 @@ std::unique_ptr<NPCInfo> Story::npc(const std::string& name) const {
     return std::unique_ptr<NPCInfo>(Dao::getNPCInfoByID(name));
 }
 
-const Story& theStory() {
-    static const Story instance;
+Story& theStory() {
+    static Story instance;
     return instance;
 }

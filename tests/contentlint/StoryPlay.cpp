@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "rules/BodyParts.h"
 #include "rules/ChainCodes.h"
 #include "rules/Choices.h"
 #include "rules/CodeLocks.h"
 #include "rules/Conversations.h"
-#include "rules/ItemGains.h"
 #include "rules/MapRules.h"
 #include "rules/ObjectLife.h"
-#include "rules/StateCommands.h"
 #include "rules/StoryKeys.h"
 #include "rules/TileRules.h"
 #include "tools/contentlint/ContentLint.h"
@@ -20,10 +17,6 @@ namespace sk = storykeys;
 using story::Block;
 
 namespace {
-
-bool has(const std::string& s, const char* part) {
-    return s.find(part) != std::string::npos;
-}
 
 StoryPlay::Rec recOf(const Block& b) {
     return {b.key(),           b.text("content"),   b.text("nemid"),
@@ -75,6 +68,13 @@ bool StoryPlay::present(const std::string& object) const {
 
 void StoryPlay::enter(const std::string& target) {
     if (ending_ >= 0) return;
+    if (const rules::AskingExit* asks = rules::askingExitFor(target, *this)) {
+        if (boxVisible_) talkThrough();
+        askingExit_ = target;
+        start(asks->line, true);
+        talkThrough();
+        return;
+    }
     rules::MapChoice choice = rules::resolveMapName(target, *this);
     if (!choice.endingScene.empty()) {
         // An ending's scene plays on a black screen; its map is built, if ever, by its talk.
@@ -90,6 +90,7 @@ void StoryPlay::enterMap(const std::string& name) {
     map_ = name;
     removed_.clear();
     revealed_.clear();
+    hidden_.clear();
     created_.clear();
     boxVisible_ = false;
     question_.clear();
@@ -147,8 +148,8 @@ void StoryPlay::start(const std::string& target, bool fromButton) {
     if (fromButton) target_ = target;
     const Block* row = npc(target);
     rules::StartFacts facts;
-    facts.hiddenOnMap = row && row->number("pos_y") == 0 && present(target) && row->number("isshow") > 0 &&
-                        !revealed_.count(target);
+    facts.hiddenOnMap = row && row->number("pos_y") == 0 && present(target) &&
+                        ((row->number("isshow") > 0 && !revealed_.count(target)) || hidden_.count(target));
     for (const auto& held : counts_)
         facts.holdsBodyItem =
             facts.holdsBodyItem || (held.second > 0 && held.first.rfind(rules::kBodyItemPrefix, 0) == 0);
@@ -161,13 +162,14 @@ void StoryPlay::start(const std::string& target, bool fromButton) {
     StoryPlay::Rec r = recOf(*b);
     if (!showLine(r)) {
         boxVisible_ = false;
-        return;
+    } else if (rules::animatesWhenExamined(s.line)) {
+        playAnim(s.line);
     }
-    if (rules::animatesWhenExamined(s.line)) playAnim(s.line);
+    reportDone();
 }
 
 bool StoryPlay::showLine(const Rec& r) {
-    if (r.state != "0") runState(r.state);
+    if (r.state != "0") machine_.runState(r.state);
     if (r.condition != "0" && count(r.condition) < 1) {
         next_ = "0";
         return false;
@@ -177,12 +179,6 @@ bool StoryPlay::showLine(const Rec& r) {
     boxVisible_ = !marker;
     question_ = contentlint::isQuestion(r.content) && options_.count(r.mid) ? r.mid : std::string();
     next_ = r.nemid;
-    if (lightPending_) {
-        lightPending_ = false;
-        removed_.insert(sk::kLight);
-        boxVisible_ = true;
-        next_ = sk::kJishiben2;
-    }
     if (!switchPending_.empty()) {
         std::string to = switchPending_;
         switchPending_.clear();
@@ -197,20 +193,28 @@ void StoryPlay::press() {
     if (!b || next_ == "0") {
         boxVisible_ = false;
         question_.clear();
+        std::string exit = std::move(askingExit_);
+        askingExit_.clear();
+        for (const rules::AskingExit& a : rules::askingExits()) {
+            if (exit == a.mapName && flag(a.goFlag)) enter(exit); // answered with leaving
+        }
         return;
     }
     StoryPlay::Rec r = recOf(*b);
-    rules::LineRewrite rewrite = rules::rewriteFor(next_, *this);
-    if (!rewrite.thingid.empty()) r.thingid = rewrite.thingid;
-    if (rewrite.takesPart) {
-        counts_[r.thingid] = 0;
-        setFlag(r.thingid);
-    }
+    machine_.rewrite(next_, r.content, r.thingid);
     if (showLine(r)) {
         if (r.thingid != "0") giveOrTake(r.thingid, r.mid, r.content, r.state);
     } else {
         boxVisible_ = false;
     }
+    reportDone();
+}
+
+void StoryPlay::reportDone() {
+    if (donePending_.empty()) return;
+    const std::string done = donePending_;
+    donePending_.clear();
+    machine_.objectDone(done);
 }
 
 void StoryPlay::talkThrough() {
@@ -225,93 +229,54 @@ void StoryPlay::continueWith(const std::string& mid) {
     press();
 }
 
-void StoryPlay::runState(const std::string& s) {
-    using C = rules::StateCommand;
-    for (const rules::StateCommandRow* row : rules::commandsOf(s)) {
-        switch (row->command) {
-        case C::SetFlag: {
-            std::string k = rules::savestateFlag(s);
-            setFlag(k);
-            if (k == rules::kSavestateRemoves) removed_.insert(k);
-            break;
-        }
-        case C::GameOver:
-            gameOver(row->number);
-            break;
-        case C::Fright:
-            // the stone falls and kills; the ghost's face kills; a plain fright only shakes
-            if (s == sk::kFallStone && present(sk::kStone)) gameOver(0);
-            if (s == sk::kShakeDeadEye) gameOver(1);
-            break;
-        case C::ClockSwings:
-            setFlag(row->object);
-            break;
-        case C::ShowTips:
-            for (const char* o : rules::kTipObjects) {
-                if (present(o)) revealed_.insert(o);
-            }
-            break;
-        case C::RemoveObject:
-            removeObject(row->object);
-            break;
-        case C::OpenLock:
-            lock_ = row->number;
-            break;
-        case C::BirdSound:
-            removeObject(row->object);
-            clearFlag(sk::kMap12BearCondition);
-            break;
-        case C::PourAcid:
-            setFlag(sk::kMap7DongUseLiusuan);
-            setFlag(sk::kMap7Dong);
-            break;
-        case C::BoardOverHole:
-            if (present(row->object)) setFlag(sk::kMuban);
-            break;
-        case C::ShrinkShadow:
-            for (const rules::ShadowChange& change : rules::shadowChanges())
-                if (s == change.state) switchPending_ = change.map;
-            if (switchPending_.empty()) switchPending_ = map_;
-            setFlag(s);
-            break;
-        case C::PoseObject:
-            break;
-        case C::ListenNote:
-            if (rules::lampLights(*this) && present(row->object)) lightPending_ = true;
-            break;
-        }
-    }
-}
-
 void StoryPlay::giveOrTake(const std::string& m, const std::string& s, const std::string& verb,
                            const std::string& stateKey) {
-    if (flag(s)) return;
-    if (!items_.count(m)) problems_.push_back("'" + m + "' is no item");
-    boxVisible_ = true;
-    int n;
-    if (verb == sk::kGained) {
-        n = count(m) + 1;
-        const Block* row = npc(m);
-        if (row && row->number("isremove_on_get") > 0 && present(m)) {
-            removed_.insert(m);
-            setFlag(m);
-        }
-        if (rules::flaggedOnGain(m)) setFlag(m);
-        if (rules::gainSendsTheGirlAway(m, *this)) removeObject(sk::kMap15Girl);
-        if (rules::isBodyItem(m)) setFlag(rules::gotFlagOf(m));
-    } else {
-        n = std::max(0, count(m) - 1);
-        reloadObjects();
-    }
-    counts_[m] = n;
-    if (has(s, "note")) setFlag(s);
-    if (stateKey == sk::kDeleteKey) clearFlag(m);
+    if (!machine_.giveOrTake(m, s, verb, stateKey)) problems_.push_back("'" + m + "' is no item");
 }
 
-void StoryPlay::removeObject(const std::string& object) {
+bool StoryPlay::itemName(const std::string& item, std::string& name) const {
+    if (!items_.count(item)) return false;
+    name = item;
+    return true;
+}
+
+bool StoryPlay::leavesWhenPicked(const std::string& object) const {
+    const Block* row = npc(object);
+    return row && row->number("isremove_on_get") > 0;
+}
+
+void StoryPlay::showObject(const std::string& object) {
     if (!present(object)) return;
+    revealed_.insert(object);
+    hidden_.erase(object);
+}
+
+void StoryPlay::leaveMap(const std::string& object, rules::Leave how) {
+    if (how == rules::Leave::Hidden) {
+        hidden_.insert(object);
+        return;
+    }
     removed_.insert(object);
-    setFlag(object);
+}
+
+void StoryPlay::poseObject(const std::string&, int, int, const std::string& whenDone) {
+    if (!whenDone.empty()) donePending_ = whenDone;
+}
+
+void StoryPlay::dropStone(const std::string& stone) {
+    removed_.insert(stone);
+    machine_.objectDone(sk::kGameover); // what the stone reports when it lands
+}
+
+void StoryPlay::balloon(int, float, int, const std::string& tag) {
+    if (tag == "0") return; // a balloon that reports nothing
+    if (machine_.balloonGone(tag) != rules::BalloonEnd::Scene) return;
+    // The scenes the stage plays: the dummy's slide after the player's step back ends it.
+    if (tag == sk::kPlayerMap08Move && created_.count(sk::kMap7Moxing)) gameOver(0);
+}
+
+void StoryPlay::switchMap(const std::string& map, const std::string&) {
+    switchPending_ = map.empty() ? map_ : map;
 }
 
 void StoryPlay::playAnim(const std::string& object) {
@@ -337,40 +302,7 @@ void StoryPlay::choose(int option) {
     const std::string q = question_;
     const std::string o = target_;
     question_.clear();
-    using E = rules::OptionEffect;
-    rules::OptionOutcome out = rules::chooseOption(option, q, o, items_.count(o) > 0, *this);
-    switch (out.effect) {
-    case E::ContinueWith:
-        continueWith(out.line);
-        break;
-    case E::Die:
-        gameOver(0);
-        break;
-    case E::PickUp:
-        giveOrTake(o, o, sk::kGained, "0");
-        break;
-    case E::TurnBear:
-        if (out.bear >= 0) bears_[out.bear] = rules::nextBearState(bears_[out.bear]);
-        if (rules::bearsStandRight(bears_)) {
-            continueWith(sk::kMap33OpenLock);
-            clearFlag(sk::kMap33BearStateRight);
-        } else {
-            boxVisible_ = false;
-        }
-        break;
-    case E::ModelScene:
-        boxVisible_ = false;
-        if (created_.count(sk::kMap7Moxing)) gameOver(0); // the dummy's slide ends it
-        break;
-    case E::GirlWalks:
-        removeObject(sk::kMap15Girl);
-        setFlag(sk::kMap15GirlMove);
-        boxVisible_ = false;
-        break;
-    default: // closes: the save list opens over a closed box
-        boxVisible_ = false;
-        break;
-    }
+    machine_.choose(option, q, o, items_.count(o) > 0);
     talkThrough();
 }
 
@@ -417,7 +349,7 @@ void StoryPlay::approach(const std::string& object) {
     }
     if (r->unlessSet && flag(r->unlessSet)) return;
     setFlag(r->sets);
-    if (r->clears) clearFlag(r->clears);
+    if (r->clears) clear(r->clears);
     // what flew, ran, broke or fell is done with; the flower stays and keeps talking
     if (r->leavesTable) removed_.insert(object);
     // the sister's balloon reports her name when it goes, and her talk starts
@@ -430,7 +362,7 @@ bool StoryPlay::cross(const std::string& k) {
     if (rules::barrierRefuses(k, *this)) return false;
     if (const rules::BoardBreak* board = rules::boardBreakAt(map_, k, *this)) {
         for (const char* f : board->clears)
-            clearFlag(f);
+            clear(f);
         gameOver(1); // the fright's tag is no step of any scene: it kills
     }
     return true;

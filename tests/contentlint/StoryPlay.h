@@ -1,8 +1,11 @@
 // A player of the story data for the route tests: the conversation rules of the game world
-// (starting a talk at an object, its next lines, item gains and losses, state commands, the
-// choices, the locks, the map redirects and the endings), applied to the story sources instead of
-// the database, without any picture or sound. Walking is left to the caller: a route says which
-// map it enters, which objects it examines and what the ambient objects did on the way.
+// (starting a talk at an object, its next lines, the locks, the map redirects and the endings)
+// applied to the story sources instead of the database, without any picture or sound. What the
+// state commands, the item gains and losses and the choices do is the game's own story machine
+// (rules/StoryMachine), run over this player as its story and as a stage that records, and
+// reports at once what a sprite or a balloon would report when it is done. Walking is left to the
+// caller: a route says which map it enters, which objects it examines and what the ambient
+// objects did on the way.
 #pragma once
 
 #include <map>
@@ -10,13 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "rules/StoryMachine.h"
+#include "rules/StoryStage.h"
 #include "rules/StoryState.h"
+#include "rules/StoryWriter.h"
 #include "tools/contentlint/ContentLint.h"
 #include "tools/story/StorySource.h"
 
-class StoryPlay final : public rules::StoryState {
+class StoryPlay final : public rules::StoryState, public rules::StoryWriter, public rules::StoryStage {
 public:
     explicit StoryPlay(const story::StorySource& source);
+    StoryPlay(const StoryPlay&) = delete;
+    StoryPlay& operator=(const StoryPlay&) = delete;
 
     // How the run has ended so far: -1 still playing, 0 to 2 deaths, 3 to 7 the endings, 8 the true
     // end.
@@ -24,7 +32,8 @@ public:
     static constexpr int kTrueEnd = 8;
 
     // Arrives on a map through an exit naming `target` (a map file or "end_1", "end_2",
-    // "dream_judge"), with its redirects, endings and opening monologue, talked through.
+    // "dream_judge"), with its redirects, endings and opening monologue, talked through. An exit
+    // that asks first only asks: the answer that leaves takes it when its talk closes.
     void enter(const std::string& target);
     const std::string& map() const { return map_; }
 
@@ -58,25 +67,55 @@ public:
         std::string mid, content, nemid, thingid, condition, state;
     };
 
+    // ---- the story machine's writer and stage ----------------------------------------------
+    void set(const std::string& key) override { ++flags_[key]; }
+    void clear(const std::string& key) override { flags_.erase(key); }
+    void setCount(const std::string& item, int n) override { counts_[item] = n; }
+
+    bool holds(const std::string& object) const override { return present(object); }
+    bool itemName(const std::string& item, std::string& name) const override;
+    bool leavesWhenPicked(const std::string& object) const override;
+    int bear(int k) const override { return k >= 0 && k < 4 ? bears_[k] : 0; }
+    void setBear(int k, int state) override {
+        if (k >= 0 && k < 4) bears_[k] = state;
+    }
+    void showObject(const std::string& object) override;
+    void leaveMap(const std::string& object, rules::Leave how) override;
+    void poseObject(const std::string& object, int row, int times, const std::string& whenDone) override;
+    void dropStone(const std::string& stone) override;
+    void shake(float, float) override {}
+    void balloon(int row, float seconds, int times, const std::string& tag) override;
+    void closeShadow(const std::string& tag) override { machine_.shadowClosed(tag); }
+    void girlWalksOut(const std::string& girl) override { machine_.removeForGood(girl); }
+    void playSound(const std::string&) override {}
+    void hideControls() override {}
+    void showControls() override {}
+    void openLock(int lock) override { lock_ = lock; }
+    void gameOver(int kind) override;
+    void switchMap(const std::string& map, const std::string& entry) override;
+    void reloadObjects() override;
+    void announce(const std::string&) override { boxVisible_ = true; }
+    void closeBox() override { boxVisible_ = false; }
+    void goOn(const std::string& line) override { continueWith(line); }
+    void startTalk(const std::string& target) override { start(target, false); }
+    void openSaveList() override { boxVisible_ = false; }
+
 private:
     const story::Block* line(const std::string& mid) const;
     const story::Block* npc(const std::string& key) const;
     bool present(const std::string& object) const;
-    void setFlag(const std::string& key) { ++flags_[key]; }
-    void clearFlag(const std::string& key) { flags_.erase(key); }
+    void setFlag(const std::string& key) { set(key); }
     void enterMap(const std::string& name);
     void start(const std::string& target, bool fromButton);
     void press();
     void talkThrough();
     bool showLine(const Rec& record);
-    void runState(const std::string& state);
     void giveOrTake(const std::string& item, const std::string& statusKey, const std::string& verb,
                     const std::string& stateKey);
-    void removeObject(const std::string& object);
-    void reloadObjects();
+    // What an animation with a completion name reports once the press that started it is over.
+    void reportDone();
     void playAnim(const std::string& object);
     void continueWith(const std::string& mid);
-    void gameOver(int kind);
     std::string runChain(const std::string& first);
     void playChain(const std::string& first);
 
@@ -88,16 +127,19 @@ private:
     std::set<std::string> created_;  // sprites made when the map was entered
     std::set<std::string> removed_;  // ... and taken off since
     std::set<std::string> revealed_; // hidden ones the story has shown
+    std::set<std::string> hidden_;   // ... and the ones it has hidden again
     std::string map_;
     std::string target_;     // the object last examined
     std::string next_ = "0"; // the line the next press shows
     std::string question_;
     std::string switchPending_; // a map the shrinking shadow is taking me to
-    bool lightPending_ = false;
+    std::string askingExit_;    // the exit whose question is on the box, taken if answered so
+    std::string donePending_;   // what an animation started by the last line reports
     bool boxVisible_ = false;
     int lock_ = 0;
     int bears_[4] = {1, 1, 1, 1};
     int ending_ = -1;
     std::vector<std::string> shown_;
     std::vector<std::string> problems_;
+    rules::StoryMachine machine_{*this, *this, *this};
 };

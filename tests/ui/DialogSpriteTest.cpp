@@ -138,6 +138,35 @@ TEST_F(DialogSpriteTest, LaysOutTheBoxItsLabelsAndTheHiddenOptions) {
     }
 }
 
+// A line nobody speaks (my thoughts, what I see) draws no name plate: an empty plate reads as a
+// name gone missing. The plate comes back with the next speaker, whatever came between.
+TEST_F(DialogSpriteTest, OnlyASpeakerGetsANamePlate) {
+    qe::Node* plate = box->boxSprite->getChildByTag(box->namePlateTag);
+    ASSERT_NE(plate, nullptr) << "the plate's picture is in the shared atlas";
+    EXPECT_FALSE(plate->isVisible()) << "before any line";
+    struct Case {
+        const char* talker;
+        const char* content;
+        bool plate;
+    } cases[] = {
+        {"女孩", "「不疼的。」", true},
+        {"0", "黑暗里，她在等我回答。", false},
+        {"爸爸", "「安安。」", true},
+        {"", "雨下得很大。", false},
+    };
+    for (const Case& c : cases) {
+        box->isTyping = false;
+        auto l = line("m", c.content, "0", c.talker);
+        box->setText(l.get(), false);
+        EXPECT_EQ(plate->isVisible(), c.plate) << c.talker << " " << c.content;
+        EXPECT_EQ(nameLabel()->getString(), std::string(c.talker) == "0" ? "" : c.talker);
+    }
+    // The string form, as the gains and the locked doors use it, has no speaker.
+    box->isTyping = false;
+    box->setText("0", "0", "门锁着。", false);
+    EXPECT_FALSE(plate->isVisible());
+}
+
 TEST_F(DialogSpriteTest, TwoCharacterLineIsCompleteAfterThreeTicksAndStopsTypingAtTheFourth) {
     auto l = line("a", "你好");
     box->setText(l.get(), false);
@@ -285,7 +314,9 @@ TEST_F(DialogSpriteTest, ManualLinesPlayNoSoundAndDoNotStopARunningRhythm) {
     EXPECT_EQ(effects[0].file, "door.mp3");
 }
 
-TEST_F(DialogSpriteTest, OptionsFollowTheWidthRuleInEitherOrder) {
+// The answers of one question stand as one column: every button as wide as the widest label,
+// whichever comes first.
+TEST_F(DialogSpriteTest, OptionsOfOneQuestionShareTheWidestWidthInEitherOrder) {
     struct Case {
         const char* question;
         bool widerFirst;
@@ -302,8 +333,8 @@ TEST_F(DialogSpriteTest, OptionsFollowTheWidthRuleInEitherOrder) {
         EXPECT_EQ(c.widerFirst, first > second) << c.question;
         float w1 = optionImage(1)->getContentSize().width;
         float w2 = optionImage(2)->getContentSize().width;
-        EXPECT_FLOAT_EQ(w1, static_cast<float>(first)) << c.question;
-        EXPECT_FLOAT_EQ(w2, static_cast<float>(c.widerFirst ? first : second)) << c.question;
+        EXPECT_FLOAT_EQ(w1, static_cast<float>(std::max(first, second))) << c.question;
+        EXPECT_FLOAT_EQ(w2, w1) << c.question;
         EXPECT_FLOAT_EQ(optionMenu()->getPositionX(), box->boxSprite->getPositionX() - std::max(w1, w2));
         EXPECT_EQ(option(1)->getName(), c.question);
         EXPECT_EQ(optionLabel(1)->getString().front(), ' ');

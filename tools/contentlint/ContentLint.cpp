@@ -5,6 +5,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sys/stat.h>
 
@@ -22,6 +23,7 @@
 #include "rules/MapRules.h"
 #include "rules/StateCommands.h"
 #include "rules/StoryKeys.h"
+#include "rules/StoryMachine.h"
 #include "rules/TileRules.h"
 #include "tools/story/StorySource.h"
 
@@ -181,6 +183,72 @@ std::string mapOfFile(const std::string& file) {
     return std::string();
 }
 
+// The flags a line's own effects may set, found by running the game's story machine over a story
+// where nothing is set yet and a stage where every object stands and every report comes back at
+// once: what the line can do, not what it does on a particular route.
+class FlagRecorder final : public rules::StoryState, public rules::StoryWriter, public rules::StoryStage {
+public:
+    FlagRecorder(std::function<bool(const std::string&)> isItem,
+                 std::function<bool(const std::string&)> leavesWhenPicked)
+        : isItem_(std::move(isItem)), leavesWhenPicked_(std::move(leavesWhenPicked)) {}
+
+    std::set<std::string> ofState(const std::string& state) {
+        set_.clear();
+        if (state != "0") machine_.runState(state);
+        return set_;
+    }
+    std::set<std::string> ofGain(const std::string& item, const std::string& line, const std::string& verb,
+                                 const std::string& state) {
+        set_.clear();
+        machine_.giveOrTake(item, line, verb, state);
+        return set_;
+    }
+
+    bool isSet(const std::string&) const override { return false; }
+    int count(const std::string&) const override { return 0; }
+    void set(const std::string& flag) override { set_.insert(flag); }
+    void clear(const std::string&) override {}
+    void setCount(const std::string&, int) override {}
+
+    bool holds(const std::string&) const override { return true; }
+    bool itemName(const std::string& item, std::string& name) const override {
+        name = item;
+        return isItem_(item);
+    }
+    bool leavesWhenPicked(const std::string& object) const override { return leavesWhenPicked_(object); }
+    int bear(int) const override { return 1; }
+    void setBear(int, int) override {}
+    void showObject(const std::string&) override {}
+    void leaveMap(const std::string&, rules::Leave) override {}
+    void poseObject(const std::string&, int, int, const std::string& whenDone) override {
+        if (!whenDone.empty()) machine_.objectDone(whenDone);
+    }
+    void dropStone(const std::string&) override {}
+    void shake(float, float) override {}
+    void balloon(int, float, int, const std::string& tag) override {
+        if (tag != "0") machine_.balloonGone(tag);
+    }
+    void closeShadow(const std::string& tag) override { machine_.shadowClosed(tag); }
+    void girlWalksOut(const std::string& girl) override { machine_.removeForGood(girl); }
+    void playSound(const std::string&) override {}
+    void hideControls() override {}
+    void showControls() override {}
+    void openLock(int) override {}
+    void gameOver(int) override {}
+    void switchMap(const std::string&, const std::string&) override {}
+    void reloadObjects() override {}
+    void announce(const std::string&) override {}
+    void closeBox() override {}
+    void goOn(const std::string&) override {}
+    void startTalk(const std::string&) override {}
+    void openSaveList() override {}
+
+private:
+    std::function<bool(const std::string&)> isItem_, leavesWhenPicked_;
+    std::set<std::string> set_;
+    rules::StoryMachine machine_{*this, *this, *this};
+};
+
 // The object whose examination a line opened by the code belongs to: its options route by it.
 const char* contextObjectOf(const std::string& line) {
     struct Row {
@@ -188,11 +256,20 @@ const char* contextObjectOf(const std::string& line) {
         const char* object;
     };
     static const Row kRows[] = {
-        {sk::kMap15Xiong001, sk::kMap15Xiong1},    {sk::kMap15XiongHelp, sk::kMap15Xiong1},
-        {sk::kTswQiaogunUse2, sk::kMap01Tsw},      {sk::kHeartKeyUsed3, sk::kHeartBox},
-        {sk::kMap7KeyRight, sk::kMap7Keybox},      {sk::kMap7KeyWrong, sk::kMap7Keybox},
-        {sk::kMap15TuziRight, sk::kMap15Tuzi},     {sk::kMap15TuziWrong, sk::kMap15Tuzi},
-        {sk::kMap16KeyboxRight, sk::kMap16Keybox}, {sk::kMap16KeyboxWrong, sk::kMap16Keybox},
+        {sk::kMap15Xiong001, sk::kMap15Xiong1},
+        {sk::kMap15XiongHelp, sk::kMap15Xiong1},
+        {sk::kTswQiaogunUse2, sk::kMap01Tsw},
+        {sk::kHeartKeyUsed3, sk::kHeartBox},
+        {sk::kMap7KeyRight, sk::kMap7Keybox},
+        {sk::kMap7KeyWrong, sk::kMap7Keybox},
+        {sk::kMap15TuziRight, sk::kMap15Tuzi},
+        {sk::kMap15TuziWrong, sk::kMap15Tuzi},
+        {sk::kMap16KeyboxRight, sk::kMap16Keybox},
+        {sk::kMap16KeyboxWrong, sk::kMap16Keybox},
+        {sk::kMap15GirlHeart, sk::kMap15Girl},
+        {sk::kSavePointHeart, sk::kSavePoint},
+        // the gate's question is opened at the gate, by its name
+        {sk::kMap01Gate, sk::kMap01Gate},
     };
     for (const Row& row : kRows) {
         if (line == row.line) return row.object;
@@ -336,15 +413,16 @@ private:
     }
 
     // The flag a state command sets, or empty.
-    static std::string flagSetBy(const std::string& state) {
-        if (!contains(state, sk::kSavestate)) return std::string();
-        size_t at = state.find('_');
-        return at == std::string::npos ? state : state.substr(at + 1);
+    // The flags a line's state command sets, by the story machine.
+    const std::set<std::string>& flagsOfState(const std::string& state) const {
+        auto it = stateFlags_.find(state);
+        if (it == stateFlags_.end()) it = stateFlags_.emplace(state, recorder_.ofState(state)).first;
+        return it->second;
     }
 
     bool anyStateSets(const std::string& flag) const {
         for (const auto& entry : dialogs_) {
-            if (flagSetBy(entry.second->text("state")) == flag) return true;
+            if (flagsOfState(entry.second->text("state")).count(flag)) return true;
         }
         return false;
     }
@@ -426,7 +504,7 @@ private:
         const std::string state = b.text("state");
         if (state == "0") return;
         if (contains(state, sk::kSavestate)) {
-            std::string flag = flagSetBy(state);
+            std::string flag = rules::savestateFlag(state);
             if (flag.empty())
                 report(b, "state", "\"" + state + "\" sets no flag: nothing follows its first '_'");
             if (flag == b.key() && b.text("thingid") != "0") {
@@ -843,37 +921,11 @@ private:
 
     // The story flags a line's own effects set when it is shown (its state, and its gain).
     std::set<std::string> flagsSetBy(const Block& b) const {
-        std::set<std::string> out;
-        const std::string state = b.text("state");
-        std::string k = flagSetBy(state);
-        if (!k.empty()) out.insert(k);
-        // what the commands do to the flags of the objects they name
-        for (const rules::StateCommandRow* row : rules::commandsOf(state)) {
-            switch (row->command) {
-            case rules::StateCommand::ClockSwings:
-            case rules::StateCommand::RemoveObject:
-            case rules::StateCommand::BirdSound:
-                if (row->object) out.insert(row->object);
-                break;
-            case rules::StateCommand::PourAcid:
-                out.insert(sk::kMap7DongUseLiusuan);
-                if (row->object) out.insert(row->object);
-                break;
-            case rules::StateCommand::BoardOverHole:
-                out.insert(sk::kMuban);
-                break;
-            case rules::StateCommand::ShrinkShadow:
-                out.insert(state);
-                break;
-            default:
-                break;
-            }
-        }
+        std::set<std::string> out = flagsOfState(b.text("state"));
         const std::string thing = b.text("thingid");
-        if (b.text("content") == sk::kGained && thing != "0") {
-            // taking these sets their flag; so does taking an object that leaves the map
-            const Block* row = npc(thing);
-            if (rules::flaggedOnGain(thing) || (row && row->number("isremove_on_get") > 0)) out.insert(thing);
+        if (thing != "0") {
+            std::set<std::string> gain = recorder_.ofGain(thing, b.key(), b.text("content"), b.text("state"));
+            out.insert(gain.begin(), gain.end());
         }
         return out;
     }
@@ -1041,6 +1093,12 @@ private:
     qe::FontFace* optionFont_ = nullptr;
     std::set<std::string> visitedManual_, manual_, auto_, reportedRouting_;
     std::vector<Finding> findings_;
+    mutable FlagRecorder recorder_{[this](const std::string& key) { return isItem(key); },
+                                   [this](const std::string& key) {
+                                       const Block* row = npc(key);
+                                       return row && row->number("isremove_on_get") > 0;
+                                   }};
+    mutable std::map<std::string, std::set<std::string>> stateFlags_;
 };
 
 } // namespace

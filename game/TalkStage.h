@@ -1,0 +1,49 @@
+// The stage the story machine plays on in the game: the scene's nodes (the objects named in
+// `itemSprites`, the player, the dialog box, the controls) and its database (the catalogue's item
+// names, the objects' records). What the story decides is rules/StoryMachine's; this only draws,
+// moves and sounds it.
+#pragma once
+
+#include <string>
+
+#include "rules/StoryStage.h"
+
+class GameScene;
+
+class TalkStage final : public rules::StoryStage {
+public:
+    explicit TalkStage(GameScene& scene) : g_(scene) {}
+
+    bool holds(const std::string& object) const override;
+    bool itemName(const std::string& item, std::string& name) const override;
+    bool leavesWhenPicked(const std::string& object) const override;
+    int bear(int k) const override;
+    void setBear(int k, int state) override;
+
+    void showObject(const std::string& object) override;
+    void leaveMap(const std::string& object, rules::Leave how) override;
+    void poseObject(const std::string& object, int row, int times, const std::string& whenDone) override;
+    void dropStone(const std::string& stone) override;
+
+    void shake(float seconds, float strength) override;
+    void balloon(int row, float seconds, int times, const std::string& tag) override;
+    void closeShadow(const std::string& tag) override;
+    void girlWalksOut(const std::string& girl) override;
+
+    void playSound(const std::string& file) override;
+    void hideControls() override;
+    void showControls() override;
+    void openLock(int lock) override;
+    void gameOver(int kind) override;
+    void switchMap(const std::string& map, const std::string& entry) override;
+    void reloadObjects() override;
+
+    void announce(const std::string& text) override;
+    void closeBox() override;
+    void goOn(const std::string& line) override;
+    void startTalk(const std::string& target) override;
+    void openSaveList() override;
+
+private:
+    GameScene& g_;
+};
