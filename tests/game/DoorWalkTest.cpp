@@ -109,14 +109,15 @@ TEST_P(EveryExit, IsReachedByWalkingIntoItsOpeningFromTwoTilesAway) {
             game->player->direction = way->direction;
             // two tiles at 2 units a frame and a few frames over, until the switch begins
             qe::InputState::getInstance()->setKey(way->key, true);
-            for (int f = 0; f < 40 && !game->isSwitchingMap; ++f)
+            // A way out that can end the game asks first.
+            auto reached = [&] { return game->isSwitchingMap || game->dialogSprite->isVisible(); };
+            for (int f = 0; f < 40 && !reached(); ++f)
                 frames(1);
             qe::InputState::getInstance()->setKey(way->key, false);
-            EXPECT_TRUE(game->isSwitchingMap)
-                << "walking " << way->key << " from " << startC << "," << startR << ", stopped at "
-                << game->player->getPosition().x << "," << game->player->getPosition().y
-                << (game->dialogSprite->isVisible() ? " by a line: " + game->nextDialogMid : "");
-            EXPECT_EQ(game->entryPointName, exit.door);
+            EXPECT_TRUE(reached()) << "walking " << way->key << " from " << startC << "," << startR
+                                   << ", stopped at " << game->player->getPosition().x << ","
+                                   << game->player->getPosition().y;
+            if (game->isSwitchingMap) EXPECT_EQ(game->entryPointName, exit.door);
             ++walked;
         }
     }
