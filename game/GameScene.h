@@ -276,6 +276,8 @@ private:
 
     // ---- movement ------------------------------------------------------------------------------
     void acceptStep(qe::Vec2 position);
+    // A walk into the wall beside a doorway slides the player along the wall towards it.
+    void slideOntoExit(qe::Vec2 probe, qe::Vec2 wall, int direction);
     void swallowIntoHole(const std::string& name);
 
     // ---- the story ------------------------------------------------------------------------------
