@@ -277,7 +277,7 @@ TEST(Game, TheTitleAfterAGameStartedOnAMapShowsItsSecondPicture) {
         R"(+0 wait 248 "isSwitchingMap":true)",
         R"(+0 key up down)",
         R"(+1 wait 6000 "gameOver":3)",
-        R"(+1 wait 600 "frame":"tips1.png")",
+        R"(+1 wait 600 "frame":"tips1_keys.png")",
         R"(+10 tap 0 300 200)",
         R"(+400 dump DUMP)",
         R"(+1 quit)"};
