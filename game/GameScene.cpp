@@ -39,8 +39,6 @@ int32_t state_bear_4 = 1;
 namespace {
 
 constexpr const char* kTag = "game";
-constexpr const char* kFirstMap = "map01.tmx";
-constexpr const char* kFirstPoint = "a";
 constexpr float kMenuCloseX = 345.0f; // a tap right of this closes the open menu
 constexpr float kMenuGap = 20.0f;
 constexpr int kHeadMenuZ = 1;
@@ -204,6 +202,10 @@ void GameScene::initUI() {
         loadResourceAndMap(startMap, qe::Vec2(-1.0f, -1.0f), startPoint);
         return;
     }
+    if (takeNewGameRequest()) {
+        startNewGame();
+        return;
+    }
     const int slot = qe::UserDefault::getInstance()->getIntegerForKey(settings::kLastSaveId);
     if (slot >= 1) {
         if (loadGameFromSavePoint(slot)) return;
@@ -217,7 +219,7 @@ void GameScene::initUI() {
         QE_LOG(kTag, "%s names slot %d, which holds no saved game: a new game starts", settings::kLastSaveId,
                slot);
     }
-    loadResourceAndMap(kFirstMap, qe::Vec2(-1.0f, -1.0f), kFirstPoint);
+    startNewGame();
 }
 
 void GameScene::menuSetCallback(qe::Ref* sender, int tag, bool flag) {

@@ -82,6 +82,21 @@ struct BoardBreak {
 // The board that breaks on this open barrier now, or none.
 const BoardBreak* boardBreakAt(const std::string& map, const std::string& condition, const StoryState& story);
 
+// An exit that would end the story asks first: walking onto it opens `line` as if the object of
+// that name had been examined, and the exit lets the player go once the answer has set `goFlag`.
+// It asks only while the exit leads to an ending's scene (the gate, with too few pages); an
+// ordinary way on never asks.
+struct AskingExit {
+    const char* mapName; // the exit's "MapName"
+    const char* line;
+    const char* goFlag;
+};
+const std::vector<AskingExit>& askingExits();
+// The asking exit that stops this step, or none.
+const AskingExit* askingExitFor(const std::string& mapName, const StoryState& story);
+// Whether `line` opens an asking exit's question.
+bool isAskingExitLine(const std::string& line);
+
 enum class TileStep {
     Free,    // the step is taken
     Wall,    // refused
@@ -89,6 +104,7 @@ enum class TileStep {
     Barrier, // refused by its condition
     Exit,    // refused: the map switches to `map`, entering at `door`
     Locked,  // refused: the exit is locked and says `text`
+    Asks,    // refused: the exit asks first, `text` is the line it opens (AskingExit)
 };
 
 struct TileVerdict {

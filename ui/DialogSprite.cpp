@@ -35,6 +35,9 @@ constexpr float kBoxGap = 6.0f;
 // (its highest row, 22 units of half a button over its place, that far under the box).
 constexpr float kOptionsAbove = 20.0f;
 constexpr float kOptionsBelow = -(130.0f + 22.0f + kBoxGap);
+// Where the name plate lies in the box picture: its top left corner.
+constexpr float kNamePlateLeft = 32.0f;
+constexpr float kNamePlateFromTop = 10.0f;
 const float kOptionRows[] = {130.0f, 70.0f, 10.0f}; // option 1 on top
 // Over the box and its options.
 constexpr int kFocusZ = 10;
@@ -89,6 +92,15 @@ bool DialogSprite::init() {
     // getting a box of negative size.
     const float textWidth = std::max(0.0f, w - 60.0f);
     const float textHeight = std::max(0.0f, h - 50.0f);
+
+    // The plate is a picture of its own: a line nobody speaks (my thoughts, what I see) has no
+    // name, and an empty plate would read as a name gone missing.
+    if (qe::Sprite* plate = qe::Sprite::createWithSpriteFrameName("dhk_name.png")) {
+        plate->setAnchorPoint(qe::Vec2(0.0f, 1.0f));
+        plate->setPosition(kNamePlateLeft, h - kNamePlateFromTop);
+        plate->setVisible(false);
+        boxSprite->addChild(plate, 0, namePlateTag);
+    }
 
     qe::Label* nameLabel = qe::Label::createWithSystemFont("", "", 28.0f, qe::Size(textWidth, 50.0f),
                                                            qe::TextHAlignment::LEFT, qe::TextVAlignment::TOP);
@@ -162,6 +174,7 @@ void DialogSprite::setText(DialogsBean* bean, bool isAuto) {
 
     if (Utils::isEqual(bean->talker, "0")) bean->talker = "";
     nameLabel->setString(bean->talker);
+    if (qe::Node* plate = boxSprite->getChildByTag(namePlateTag)) plate->setVisible(!bean->talker.empty());
     // The scene writes the gained or lost item's line itself; these only close the box.
     if (isMarker(bean->content)) {
         setVisible(false);

@@ -58,6 +58,8 @@ public:
 
     const int nameLabelTag = 2000;
     const int textLabelTag = 2001;
+    // The plate under the speaker's name, shown only while a line has a speaker.
+    const int namePlateTag = 2002;
     DialogSpriteDelegate* dialogSpriteDelegate = nullptr;
     const int optionMenuTag = 2005;
     // Equal to the `optionid` values of the options table.

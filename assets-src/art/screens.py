@@ -289,7 +289,7 @@ def splash(scary):
 
 # Where the title's entries stand ("开   始" at y 200, the others 20 below one another, right
 # aligned 20 from the edge), in units of the picture, with room around them.
-PLATE = (252, 76, 312, 158)
+PLATE = (246, 76, 312, 186)
 
 
 def menu_plate(cv):
@@ -699,10 +699,11 @@ def tips(idx, back=TOUCH_BACK):
     return cv
 
 
-def settings_bg():
+def settings_bg(heading="设置"):
     """The settings screen's backdrop: the house's night wall, a dark wooden panel behind the
     controls (the captions, the sliders 300 wide at the middle, the box and back), and the
-    heading 设置 written down the left, under the moth of the title."""
+    heading written down the left, under the moth of the title. The endings page stands on the
+    same wall under its own heading."""
     cv = Canvas(HW, HH)
     gradient(cv, 0, HH - 1, [C["ink"], C["shadow"], C["ink"], C["void"]])
     r = cv.res
@@ -728,7 +729,7 @@ def settings_bg():
         cv.fpx(X + 2, Y + 2, C["oak"])
     # the heading, one character above the other, and the title's moth over it
     moth(cv, 29, 26, C["ink"], C["dusk"], C["fog"])
-    for k, ch in enumerate("设置"):
+    for k, ch in enumerate(heading):
         big_text(cv, 29, 48 + k * 40, ch, 30, lambda j: C["bone"] if j > 14 else C["glow"])
     cv.frect(100, 92, 101, 232, C["dblood"])
     # a candle on the right, its light on the wall
@@ -743,6 +744,7 @@ def settings_bg():
 
 def main():
     save(full(settings_bg()), "images", "settings_bg.png")
+    save(full(settings_bg("结局")), "images", "endings_bg.png")
     save(full(splash(False)), "atlases", "splash", "splash1.png")
     save(full(splash(True)), "atlases", "splash", "splash2.png")
     save(full(blood()), "atlases", "gameover", "blood.png")

@@ -76,6 +76,18 @@ content: 肉底下好像压着一张纸条。\n伸手去摸，还是算了？
 2: 还是算了
 3: 捂住鼻子退开
 
+# Reaching under the meat: what is there, then death.
+@dialog chourou_1
+content: 我把手伸到肉底下。\n摸到的不是纸，是一排牙齿。
+nemid: chourou_1b
+
+@dialog chourou_1b
+content: 那块肉猛地合上了。\n我的手，再也抽不出来了。
+nemid: chourou_dead
+
+@dialog chourou_dead
+state: dusi
+
 @dialog chourou_2
 content: 我把手缩了回来。\n……那块肉，刚才好像动了一下。
 

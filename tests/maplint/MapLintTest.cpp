@@ -128,6 +128,17 @@ const BrokenCase kBroken[] = {
          w.map("map01.tmx").objects.push_back(over);
      },
      "map01.tmx: object \"map01_box\" at (3,2) answers a press from no cell a player reaches"},
+    // gid 9 is the fixture's exit to map02's "a"; (3,0) lies in map01's top wall, over the floor
+    {"a doorway in the top wall whose opening runs on over the floor beside it",
+     [](World& w) { w.setMeta("map01.tmx", 3, 0, 9), w.setMeta("map01.tmx", 4, 0, 0); },
+     "map01.tmx: exit at (3,0) to map02.tmx: its opening runs on over (4,0), which leads nowhere"},
+    {"one opening, two ways out",
+     [](World& w) {
+         w.setMeta("map01.tmx", 3, 0, 9), w.setMeta("map01.tmx", 4, 0, 11);
+         w.map("map01.tmx").tilesets[0].tileProperties[10] = {
+             {"Exit", "true"}, {"MapName", "map02.tmx"}, {"Door", "b"}};
+     },
+     "map01.tmx: exit at (3,0) to map02.tmx: the same opening at (4,0) leads to map02.tmx b"},
     {"frame missing from the map's atlas", [](World& w) { w.atlases["item01"].erase("map01_box_1_1.png"); },
      "map01.tmx: object \"map01_box\" lacks frames in item01 or the shared atlases: map01_box_1_1.png"},
     {"frames under the resource name, not the key",

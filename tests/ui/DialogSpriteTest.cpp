@@ -138,6 +138,35 @@ TEST_F(DialogSpriteTest, LaysOutTheBoxItsLabelsAndTheHiddenOptions) {
     }
 }
 
+// A line nobody speaks (my thoughts, what I see) draws no name plate: an empty plate reads as a
+// name gone missing. The plate comes back with the next speaker, whatever came between.
+TEST_F(DialogSpriteTest, OnlyASpeakerGetsANamePlate) {
+    qe::Node* plate = box->boxSprite->getChildByTag(box->namePlateTag);
+    ASSERT_NE(plate, nullptr) << "the plate's picture is in the shared atlas";
+    EXPECT_FALSE(plate->isVisible()) << "before any line";
+    struct Case {
+        const char* talker;
+        const char* content;
+        bool plate;
+    } cases[] = {
+        {"女孩", "「不疼的。」", true},
+        {"0", "黑暗里，她在等我回答。", false},
+        {"爸爸", "「安安。」", true},
+        {"", "雨下得很大。", false},
+    };
+    for (const Case& c : cases) {
+        box->isTyping = false;
+        auto l = line("m", c.content, "0", c.talker);
+        box->setText(l.get(), false);
+        EXPECT_EQ(plate->isVisible(), c.plate) << c.talker << " " << c.content;
+        EXPECT_EQ(nameLabel()->getString(), std::string(c.talker) == "0" ? "" : c.talker);
+    }
+    // The string form, as the gains and the locked doors use it, has no speaker.
+    box->isTyping = false;
+    box->setText("0", "0", "门锁着。", false);
+    EXPECT_FALSE(plate->isVisible());
+}
+
 TEST_F(DialogSpriteTest, TwoCharacterLineIsCompleteAfterThreeTicksAndStopsTypingAtTheFourth) {
     auto l = line("a", "你好");
     box->setText(l.get(), false);

@@ -271,11 +271,20 @@ const char* contextObjectOf(const std::string& line) {
         const char* object;
     };
     static const Row kRows[] = {
-        {sk::kMap15Xiong001, sk::kMap15Xiong1},    {sk::kMap15XiongHelp, sk::kMap15Xiong1},
-        {sk::kTswQiaogunUse2, sk::kMap01Tsw},      {sk::kHeartKeyUsed3, sk::kHeartBox},
-        {sk::kMap7KeyRight, sk::kMap7Keybox},      {sk::kMap7KeyWrong, sk::kMap7Keybox},
-        {sk::kMap15TuziRight, sk::kMap15Tuzi},     {sk::kMap15TuziWrong, sk::kMap15Tuzi},
-        {sk::kMap16KeyboxRight, sk::kMap16Keybox}, {sk::kMap16KeyboxWrong, sk::kMap16Keybox},
+        {sk::kMap15Xiong001, sk::kMap15Xiong1},
+        {sk::kMap15XiongHelp, sk::kMap15Xiong1},
+        {sk::kTswQiaogunUse2, sk::kMap01Tsw},
+        {sk::kHeartKeyUsed3, sk::kHeartBox},
+        {sk::kMap7KeyRight, sk::kMap7Keybox},
+        {sk::kMap7KeyWrong, sk::kMap7Keybox},
+        {sk::kMap15TuziRight, sk::kMap15Tuzi},
+        {sk::kMap15TuziWrong, sk::kMap15Tuzi},
+        {sk::kMap16KeyboxRight, sk::kMap16Keybox},
+        {sk::kMap16KeyboxWrong, sk::kMap16Keybox},
+        {sk::kMap15GirlHeart, sk::kMap15Girl},
+        {sk::kSavePointHeart, sk::kSavePoint},
+        // the gate's question is opened at the gate, by its name
+        {sk::kMap01Gate, sk::kMap01Gate},
     };
     for (const Row& row : kRows) {
         if (line == row.line) return row.object;
