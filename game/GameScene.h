@@ -304,6 +304,8 @@ private:
         int doorType = 0;
     };
     AskingExitStep askingExit_;
+    // A deadly touch has said what touched me; the end follows (ActorEvents).
+    bool touchDeathTold_ = false;
     // Whether the talk that just closed was an exit's question answered with leaving: then the
     // exit is taken.
     bool takeAnsweredExit();

@@ -765,6 +765,11 @@ private:
         for (const Block* use : uses_) {
             if (use->keys.size() >= 3) walkManual(use->keys[2], "", "an item use");
         }
+        // What a barrier says when it holds the player.
+        for (const MapObjects::FlagTile& tile : in_.maps.flagTiles) {
+            const std::string said = rules::barrierLineOf(tile.condition);
+            if (!tile.exit && dialogs_.count(said)) walkManual(said, said, "a barrier that holds the player");
+        }
         for (size_t i = 0; i < sk::storyKeyCount(); ++i) {
             const sk::StoryKey& key = sk::storyKeys()[i];
             if (key.kind == sk::Kind::Line && (key.needs & sk::kCodeOpens)) {
