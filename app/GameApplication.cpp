@@ -3,8 +3,10 @@
 #include "BuildSettings.h"
 #include "app/LoadingLayer.h"
 #include "app/SoundControl.h"
+#include "data/Dao.h"
 #include "data/DatabaseInstall.h"
 #include "data/StorageNotice.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
@@ -51,6 +53,19 @@ void GameApplication::installOnFirstRun() {
     } else if (!result.writable) {
         storage::setLaunchNotice(storage::Notice::CannotSave, result.why);
     }
+    if (result.usable && result.movedTo.empty()) preferNewestSave();
+}
+
+void GameApplication::preferNewestSave() {
+    // The database says which save committed last; the setting is written only after it, so a
+    // save cut short there (or a settings file that could not be written) leaves it behind.
+    qe::UserDefault* store = qe::UserDefault::getInstance();
+    const int newest = Dao::newestSave();
+    const int named = store->getIntegerForKey(settings::kLastSaveId);
+    if (newest < 1 || newest == named) return;
+    QE_LOG("launch", "%s names slot %d, but the newest save is slot %d: continuing that one",
+           settings::kLastSaveId, named, newest);
+    store->setIntegerForKey(settings::kLastSaveId, newest);
 }
 
 bool GameApplication::applicationDidFinishLaunching() {

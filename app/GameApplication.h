@@ -18,6 +18,8 @@ public:
     // database is not there yet; a database that is there but cannot be used is kept aside and
     // replaced. What the player must be told is left in storage::launchNotice().
     static void installOnFirstRun();
+    // Points LAST_SAVE_ID at the newest save the database recorded, when it names another slot.
+    static void preferNewestSave();
 
     static constexpr const char* kDatabaseName = schema::kDatabaseName;
 };

@@ -3,7 +3,7 @@
 #include "data/DBUtil.h"
 
 namespace {
-constexpr int kGaveUp = 1; // what finish reports for a scope that never began
+constexpr int kFailed = 1; // SQLite's generic error: what rolls a level back
 } // namespace
 
 DBTransaction::DBTransaction() {
@@ -14,16 +14,15 @@ DBTransaction::DBTransaction() {
 }
 
 DBTransaction::~DBTransaction() {
-    if (open_) (void)finish(kGaveUp);
+    if (open_) (void)end(false);
 }
 
-int DBTransaction::finish(int result) {
-    if (!open_) return kGaveUp;
+bool DBTransaction::end(bool ok) {
+    if (!open_) return false;
     open_ = false;
     DBUtil* db = DBUtil::getInstance();
     // Leaving the game closed the connection under us, which already rolled this level back.
-    if (db->connectionGeneration() != generation_) return kGaveUp;
-    int rc = db->comitTransaction(result);
-    if (!began_) return kGaveUp;
-    return result != 0 ? result : rc;
+    if (db->connectionGeneration() != generation_) return false;
+    int rc = db->comitTransaction(ok ? 0 : kFailed);
+    return began_ && ok && rc == 0;
 }

@@ -1,5 +1,6 @@
 #include "data/DBUtil.h"
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -7,11 +8,21 @@
 
 #include "BuildSettings.h"
 #include "data/Schema.h"
-#include "data/SqlText.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
+
+// One statement that starts with select changes nothing.
+bool readsOnly(const std::string& sql) {
+    const size_t at = sql.find_first_not_of(" \t\r\n");
+    if (at == std::string::npos || sql.size() - at < 6) return false;
+    const size_t end = sql.find(';');
+    if (end != std::string::npos && sql.find_first_not_of(" \t\r\n;", end) != std::string::npos) return false;
+    for (size_t i = 0; i < 6; ++i)
+        if (std::tolower(static_cast<unsigned char>(sql[at + i])) != "select"[i]) return false;
+    return true;
+}
 
 constexpr const char* kTag = "DBUtil";
 constexpr const char* kLostText = "the transaction was already rolled back after an earlier failure";
@@ -60,6 +71,7 @@ bool onlySpace(const char* text) {
 } // namespace
 
 DBUtil* DBUtil::instance_ = nullptr;
+unsigned long DBUtil::changes_ = 0;
 
 DBUtil* DBUtil::getInstance() {
     if (!instance_) instance_ = new DBUtil();
@@ -126,12 +138,40 @@ void DBUtil::closeDB_finlally() {
     levels_.clear();
     lost_ = false;
     ++generation_;
+    ++changes_;
 }
 
-int DBUtil::precheck(const std::string& sql, std::string& error) {
+namespace {
+
+// The statement with its values in place, as the fault hooks of the tests look for them.
+std::string withValues(const std::string& sql, const DBUtil::Params* params) {
+    if (!params || params->empty()) return sql;
+    std::string out;
+    size_t next = 0;
+    for (char c : sql) {
+        if (c != '?' || next >= params->size()) {
+            out += c;
+            continue;
+        }
+        const DBUtil::Param& p = (*params)[next++];
+        if (p.isInteger) {
+            out += std::to_string(p.integer);
+            continue;
+        }
+        out += '\'';
+        for (char t : p.text)
+            out += t == '\'' ? std::string("''") : std::string(1, t);
+        out += '\'';
+    }
+    return out;
+}
+
+} // namespace
+
+int DBUtil::precheck(const std::string& sql, std::string& error, const Params* params) {
     error.clear();
     if (hook_) {
-        int injected = hook_(sql);
+        int injected = hook_(withValues(sql, params));
         if (injected != SQLITE_OK) {
             error = sqlite3_errstr(injected);
             return injected;
@@ -152,6 +192,7 @@ void DBUtil::noteLoss() {
 }
 
 int DBUtil::exec(const std::string& sql, std::string& error) {
+    ++changes_;
     int rc = precheck(sql, error);
     if (rc != SQLITE_OK) return rc;
     if (changesSchema(sql)) dropStatements();
@@ -211,8 +252,34 @@ int DBUtil::stepRows(sqlite3_stmt* statement, const StepRow& row, std::string& e
     return rc;
 }
 
-int DBUtil::query(const std::string& sql, const StepRow& row, std::string& error) {
-    int rc = precheck(sql, error);
+namespace {
+
+// Binds every value to its "?"; the count must match, or a value would go to the wrong place.
+int bindAll(sqlite3_stmt* statement, const DBUtil::Params& params, std::string& error) {
+    if (sqlite3_bind_parameter_count(statement) != static_cast<int>(params.size())) {
+        error = "the statement takes " + std::to_string(sqlite3_bind_parameter_count(statement)) +
+                " values, " + std::to_string(params.size()) + " were given";
+        return SQLITE_RANGE;
+    }
+    for (size_t i = 0; i < params.size(); ++i) {
+        const DBUtil::Param& p = params[i];
+        int at = static_cast<int>(i) + 1;
+        int rc = p.isInteger ? sqlite3_bind_int64(statement, at, p.integer)
+                             : sqlite3_bind_text(statement, at, p.text.data(),
+                                                 static_cast<int>(p.text.size()), SQLITE_TRANSIENT);
+        if (rc != SQLITE_OK) {
+            error = sqlite3_errstr(rc);
+            return rc;
+        }
+    }
+    return SQLITE_OK;
+}
+
+} // namespace
+
+int DBUtil::query(const std::string& sql, const Params* params, const StepRow& row, std::string& error) {
+    if (!readsOnly(sql)) ++changes_;
+    int rc = precheck(sql, error, params);
     if (rc != SQLITE_OK) return rc;
     sqlite3_stmt* statement = cachedStatement(sql, rc, error);
     if (rc != SQLITE_OK) {
@@ -220,10 +287,16 @@ int DBUtil::query(const std::string& sql, const StepRow& row, std::string& error
         return rc;
     }
     if (statement) {
-        rc = stepRows(statement, row, error);
+        rc = params ? bindAll(statement, *params, error) : SQLITE_OK;
+        if (rc == SQLITE_OK) rc = stepRows(statement, row, error);
         // Reset at once: a statement left mid-way would hold its read open and block a later drop.
         sqlite3_reset(statement);
+        if (params) sqlite3_clear_bindings(statement);
         return rc;
+    }
+    if (params && !params->empty()) {
+        error = "values can only be bound to a single statement";
+        return SQLITE_MISUSE;
     }
     // Several statements in one text, or none: each in turn, as sqlite3_exec would run them.
     for (const char* next = sql.c_str(); next && *next;) {
@@ -337,30 +410,79 @@ int DBUtil::comitTransaction(int result) {
     return rc != SQLITE_OK ? rc : rb;
 }
 
-int DBUtil::runWrite(const std::string& sql, const char* failureFormat) {
+int DBUtil::runWrite(const std::string& sql, const Params* params, const char* failureFormat) {
     openDBWithName(schema::kDatabaseName);
     beginTransaction();
     std::string error;
-    int rc = execUnlessLost(sql, error);
+    int rc;
+    if (!params) {
+        rc = execUnlessLost(sql, error);
+    } else if (lost_) {
+        error = kLostText;
+        rc = SQLITE_ABORT;
+    } else {
+        rc = query(
+            sql, params, [](sqlite3_stmt*) {}, error);
+    }
     if (rc != SQLITE_OK) reportFailure(failureFormat, rc, true, sql, error);
     int done = comitTransaction(rc);
     closeDB();
     return rc != SQLITE_OK ? rc : done;
 }
 
+namespace {
+constexpr const char* kInsertFailed = "插入记录失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kUpdateFailed = "修改记录失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kDeleteFailed = "删除记录失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kSearchFailed = "查询失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kCountFailed = "查询记录条数失败，错误码:%d，错误原因:%s\n";
+} // namespace
+
 int DBUtil::insertData(const std::string& sql) {
-    return runWrite(sql, "插入记录失败，错误码:%d，错误原因:%s\n");
+    return runWrite(sql, nullptr, kInsertFailed);
 }
 
 int DBUtil::updateData(const std::string& sql) {
-    return runWrite(sql, "修改记录失败，错误码:%d，错误原因:%s\n");
+    return runWrite(sql, nullptr, kUpdateFailed);
 }
 
 void DBUtil::deleteData(const std::string& sql) {
-    runWrite(sql, "删除记录失败，错误码:%d，错误原因:%s\n");
+    runWrite(sql, nullptr, kDeleteFailed);
+}
+
+int DBUtil::insertData(const std::string& sql, const Params& params) {
+    return runWrite(sql, &params, kInsertFailed);
+}
+
+int DBUtil::updateData(const std::string& sql, const Params& params) {
+    return runWrite(sql, &params, kUpdateFailed);
+}
+
+int DBUtil::deleteData(const std::string& sql, const Params& params) {
+    return runWrite(sql, &params, kDeleteFailed);
 }
 
 DBUtil::Rows DBUtil::searchData(const std::string& sql) {
+    return searchRows(sql, nullptr);
+}
+
+DBUtil::Rows DBUtil::searchData(const std::string& sql, const Params& params) {
+    return searchRows(sql, &params);
+}
+
+int DBUtil::searchDataCount(const std::string& sql) {
+    return searchCount(sql, nullptr, nullptr);
+}
+
+int DBUtil::searchDataCount(const std::string& sql, int* resultCode) {
+    return searchCount(sql, nullptr, resultCode);
+}
+
+int DBUtil::searchDataCount(const std::string& sql, const Params& params, int* resultCode) {
+    return searchCount(sql, &params, resultCode);
+}
+
+DBUtil::Rows DBUtil::searchRows(const std::string& sql, const Params* params) {
     openDBWithName(schema::kDatabaseName);
     Rows rows;
     std::string error;
@@ -369,21 +491,20 @@ DBUtil::Rows DBUtil::searchData(const std::string& sql) {
         for (int i = 0, n = sqlite3_column_count(statement); i < n; ++i) {
             const char* name = sqlite3_column_name(statement, i);
             const unsigned char* value = sqlite3_column_text(statement, i);
-            row[name ? name : ""] = value ? reinterpret_cast<const char*>(value) : "";
+            row[name ? name : ""] = value
+                                        ? std::string(reinterpret_cast<const char*>(value),
+                                                      static_cast<size_t>(sqlite3_column_bytes(statement, i)))
+                                        : "";
         }
         rows.push_back(std::move(row));
     };
-    int rc = query(sql, addRow, error);
-    if (rc != SQLITE_OK) reportFailure("查询失败，错误码:%d，错误原因:%s\n", rc, false, sql, error);
+    int rc = query(sql, params, addRow, error);
+    if (rc != SQLITE_OK) reportFailure(kSearchFailed, rc, false, sql, error);
     closeDB();
     return rows;
 }
 
-int DBUtil::searchDataCount(const std::string& sql) {
-    return searchDataCount(sql, nullptr);
-}
-
-int DBUtil::searchDataCount(const std::string& sql, int* resultCode) {
+int DBUtil::searchCount(const std::string& sql, const Params* params, int* resultCode) {
     openDBWithName(schema::kDatabaseName);
     int count = 0;
     std::string error;
@@ -398,8 +519,8 @@ int DBUtil::searchDataCount(const std::string& sql, int* resultCode) {
             count = integerPart(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
         }
     };
-    int rc = query(sql, lastRow, error);
-    if (rc != SQLITE_OK) reportFailure("查询记录条数失败，错误码:%d，错误原因:%s\n", rc, false, sql, error);
+    int rc = query(sql, params, lastRow, error);
+    if (rc != SQLITE_OK) reportFailure(kCountFailed, rc, false, sql, error);
     if (resultCode) *resultCode = rc;
     closeDB();
     return count;
@@ -407,12 +528,12 @@ int DBUtil::searchDataCount(const std::string& sql, int* resultCode) {
 
 bool DBUtil::isExistTableByName(const std::string& name) {
     if (!db_) return false;
-    std::string sql = sqltext::format(
-        "select count(type) from sqlite_master where type = 'table' and name = '%q'", name.c_str());
+    const std::string sql = "select count(type) from sqlite_master where type = 'table' and name = ?";
+    const Params params{name};
     bool exists = false;
     std::string error;
     auto count = [&exists](sqlite3_stmt* statement) { exists = sqlite3_column_int(statement, 0) != 0; };
-    int rc = query(sql, count, error);
+    int rc = query(sql, &params, count, error);
     if (rc != SQLITE_OK) reportFailure("查询表是否存在失败，错误码:%d，错误原因:%s\n", rc, false, sql, error);
     return exists;
 }

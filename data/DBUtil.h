@@ -12,6 +12,8 @@
 //
 // Queries keep their prepared statements, by SQL text, for as long as the connection lives: the
 // movement code asks the same few flags every frame, and preparing is most of a query's cost.
+// Values handed beside the SQL text are bound to its "?" in order, so a query keeps one statement
+// for all its keys.
 //
 // WARNING: main thread only; there is no locking.
 #pragma once
@@ -32,6 +34,17 @@ public:
     using Row = std::map<std::string, std::string>;
     using Rows = std::vector<Row>;
 
+    // A value bound to one "?" of a statement: text (any bytes, NUL included) or an integer.
+    struct Param {
+        Param(const std::string& value) : text(value) {}
+        Param(const char* value) : text(value) {}
+        Param(int value) : isInteger(true), integer(value) {}
+        bool isInteger = false;
+        std::string text;
+        long long integer = 0;
+    };
+    using Params = std::vector<Param>;
+
     static DBUtil* getInstance();
     // Closes the connection and deletes the singleton. (A connection left open would keep the
     // file's exclusive lock, and no new instance could read or write it.)
@@ -50,6 +63,10 @@ public:
     int insertData(const std::string& sql);
     int updateData(const std::string& sql);
     void deleteData(const std::string& sql);
+    // The same with values bound to the statement's "?", in order.
+    int insertData(const std::string& sql, const Params& params);
+    int updateData(const std::string& sql, const Params& params);
+    int deleteData(const std::string& sql, const Params& params);
 
     // Every row of the query; on failure the rows read before it (often none).
     Rows searchData(const std::string& sql);
@@ -57,6 +74,12 @@ public:
     int searchDataCount(const std::string& sql);
     // Same, and tells a failed query (resultCode non-zero) from a real 0.
     int searchDataCount(const std::string& sql, int* resultCode);
+    // The same with values bound to the statement's "?", in order.
+    Rows searchData(const std::string& sql, const Params& params);
+    int searchDataCount(const std::string& sql, const Params& params, int* resultCode = nullptr);
+
+    // How many prepared statements are kept now.
+    size_t keptStatements() const { return statements_.size(); }
 
     // False when no connection is open (without opening one) or the table does not exist.
     bool isExistTableByName(const std::string& name);
@@ -76,6 +99,9 @@ public:
     int transactionDepth() const { return static_cast<int>(levels_.size()); }
     // Changes whenever the connection is closed for good, which also ends every open level.
     unsigned connectionGeneration() const { return generation_; }
+    // Counts every statement that may have changed the database, on any connection, since
+    // launch: what was read from it is still what it holds while this stands still.
+    static unsigned long changes() { return changes_; }
 
     // A statement that failed: what the game needs to tell a failed read from an empty answer
     // and a lost write from a done one.
@@ -96,7 +122,8 @@ public:
     int failedWrites() const { return failedWrites_; }
 
     // Fault injection for tests: called with every statement before it runs (transaction control
-    // included). A non-zero return fails the statement with that code instead of running it.
+    // included), its bound values pasted in as quoted text. A non-zero return fails the statement with that
+    // code instead of running it.
     using StatementHook = std::function<int(const std::string& sql)>;
     void setStatementHook(StatementHook hook) { hook_ = std::move(hook); }
 
@@ -110,15 +137,20 @@ private:
     int exec(const std::string& sql, std::string& error);
     // The same for a statement inside the open transaction: nothing runs once it was lost.
     int execUnlessLost(const std::string& sql, std::string& error);
-    // The hook and the connection, before any statement runs: non-zero when it must not run.
-    int precheck(const std::string& sql, std::string& error);
+    // The hook (shown the values in place) and the connection, before any statement runs:
+    // non-zero when it must not run.
+    int precheck(const std::string& sql, std::string& error, const Params* params = nullptr);
     // Marks the open transaction lost when SQLite has just rolled it back after a failure.
     void noteLoss();
-    int runWrite(const std::string& sql, const char* failureFormat);
+    int runWrite(const std::string& sql, const Params* params, const char* failureFormat);
     // Runs a query through its cached statement, calling `row` for each row; text that is not
     // exactly one statement is prepared and run statement by statement, uncached.
     using StepRow = std::function<void(sqlite3_stmt*)>;
-    int query(const std::string& sql, const StepRow& row, std::string& error);
+    int query(const std::string& sql, const Params* params, const StepRow& row, std::string& error);
+    // A bound statement, run once to its end through the kept statements.
+    int runBound(const std::string& sql, const Params& params, const StepRow& row, std::string& error);
+    Rows searchRows(const std::string& sql, const Params* params);
+    int searchCount(const std::string& sql, const Params* params, int* resultCode);
     // Steps the statement to its end; on failure fills `error` and notes a lost transaction.
     int stepRows(sqlite3_stmt* statement, const StepRow& row, std::string& error);
     sqlite3_stmt* cachedStatement(const std::string& sql, int& rc, std::string& error);
@@ -148,4 +180,5 @@ private:
     int failedWrites_ = 0;
 
     static DBUtil* instance_;
+    static unsigned long changes_;
 };

@@ -2,8 +2,9 @@
 //
 // A record result is a new heap object the caller owns and deletes, or none when nothing matches.
 // A rows result is empty when nothing matches. Failures are logged by DBUtil and come back as
-// none, empty rows, 0 or the failing result code. Keys are pasted into the SQL with SQLite's
-// quoting, so a key holding a quote is looked up as itself.
+// none, empty rows, 0 or the failing result code. Keys are bound to the statements, never pasted
+// into them, so a key holding a quote is looked up as itself; a key with a NUL byte or that is no
+// UTF-8 is refused with a log line (as none, empty rows, 0 or a failure) instead of being cut.
 //
 // Story state lives here and nowhere else: a flag is set while at least one `itemstatus` row has
 // its key; an item is held while its `num` in `daoju` is 1 or more.
@@ -70,5 +71,11 @@ public:
     // One whole save: the slot row and both snapshots, all in one transaction, so a failure at any
     // step leaves the slot and its snapshots as they were. A slot that has no row is refused.
     // True when the save is done.
+    // It also records the slot as the newest save, inside the same transaction.
     static bool saveGame(const SaveData* data);
+    // The slot of the newest save that committed, 0 when none is recorded (a database from before
+    // the record, or no save since a new game).
+    static int newestSave();
+    // Forgets the newest save (a new game); the slots stay as they are. True when done.
+    static bool forgetNewestSave();
 };

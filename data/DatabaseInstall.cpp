@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "data/FileOption.h"
@@ -79,7 +81,127 @@ bool removeIfThere(const std::string& path) {
     return std::remove(path.c_str()) == 0 || errno == ENOENT;
 }
 
+// ---- a journal beside the database ---------------------------------------------------------
+
+constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+constexpr size_t kSaltBytes = 16; // the codec's salt opens the file, unencrypted
+// A journal is last written right before the pages it guards: one last written longer ago than
+// this before the database was can only be left from another time.
+constexpr long long kJournalSlackNs = 60LL * 1000 * 1000 * 1000;
+
+unsigned be32(const unsigned char* p) {
+    return (unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | unsigned(p[3]);
+}
+
+long long mtimeNs(const struct stat& info) {
+    return static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+}
+
+// The page size the game's codec gives a database, asked of one in memory (the file itself must
+// not be opened before its journal is judged: opening plays it).
+int codecPageSize() {
+    sqlite3* db = nullptr;
+    int size = 0;
+    if (sqlite3_open(":memory:", &db) == SQLITE_OK &&
+        sqlite3_key(db, QM_DB_PASSPHRASE, QM_DB_PASSPHRASE_LEN) == SQLITE_OK) {
+        std::string text;
+        sqlite3_exec(db, "PRAGMA cipher_page_size", firstText, &text, nullptr);
+        size = std::atoi(text.c_str());
+    }
+    sqlite3_close(db);
+    return size;
+}
+
+bool readAt(int fd, off_t at, void* into, size_t bytes) {
+    return ::pread(fd, into, bytes, at) == static_cast<ssize_t>(bytes);
+}
+
+// Why the hot journal beside the database is not its own, or empty when it may be: what SQLite
+// would play back, checked against the database without opening it.
+std::string foreignJournal(const std::string& database, const std::string& journal) {
+    struct stat dbInfo, jInfo;
+    if (::stat(database.c_str(), &dbInfo) != 0 || ::stat(journal.c_str(), &jInfo) != 0) return "";
+    int fd = ::open(journal.c_str(), O_RDONLY);
+    if (fd < 0) return "";
+    unsigned char header[28];
+    std::string why;
+    // Not a journal SQLite would play (no header, a header never finished): left to SQLite.
+    if (!readAt(fd, 0, header, sizeof header) || std::memcmp(header, kJournalMagic, 8) != 0) {
+        ::close(fd);
+        return "";
+    }
+    const unsigned origPages = be32(header + 16), sector = be32(header + 20), pageSize = be32(header + 24);
+    const int expected = codecPageSize();
+    const long long dbPages = expected > 0 ? dbInfo.st_size / expected : 0;
+    unsigned char salt[kSaltBytes] = {};
+    int dbFd = ::open(database.c_str(), O_RDONLY);
+    bool haveSalt = dbFd >= 0 && readAt(dbFd, 0, salt, sizeof salt);
+    if (dbFd >= 0) ::close(dbFd);
+
+    if (expected > 0 && pageSize != static_cast<unsigned>(expected)) {
+        why = "its pages are " + std::to_string(pageSize) + " bytes, the database's " +
+              std::to_string(expected);
+    } else if (static_cast<long long>(origPages) > dbPages) {
+        why = "it was made for a database of " + std::to_string(origPages) + " pages, this one has " +
+              std::to_string(dbPages);
+    }
+    // The records, segment by segment, as a rollback would read them.
+    long long records = 0;
+    int segments = 0;
+    const bool sane = sector >= 512 && sector <= 65536 && (sector & (sector - 1)) == 0 && pageSize >= 512 &&
+                      pageSize <= 65536;
+    std::vector<unsigned char> page(sane ? pageSize : 0);
+    for (off_t at = 0; why.empty() && sane && at + 28 <= jInfo.st_size;) {
+        unsigned char h[28];
+        if (!readAt(fd, at, h, sizeof h) || std::memcmp(h, kJournalMagic, 8) != 0) break;
+        unsigned n = be32(h + 8);
+        off_t first = at + sector;
+        if (n == 0xFFFFFFFFu) n = static_cast<unsigned>((jInfo.st_size - first) / (pageSize + 8));
+        ++segments;
+        off_t r = first;
+        for (unsigned i = 0; i < n && why.empty(); ++i, r += pageSize + 8) {
+            unsigned char number[4];
+            if (!readAt(fd, r, number, 4) || !readAt(fd, r + 4, page.data(), pageSize)) break;
+            const unsigned pgno = be32(number);
+            ++records;
+            if (pgno > origPages) {
+                why = "it holds page " + std::to_string(pgno) + " of a database of " +
+                      std::to_string(origPages);
+            } else if (pgno == 1 && haveSalt && std::memcmp(page.data(), salt, kSaltBytes) != 0) {
+                why = "its first page is of another database (another salt)";
+            }
+        }
+        // The next segment starts at the next sector after this one's records.
+        at = ((r + sector - 1) / sector) * sector;
+        if (n == 0) break;
+    }
+    ::close(fd);
+    if (!why.empty() || records == 0) return why;
+    const long long jm = mtimeNs(jInfo), dm = mtimeNs(dbInfo);
+    if (jm + kJournalSlackNs < dm) return "it is older than the database";
+    // One segment is synced once, right before the database is written: a journal newer than
+    // every write of the database reached none of it, and playing it could only bring in pages of
+    // another.
+    if (segments == 1 && jm > dm) return "it is newer than the database's last write";
+    return "";
+}
+
 } // namespace
+
+std::string keepForeignJournalAside(const std::string& database) {
+    const std::string journal = journalOf(database);
+    const std::string why = foreignJournal(database, journal);
+    if (why.empty()) return "";
+    const std::string aside = asideName(journal);
+    if (std::rename(journal.c_str(), aside.c_str()) != 0) {
+        QE_LOG(kTag, "%s is not one %s can be rolled back with (%s), and cannot be moved aside: %s",
+               journal.c_str(), database.c_str(), why.c_str(), std::strerror(errno));
+        return "";
+    }
+    QE_LOG(kTag, "%s is not one %s can be rolled back with (%s): kept as %s, the database as it is",
+           journal.c_str(), database.c_str(), why.c_str(), aside.c_str());
+    return aside;
+}
 
 bool databaseExists(const std::string& path) {
     struct stat info;
@@ -177,6 +299,8 @@ Check checkDatabase(const std::string& path) {
 
 Result ensureDatabase(const std::string& source, const std::string& destination) {
     Result r;
+    // Before anything opens the database: opening it plays the journal beside it.
+    r.journalMovedTo = keepForeignJournalAside(destination);
     std::string writeWhy;
     Check found = inspect(destination, &r.writable, &writeWhy);
     switch (found.state) {

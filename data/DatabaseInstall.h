@@ -32,12 +32,19 @@ Check checkDatabase(const std::string& path);
 bool databaseExists(const std::string& path);
 
 struct Result {
-    bool usable = false;    // the database is in place and reads
-    bool writable = false;  // and takes writes
-    bool installed = false; // a fresh copy was put in place by this call
-    std::string movedTo;    // where an unusable database was kept, or empty
-    std::string why;        // what was wrong, for the log
+    bool usable = false;        // the database is in place and reads
+    bool writable = false;      // and takes writes
+    bool installed = false;     // a fresh copy was put in place by this call
+    std::string movedTo;        // where an unusable database was kept, or empty
+    std::string journalMovedTo; // where a journal that was not the database's own was kept, or empty
+    std::string why;            // what was wrong, for the log
 };
+
+// A hot journal beside the database that does not belong to it (pages of another size or salt,
+// made for another database, older than the database, or newer than any of its writes) is moved
+// aside, logged, and its name returned; the database's own is left for SQLite to roll back. Empty
+// when nothing was moved.
+std::string keepForeignJournalAside(const std::string& database);
 
 // Makes `destination` a usable database, installing `source` where there is none (see above).
 Result ensureDatabase(const std::string& source, const std::string& destination);

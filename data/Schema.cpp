@@ -134,6 +134,10 @@ std::vector<std::string> lookupIndexStatements(const Table& table) {
     return out;
 }
 
+std::string newestSaveCreateStatement() {
+    return std::string("CREATE TABLE ") + kNewestSave + " (mid INTEGER NOT NULL)";
+}
+
 std::string flagSnapshotName(int slot) {
     return std::string(kItemStatus) + "_" + std::to_string(slot);
 }

@@ -62,6 +62,11 @@ std::vector<std::string> indexStatements(const Table& table);
 // over its single-column key, if any, and its own indexes.
 std::vector<std::string> lookupIndexStatements(const Table& table);
 
+// One row: the slot of the newest save that committed. Made by the first save, so it is not among
+// the tables a database must have.
+constexpr const char* kNewestSave = "newestsave";
+std::string newestSaveCreateStatement();
+
 // The per-slot snapshot tables of the flags and the inventory ("itemstatus_2", "daoju_2").
 std::string flagSnapshotName(int slot);
 std::string itemSnapshotName(int slot);

@@ -1,5 +1,7 @@
 #include "data/StorageNotice.h"
 
+#include <sqlite3.h>
+
 #include "data/DBUtil.h"
 
 namespace storage {
@@ -7,7 +9,8 @@ namespace {
 
 Notice gLaunch = Notice::None;
 std::string gDetail;
-bool gTold[4] = {false, false, false, false};
+bool gTold[5] = {false, false, false, false, false};
+bool gSettingsNotSaved = false;
 // The database's failure counts at the launch: only failures after it are the game's.
 int gReadsBefore = 0;
 int gWritesBefore = 0;
@@ -26,6 +29,8 @@ const char* noticeText(Notice notice) {
         return "无法保存进度，请检查存储空间。";
     case Notice::CannotRead:
         return "无法读取存档，请重新启动游戏。";
+    case Notice::SettingsNotSaved:
+        return "设置无法保存，请检查存储空间。";
     case Notice::None:
         break;
     }
@@ -60,6 +65,7 @@ Notice pendingNotice() {
     if (gLaunch == Notice::DatabaseMovedAside && !told(Notice::DatabaseMovedAside))
         return Notice::DatabaseMovedAside;
     if (writeFailed() && !told(Notice::CannotSave)) return Notice::CannotSave;
+    if (gSettingsNotSaved && !told(Notice::SettingsNotSaved)) return Notice::SettingsNotSaved;
     return Notice::None;
 }
 
@@ -72,8 +78,47 @@ void resetNotices() {
     gDetail.clear();
     for (bool& t : gTold)
         t = false;
+    gSettingsNotSaved = false;
     gReadsBefore = DBUtil::getInstance()->failedReads();
     gWritesBefore = DBUtil::getInstance()->failedWrites();
+}
+
+void noteSettingsNotSaved() {
+    gSettingsNotSaved = true;
+}
+
+const char* reasonText(int code) {
+    switch (code & 0xFF) {
+    case SQLITE_OK:
+        return "存档不完整";
+    case SQLITE_FULL:
+        return "存储空间不足";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+        return "存档无法写入";
+    case SQLITE_IOERR:
+        return "读写存档时出错";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "存档文件已损坏";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "存档正被占用";
+    default:
+        return "数据库出错";
+    }
+}
+
+std::string loadFailedLine(const std::string& reason) {
+    return "读档失败：" + reason;
+}
+
+std::string failureSince(int reads, int writes, const char* otherwise) {
+    DBUtil* db = DBUtil::getInstance();
+    if (db->failedReads() == reads && db->failedWrites() == writes) return otherwise;
+    return reasonText(db->lastFailure().code);
 }
 
 } // namespace storage

@@ -17,6 +17,7 @@ enum class Notice {
     DatabaseMovedAside, // the saved database could not be used; it was kept under another name
     CannotSave,         // writes fail (a read-only folder, a full device): progress is not kept
     CannotRead,         // the database cannot be read (wrong key, corrupt, unreadable)
+    SettingsNotSaved,   // a save committed, but the settings file could not be written after it
 };
 
 // The line shown for the notice ("" for None).
@@ -37,6 +38,18 @@ void markTold(Notice notice);
 bool readFailed();
 // True when a write failed since launch, or the launch found that nothing can be saved.
 bool writeFailed();
+
+// A save committed but the settings could not be written after it: told once, as the others.
+void noteSettingsNotSaved();
+
+// Why a statement failed, in the player's words, from SQLite's result code (0: the save itself
+// was incomplete).
+const char* reasonText(int code);
+// The line of a load that did not happen: "读档失败" and why.
+std::string loadFailedLine(const std::string& reason);
+// What the load lost to, from the database's failures since `reads` and `writes` failed reads
+// and writes were counted; `otherwise` when the database reported nothing.
+std::string failureSince(int reads, int writes, const char* otherwise);
 
 // Back to a fresh launch (for tests, and for the launch itself).
 void resetNotices();

@@ -72,6 +72,22 @@ public:
     static void requestStart(const std::string& map, const std::string& point);
     static bool hasStartRequest();
 
+    // ---- a new game ---------------------------------------------------------------------------
+    // The next game scene starts a new game even when a saved game could be continued (the
+    // title's "新 游 戏"). Taken once.
+    static void requestNewGame();
+    // The slot the title's first entry continues: LAST_SAVE_ID when it names a slot that holds a
+    // saved game, else 0 (the game that starts is then a new game).
+    static int slotToContinue();
+    // Whether any slot holds a saved game (a new game asks first, as the slots stay).
+    static bool anySavedGame();
+    // Puts the live story back to the story as installed (one transaction), LAST_SAVE_ID to 0,
+    // and starts on the first map at "a" with its monologue. When the story cannot be put back
+    // it stays as it was, LAST_SAVE_ID too; the player is told and goes back to the title.
+    bool startNewGame();
+    // Whether a new game was asked for since the last scene started; taken once.
+    static bool takeNewGameRequest();
+
     // Builds the layers and starts the game, then listens to the touches.
     void onEnterTransitionDidFinish() override;
     // Claims every touch that reaches the scene: it closes the menu, advances the dialog or
@@ -111,6 +127,8 @@ public:
     int refusedPresses() const { return refusedPresses_; }
     Player* createPlayerWithFormat(std::string format);
     void crateDialogSprite();
+    // What the dialog box keeps in view and clear of, on the screen as it is now.
+    DialogSprite::Surroundings dialogSurroundings() const;
 
     // ---- map loading (MapLoading.cpp) -----------------------------------------------------
     // Builds the map and returns where the player enters; a map that cannot be used is logged,
@@ -162,12 +180,24 @@ public:
     // ---- game over, save points, loads ----------------------------------------------------------
     void gameOver(float delay, int kind);
     void saveData();
-    // False, with nothing changed, for a slot that holds no saved game or while the map changes
-    // or the game is over.
+    // False, with nothing changed, for a slot that holds no saved game, one whose story cannot
+    // be restored (loadFailure() says why), or while the map changes or the game is over.
     bool restart(int slot);
     // False when nothing was loaded: a slot without a saved game, or a story that could not be
-    // restored (both leave the story and the map as they were).
+    // restored (both leave the story and the map as they were; loadFailure() tells the second).
     bool loadGameFromSavePoint(int slot);
+    // Why the last load did not happen, in the player's words; empty when nothing failed (the
+    // slot was empty, or it loaded).
+    const std::string& loadFailure() const { return loadFailure_; }
+    // The load at the start failed: the player is told why and goes back to the title.
+    void cannotLoad();
+    // What a slot holds of the place: the map, the feet, the facing and the music.
+    struct SavedPlace {
+        std::string map;
+        qe::Vec2 feet;
+        int facing = 1;
+        std::string music;
+    };
     // Tells the player, at the bottom of the screen for a few seconds, what the database could
     // not do and the player was not told yet (progress that cannot be saved, a save that cannot
     // be read); each once in a run. The scene asks twice a second.
@@ -242,9 +272,14 @@ private:
     // ---- loads ---------------------------------------------------------------------------------
     // Builds the saved map with the player at `feet` facing `facing`, with the saved music.
     void enterSavedGame(const std::string& map, qe::Vec2 feet, int facing, const std::string& music);
+    // Reads the slot's place into `place` and puts its story back, or changes nothing.
+    bool restoreSlot(int slot, SavedPlace& place);
+    std::string loadFailure_;
 
     // ---- movement ------------------------------------------------------------------------------
     void acceptStep(qe::Vec2 position);
+    // A walk into the wall beside a doorway slides the player along the wall towards it.
+    void slideOntoExit(qe::Vec2 probe, qe::Vec2 wall, int direction);
     void swallowIntoHole(const std::string& name);
 
     // ---- the story ------------------------------------------------------------------------------
@@ -264,6 +299,18 @@ private:
     // The ice of the frozen pond gives way under the player.
     void fallThroughIce();
 
+    // The exit whose question is on the box (the gate): taken when its talk closes with the
+    // answer's flag set, forgotten otherwise.
+    struct AskingExitStep {
+        std::string map, door, goFlag;
+        int doorType = 0;
+    };
+    AskingExitStep askingExit_;
+    // A deadly touch has said what touched me; the end follows (ActorEvents).
+    bool touchDeathTold_ = false;
+    // Whether the talk that just closed was an exit's question answered with leaving: then the
+    // exit is taken.
+    bool takeAnsweredExit();
     // What the story does, said once (rules/StoryMachine), played on the scene's own nodes.
     std::unique_ptr<TalkStage> talkStage_;
     std::unique_ptr<rules::StoryMachine> machine_;
@@ -293,4 +340,12 @@ private:
     qe::FocusGroup* ownKeys_ = nullptr; // a child
     std::string litFor_ = "-1";
     int litRecheck_ = 0;
+    // What the dump last named in front, and what it stood on (see SceneDump.cpp).
+    struct InFrontSeen {
+        bool valid = false;
+        std::string map, target, value;
+        bool shown = false;
+        unsigned long changes = 0;
+    };
+    InFrontSeen inFrontSeen_;
 };

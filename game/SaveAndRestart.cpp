@@ -14,8 +14,10 @@
 #include "engine/director/Director.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/storage/UserDefault.h"
+#include "game/EndingsFound.h"
 #include "game/GameGlobals.h"
 #include "game/GameScene.h"
+#include "rules/Endings.h"
 #include "ui/GameOverLayer.h"
 #include "ui/MenuLayer.h"
 #include "ui/StorageNoticeLabel.h"
@@ -32,13 +34,7 @@ constexpr float kNoticeSeconds = 6.0f;
 constexpr const char* kNoticeKey = "storage_notice_shown";
 constexpr float kBackToTitleSeconds = 4.0f;
 
-// What a slot holds of the place: the map, the feet, the facing and the music.
-struct SavedGame {
-    std::string map;
-    qe::Vec2 feet;
-    int facing = PLAYER_ACTION_DOWN;
-    std::string music;
-};
+using SavedGame = GameScene::SavedPlace;
 
 std::string column(const DBUtil::Row& row, const char* name) {
     auto it = row.find(name);
@@ -83,6 +79,7 @@ void GameScene::gameOver(float delay, int kind) {
     // An open menu goes with the game it belongs to; its slots cannot be used now anyway.
     if (qe::Node* menu = getChildByTag(inGameMenuTag)) menu->setVisible(false);
     qe::UserDefault::getInstance()->setIntegerForKey(settings::kGameOverFlag, kind);
+    endings::record(rules::endingOfKind(kind));
     if (GameOverLayer* screen = GameOverLayer::create()) addChild(screen, kGameOverZ);
     isGameOver = true;
 }
@@ -94,19 +91,16 @@ void GameScene::saveData() {
 }
 
 bool GameScene::restart(int slot) {
+    loadFailure_.clear();
     if (isSwitchingMap || isGameOver) {
         QE_LOG(kTag, "no load of slot %d while %s", slot,
                isGameOver ? "the game is over" : "the map changes");
         return false;
     }
-    SavedGame saved;
-    if (!readSavedGame(slot, saved)) return false;
     // The story first, while the map still stands: a slot whose story cannot come back leaves
-    // the game where it is.
-    if (Dao::resumeFilesByID(slot)) {
-        QE_LOG(kTag, "the story of slot %d could not be restored: the game goes on as it was", slot);
-        return false;
-    }
+    // the game where it is, story and place together.
+    SavedGame saved;
+    if (!restoreSlot(slot, saved)) return false;
     qe::Node* menu = getChildByTag(inGameMenuTag);
     if (menu && menu->isVisible()) menuSetCallback(this, MENU_TAG_SAVE, false);
     dropCurrentMap();
@@ -116,18 +110,29 @@ bool GameScene::restart(int slot) {
 }
 
 bool GameScene::loadGameFromSavePoint(int slot) {
+    loadFailure_.clear();
+    // Never the saved place over another story: at the start too, a story that cannot come back
+    // loads nothing (the caller decides what the player sees instead).
     SavedGame saved;
-    if (!readSavedGame(slot, saved)) return false;
-    if (Dao::resumeFilesByID(slot)) {
-        if (tileMap) {
-            QE_LOG(kTag, "the story of slot %d could not be restored: the game goes on as it was", slot);
-            return false;
-        }
-        // At the start there is no game to go on with: the saved place, with the story as it
-        // was last played.
-        QE_LOG(kTag, "the story of slot %d could not be restored: it goes on as it was last played", slot);
-    }
+    if (!restoreSlot(slot, saved)) return false;
     enterSavedGame(saved.map, saved.feet, saved.facing, saved.music);
+    return true;
+}
+
+bool GameScene::restoreSlot(int slot, SavedPlace& saved) {
+    DBUtil* db = DBUtil::getInstance();
+    const int reads = db->failedReads(), writes = db->failedWrites();
+    if (!readSavedGame(slot, saved)) {
+        // A slot that could not be read is a failure; one that holds no game is only empty.
+        if (db->failedReads() != reads) loadFailure_ = storage::failureSince(reads, writes, "");
+        return false;
+    }
+    if (Dao::resumeFilesByID(slot)) {
+        loadFailure_ = storage::failureSince(reads, writes, storage::reasonText(0));
+        QE_LOG(kTag, "the story of slot %d could not be restored (%s): nothing is loaded", slot,
+               loadFailure_.c_str());
+        return false;
+    }
     return true;
 }
 
@@ -152,6 +157,16 @@ void GameScene::tellStorageTrouble() {
     storage::markTold(notice);
     scheduleOnce([this](float) { removeChildByName(StorageNoticeLabel::kName, true); }, kNoticeSeconds,
                  kNoticeKey);
+}
+
+void GameScene::cannotLoad() {
+    // The saved place without its story would be another game: the line says why, then the title.
+    if (uiLayer) uiLayer->setVisible(false);
+    if (getChildByName(StorageNoticeLabel::kName)) removeChildByName(StorageNoticeLabel::kName, true);
+    if (qe::Node* line = StorageNoticeLabel::create(storage::loadFailedLine(loadFailure_)))
+        addChild(line, kNoticeZ);
+    scheduleOnce([](float) { qe::Director::getInstance()->popScene(1.0f); }, kBackToTitleSeconds,
+                 "cannot_play");
 }
 
 void GameScene::cannotPlay() {

@@ -131,20 +131,20 @@ bool UserDefault::hasKey(const std::string& key) {
     return values_.count(key) != 0;
 }
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) {
-    if (!validKey(key)) return;
+bool UserDefault::setIntegerForKey(const std::string& key, int value) {
+    if (!validKey(key)) return false;
     ensureLoaded();
     values_[key] = std::to_string(value);
-    save();
+    return save();
 }
 
-void UserDefault::setFloatForKey(const std::string& key, float value) {
-    if (!validKey(key)) return;
+bool UserDefault::setFloatForKey(const std::string& key, float value) {
+    if (!validKey(key)) return false;
     ensureLoaded();
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(value));
     values_[key] = buf;
-    save();
+    return save();
 }
 
 } // namespace qe

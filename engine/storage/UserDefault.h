@@ -16,8 +16,10 @@ public:
 
     int getIntegerForKey(const std::string& key);
     float getFloatForKey(const std::string& key);
-    void setIntegerForKey(const std::string& key, int value);
-    void setFloatForKey(const std::string& key, float value);
+    // True when the value is stored and written to the file; false leaves the file as it was
+    // (the value is still kept for this run).
+    bool setIntegerForKey(const std::string& key, int value);
+    bool setFloatForKey(const std::string& key, float value);
     bool hasKey(const std::string& key);
 
     // The file, by default "settings.txt" in the writable folder. Setting it reads that file.

@@ -41,10 +41,16 @@ const char* usageText() {
            "  --script FILE         timed inputs, see README\n"
            "  --screenshot PATH     PNG of the last frame\n"
            "  --screenshot-at N:PATH  PNG after frame N (repeatable)\n"
+           "  --frame-shot-at N:PATH  window: PNG of the whole-multiple frame the window's picture is\n"
+           "                        scaled from, after frame N (repeatable)\n"
            "  --dump-scene          the scene tree as JSON on stdout at the end\n"
            "  --dump-at N:PATH      the scene tree after frame N (PATH - = stdout; repeatable)\n"
            "  --audio-log PATH      every audio call as JSON at the end (PATH - = stdout)\n"
            "  --wait-log PATH       the frame each script wait was met in, \"LINE FRAME\" a line\n"
+           "  --waits-from PATH     meet each wait on the frame a wait log names, without a look\n"
+           "                        at the scene (what the waits cost, against a run with them)\n"
+           "  --frame-times PATH    headless: each frame's update and drawing time in ms, and the\n"
+           "                        map on show, \"FRAME MS MAP\" a line\n"
            "  --no-draw             headless: draw only the frames a screenshot needs\n"
            "  --map FILE[:POINT]    a new game on that map at that entry point (default a)\n"
            "  --bench               frame costs of the engine against raw SDL at its fastest\n"
@@ -94,20 +100,27 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!next(o.script)) return false;
         } else if (a == "--screenshot") {
             if (!next(o.screenshot)) return false;
-        } else if (a == "--screenshot-at" || a == "--dump-at") {
+        } else if (a == "--screenshot-at" || a == "--dump-at" || a == "--frame-shot-at") {
             if (!next(v)) return false;
             std::pair<long, std::string> at;
             if (!frameAndPath(v, at)) {
                 error = a + " wants N:PATH, not \"" + v + "\"";
                 return false;
             }
-            (a == "--dump-at" ? o.dumpsAt : o.shotsAt).push_back(at);
+            (a == "--dump-at"         ? o.dumpsAt
+             : a == "--frame-shot-at" ? o.frameShotsAt
+                                      : o.shotsAt)
+                .push_back(at);
         } else if (a == "--dump-scene") {
             o.dumpScene = true;
         } else if (a == "--audio-log") {
             if (!next(o.audioLog)) return false;
         } else if (a == "--wait-log") {
             if (!next(o.waitLog)) return false;
+        } else if (a == "--waits-from") {
+            if (!next(o.waitsFrom)) return false;
+        } else if (a == "--frame-times") {
+            if (!next(o.frameTimes)) return false;
         } else if (a == "--no-draw") {
             o.noDraw = true;
         } else if (a == "--map") {

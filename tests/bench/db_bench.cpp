@@ -49,7 +49,7 @@ public:
             db->insertData("insert into itemstatus (mid) values ('map" + std::to_string(i % 39 + 1) +
                            "_flag_" + std::to_string(i) + "')");
         }
-        ok_ = ok_ && growing.finish(0) == 0;
+        ok_ = growing.end(ok_) && ok_;
     }
     ~BenchDatabase() {
         DBUtil::getInstance()->closeDB_finlally();

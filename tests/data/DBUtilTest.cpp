@@ -216,7 +216,7 @@ TEST_F(DbTest, NestedScopesCommitOrRollBackAsAWhole) {
         } // no finish: the inner scope rolls back alone
         // A failing write inside rolls back alone and the outer scope goes on.
         EXPECT_NE(db()->insertData("insert into nothing values (1)"), 0);
-        EXPECT_EQ(outer.finish(0), 0);
+        EXPECT_TRUE(outer.end(true));
     }
     EXPECT_EQ(db()->transactionDepth(), 0);
     EXPECT_EQ(dump("select mid from itemstatus"), "mid=kept|\n");
@@ -224,7 +224,7 @@ TEST_F(DbTest, NestedScopesCommitOrRollBackAsAWhole) {
     {
         DBTransaction outer;
         EXPECT_EQ(db()->insertData("insert into itemstatus (mid) values ('dropped')"), 0);
-        EXPECT_NE(outer.finish(1), 0);
+        EXPECT_FALSE(outer.end(false));
     }
     EXPECT_EQ(dump("select mid from itemstatus"), "mid=kept|\n");
     EXPECT_FALSE(logged("事务记录失败")) << allLogs();
@@ -234,7 +234,7 @@ TEST_F(DbTest, LeavingTheGameMidScopeRollsItBack) {
     DBTransaction scope;
     EXPECT_EQ(db()->insertData("insert into itemstatus (mid) values ('half')"), 0);
     db()->closeDB_finlally();
-    EXPECT_NE(scope.finish(0), 0) << "the work was lost with the connection";
+    EXPECT_FALSE(scope.end(true)) << "the work was lost with the connection";
     EXPECT_EQ(db()->transactionDepth(), 0);
     EXPECT_EQ(db()->searchDataCount("select count(1) from itemstatus"), 0);
     EXPECT_EQ(db()->insertData("insert into itemstatus (mid) values ('after')"), 0);

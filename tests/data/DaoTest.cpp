@@ -155,11 +155,11 @@ TEST_F(DbTest, ReadingANoteLeavesItsFlag) {
     EXPECT_EQ(Dao::getItemStatusByMid("map14_tips"), 0);
 }
 
-TEST_F(DbTest, CopyIntoAMissingTableLogsTheDropAndStillCopies) {
+TEST_F(DbTest, CopyIntoAMissingTableCopiesWithoutAFailureInTheLog) {
     Dao::saveItemStatus("f1");
     Dao::saveItemStatus("f1");
     EXPECT_EQ(Dao::copyTable("itemstatus_copy", "itemstatus"), 0);
-    EXPECT_TRUE(logged("修改记录失败，错误码:1，错误原因:no such table: itemstatus_copy")) << allLogs();
+    EXPECT_FALSE(logged("失败")) << allLogs();
     EXPECT_EQ(dump("select mid from itemstatus_copy"), "mid=f1|\nmid=f1|\n");
 
     clearLogs();
@@ -216,7 +216,7 @@ TEST_F(DbTest, RestoringASlotGivesBackExactlyTheSavedState) {
     Dao::saveThingByMid("rope", "x", 2);
     SaveData data(2, "2024-05-01 22:10", "map03.tmx", 100, 200, 3, "bgm1.mp3");
     ASSERT_TRUE(Dao::saveGame(&data));
-    EXPECT_TRUE(logged("no such table: itemstatus_2")) << "the first save of a slot logs its drop";
+    EXPECT_FALSE(logged("失败")) << "the first save of a slot has nothing to drop: " << allLogs();
     std::string saved = progressOf(2);
 
     Dao::deleteItemStatusByMid("well_seen");

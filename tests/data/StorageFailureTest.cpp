@@ -95,10 +95,10 @@ TEST_F(StorageFailureTest, WritesThatReturnNothingStillSayTheyFailed) {
     EXPECT_EQ(readFile(databasePath()), saved);
 }
 
-TEST_F(StorageFailureTest, AnExpectedDropOnAFirstSaveIsNoFailure) {
+TEST_F(StorageFailureTest, AFirstSaveIntoASlotIsNoFailure) {
     SaveData data(3, "t", "map02.tmx", 1, 2, 1, "");
     ASSERT_TRUE(Dao::saveGame(&data));
-    EXPECT_TRUE(logged("DROP TABLE") || logged("no such table")) << allLogs();
+    EXPECT_FALSE(logged("失败") || logged("no such table") || logged("error")) << allLogs();
     EXPECT_EQ(db()->lastFailure().code, 0) << db()->lastFailure().sql;
     EXPECT_FALSE(storage::writeFailed());
     EXPECT_EQ(storage::pendingNotice(), storage::Notice::None);

@@ -11,8 +11,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "Support.h"
@@ -67,12 +70,23 @@ public:
         part.script = script;
         const std::string file = script.find('/') == std::string::npos ? routeFile(script) : script;
         const std::string audio = folder_.path() + "/audio.json";
-        std::string args = "--headless --no-draw --assets '" + std::string(QM_TEST_ASSET_ROOT) +
-                           "' --writable '" + writable_ + "' --frames " + std::to_string(frameLimit_) +
-                           " --script '" + file + "' --dump-scene";
+        std::string program = QM_EXE, assets = QM_TEST_ASSET_ROOT, lines = file;
+        if (asReader) {
+            const std::string why = readerCannotRun();
+            EXPECT_EQ(why, "") << "the program cannot run as a reader";
+            program = reader_.program;
+            assets = reader_.assets;
+            // The script too, wherever it lies.
+            lines = folder_.path() + "/reader-script-" + std::to_string(parts_.size() + 1) + ".txt";
+            std::ofstream(lines) << e2e_test::slurp(file);
+            ::chmod(lines.c_str(), 0644);
+        }
+        std::string args = "--headless --no-draw --assets '" + assets + "' --writable '" + writable_ +
+                           "' --frames " + std::to_string(frameLimit_) + " --script '" + lines +
+                           "' --dump-scene";
         if (!asReader) args += " --audio-log '" + audio + "'";
         const auto start = std::chrono::steady_clock::now();
-        e2e_test::Ran ran = asReader ? runAsReader(args) : e2e_test::runProgram(args);
+        e2e_test::Ran ran = asReader ? runAsReader(args, program) : e2e_test::runProgram(args);
         part.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         part.code = ran.code;
         size_t at = ran.out.find('{');
@@ -96,10 +110,22 @@ public:
     // start entry resumes the last save, a wait until the dump holds `resumed`, and the lines after
     // the marker, which count from that wait.
     const Part& playInTwo(const std::string& script, const std::string& marker, const std::string& resumed) {
+        const InTwo parts = writeInTwo(script, marker, resumed);
+        if (parts.after.empty()) return play(script);
+        play(parts.before);
+        return play(parts.after);
+    }
+
+    // The two scripts playInTwo plays, written in the route's folder; `after` is empty when the
+    // script has no such marker.
+    struct InTwo {
+        std::string before, after;
+    };
+    InTwo writeInTwo(const std::string& script, const std::string& marker, const std::string& resumed) {
         const std::string text = e2e_test::slurp(routeFile(script));
         const size_t at = text.find("\n" + marker + "\n");
         EXPECT_NE(at, std::string::npos) << script << " has no line " << marker;
-        if (at == std::string::npos) return play(script);
+        if (at == std::string::npos) return {};
         const std::string before = folder_.path() + "/before-" + script,
                           after = folder_.path() + "/after-" + script;
         std::ofstream(before) << fromRoutes(text.substr(0, at + 1)) << "+1 quit\n";
@@ -107,8 +133,7 @@ public:
         std::ofstream(after) << "130 press return\n131 wait 1800 " << resumed
                              << "\n+1 wait 600 \"uiLayer\": true\n"
                              << fromRoutes(text.substr(at + marker.size() + 2));
-        play(before);
-        return play(after);
+        return {before, after};
     }
 
     // The run ended on its quit, standing on the goal.
@@ -184,7 +209,57 @@ public:
     const std::deque<Part>& parts() const { return parts_; }
     const std::string& writable() const { return writable_; }
 
+    // Why the program cannot be run as a reader here; empty when it can. A checkout the reader
+    // cannot enter (one in root's home folder) is run from a copy of the program and its assets
+    // in the route's folder; only a folder for temporary files the reader cannot enter either
+    // stops it.
+    std::string readerCannotRun() {
+        if (!reader_.checked) findReaderProgram();
+        return reader_.why;
+    }
+
 private:
+    struct ReaderProgram {
+        bool checked = false;
+        std::string program, assets, why;
+    };
+
+    static bool readerReaches(const std::string& program, const std::string& assets) {
+        ChildReport child = runAsUser([&] {
+            return ::access(program.c_str(), X_OK) == 0 && ::access(assets.c_str(), R_OK | X_OK) == 0 ? "yes"
+                                                                                                      : "no";
+        });
+        return child.text == "yes";
+    }
+
+    void findReaderProgram() {
+        namespace fs = std::filesystem;
+        reader_.checked = true;
+        reader_.program = QM_EXE;
+        reader_.assets = QM_TEST_ASSET_ROOT;
+        if (readerReaches(reader_.program, reader_.assets)) return;
+        const fs::path copy = fs::path(folder_.path()) / "reader";
+        std::error_code ec;
+        fs::create_directories(copy, ec);
+        fs::copy_file(QM_EXE, copy / "quillmoth", fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::copy(QM_TEST_ASSET_ROOT, copy / "assets", fs::copy_options::recursive, ec);
+        if (ec) {
+            reader_.why = "cannot copy the program for the reader: " + ec.message();
+            return;
+        }
+        for (auto it = fs::recursive_directory_iterator(copy, ec); it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            ::chmod(it->path().c_str(), it->is_directory() ? 0755 : 0644);
+        ::chmod(copy.c_str(), 0755);
+        ::chmod((copy / "quillmoth").c_str(), 0755);
+        ::chmod(folder_.path().c_str(), 0755);
+        reader_.program = (copy / "quillmoth").string();
+        reader_.assets = (copy / "assets").string();
+        if (!readerReaches(reader_.program, reader_.assets))
+            reader_.why = "the user 65534 cannot reach " + folder_.path() +
+                          " either: the folder for temporary files (TMPDIR) must let other users through";
+    }
+
     // A route's lines written elsewhere: its includes still name the legs beside the route.
     static std::string fromRoutes(const std::string& lines) {
         std::string out;
@@ -200,9 +275,9 @@ private:
     }
 
     // The program run as nobody, when the tests run as root.
-    static e2e_test::Ran runAsReader(const std::string& args) {
-        ChildReport child = runAsUser([&args] {
-            e2e_test::Ran r = e2e_test::runProgram(args);
+    static e2e_test::Ran runAsReader(const std::string& args, const std::string& program) {
+        ChildReport child = runAsUser([&args, &program] {
+            e2e_test::Ran r = e2e_test::runProgram(args, "", program);
             return std::to_string(r.code) + "\n" + r.out;
         });
         e2e_test::Ran r;
@@ -214,6 +289,7 @@ private:
     }
 
     TempFolder folder_;
+    ReaderProgram reader_;
     std::string writable_;
     long frameLimit_;
     std::deque<Part> parts_; // a deque: the parts handed out stay where they are

@@ -91,6 +91,8 @@ TEST(SaveRoute, SlotTwoHoldsTheWholeGameAndTheNextStartContinuesThere) {
 
 TEST(SaveRoute, ASaveIntoAFolderGoneReadOnlyFailsAndTheOneBeforeLoadsIntact) {
     Route route(kFrames);
+    const std::string why = route.readerCannotRun();
+    if (!why.empty()) GTEST_SKIP() << "a read-only folder means nothing to root, and " << why;
     ASSERT_EQ(route.play(kRoute).code, 0);
     const route_test::Slot before = route.slot(2);
     ASSERT_EQ(before.map, "map02.tmx");

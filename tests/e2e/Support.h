@@ -53,9 +53,10 @@ struct Ran {
     int code = -1;
     std::string out;
 };
-inline Ran runProgram(const std::string& args, const std::string& environment = "") {
+inline Ran runProgram(const std::string& args, const std::string& environment = "",
+                      const std::string& program = QM_EXE) {
     Ran r;
-    FILE* p = popen((environment + std::string(QM_EXE) + " " + args).c_str(), "r");
+    FILE* p = popen((environment + "'" + program + "' " + args).c_str(), "r");
     if (!p) return r;
     char buf[4096];
     size_t n;
@@ -123,16 +124,6 @@ inline std::vector<std::string> troubleIn(const std::string& log) {
             chatter = chatter || line.rfind(c, 0) == 0;
         // The ending maps that --map shows without their ending say so; that is no trouble.
         chatter = chatter || line.find("is an ending's map: built to be looked at") != std::string::npos;
-        // A slot's first save drops its copies of the story before they exist: the database says
-        // so, and the save goes on.
-        const std::string firstDrop = "DBUtil: 修改记录失败，错误码:1，错误原因:no such table: ";
-        if (line.rfind(firstDrop, 0) == 0) {
-            const std::string table = line.substr(firstDrop.size());
-            for (const char* copy : {"itemstatus_", "daoju_"})
-                chatter =
-                    chatter || (table.rfind(copy, 0) == 0 && table.size() == std::string(copy).size() + 1 &&
-                                table.back() >= '1' && table.back() <= '6');
-        }
         if (!chatter) out.push_back(line);
     }
     return out;

@@ -198,7 +198,7 @@ protected:
                 std::snprintf(flag, sizeof flag, "map%02d.tmx_zibai", map);
                 Dao::saveItemStatus(flag);
             }
-            ASSERT_EQ(all.finish(0), 0);
+            ASSERT_TRUE(all.end(true));
         }
         DBUtil::getInstance()->closeDB_finlally();
     }

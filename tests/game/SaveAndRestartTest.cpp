@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "data/StorageNotice.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "ui/GameOverLayer.h"
@@ -166,7 +167,7 @@ TEST_F(SaveAndRestartTest, ASlotWithoutASavedGameChangesNothing) {
         game->removeFromParentAndCleanup(true);
         play();
         EXPECT_EQ(game->currentMapName, "map01.tmx") << "a new game";
-        EXPECT_TRUE(isSet("test_kept"));
+        EXPECT_FALSE(isSet("test_kept")) << "a new game plays the story as installed";
         game->removeFromParentAndCleanup(true);
         play("map02.tmx", "a");
     }
@@ -185,13 +186,15 @@ TEST_F(SaveAndRestartTest, AStoryThatCannotComeBackLeavesTheGameWhereItIs) {
     EXPECT_TRUE(isSet("test_kept"));
     EXPECT_TRUE(logged("could not be restored"));
 
-    // At the start there is nothing else to go on with: the saved place, the story as it stands.
+    EXPECT_EQ(game->loadFailure(), storage::reasonText(0)) << "the slot lacks a copy of its story";
+
+    // At the start neither: the saved place with another story would be a game never played.
     qe::UserDefault::getInstance()->setIntegerForKey(settings::kLastSaveId, 1);
     game->removeFromParentAndCleanup(true);
     play();
-    EXPECT_EQ(game->currentMapName, "map02.tmx");
-    EXPECT_NE(game->tileMap, nullptr);
+    EXPECT_EQ(game->tileMap, nullptr);
     EXPECT_TRUE(isSet("test_kept"));
+    EXPECT_TRUE(logged("slot 1 cannot be loaded"));
 }
 
 TEST_F(SaveAndRestartTest, NoSaveOrLoadWhileTheMapChangesOrTheGameIsOver) {

@@ -1,6 +1,7 @@
 // What the game tells the player when the database fails it: the reason of a failed save in the
 // menu, a write lost while playing once at the bottom of the screen, a saved game that cannot be
 // read (no new game over it), and a flag that cannot be read (no reaction as if it were unset).
+#include <sqlite3.h>
 #include <string>
 
 #include "WorldFixture.h"
@@ -84,8 +85,8 @@ TEST_F(StorageTroubleTest, ASavedGameThatCannotBeReadStartsNoGameOverIt) {
     play();
     refuseNothing();
     EXPECT_EQ(game->tileMap, nullptr) << "no new game on the first map";
-    EXPECT_TRUE(logged("slot 2 cannot be read"));
-    EXPECT_EQ(bottomLine(), storage::noticeText(storage::Notice::CannotRead));
+    EXPECT_TRUE(logged("slot 2 cannot be loaded"));
+    EXPECT_EQ(bottomLine(), storage::loadFailedLine(storage::reasonText(SQLITE_FULL)));
     EXPECT_EQ(lastSaveId(), 2);
     runFor(5.5);
     EXPECT_EQ(director()->getRunningScene(), title) << "back to the title";

@@ -84,11 +84,11 @@ bool fill(const Plan& plan, std::string& error) {
         int rc = db->insertData(statement.sql);
         if (rc != 0) {
             error = "cannot store " + statement.origin;
-            (void)scope.finish(rc);
+            (void)scope.end(false);
             return false;
         }
     }
-    if (scope.finish(0) != 0) {
+    if (!scope.end(true)) {
         error = "cannot commit the database";
         return false;
     }
