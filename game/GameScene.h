@@ -130,6 +130,8 @@ public:
     int refusedPresses() const { return refusedPresses_; }
     Player* createPlayerWithFormat(std::string format);
     void crateDialogSprite();
+    // What the dialog box keeps in view and clear of, on the screen as it is now.
+    DialogSprite::Surroundings dialogSurroundings() const;
 
     // ---- map loading (MapLoading.cpp) -----------------------------------------------------
     // Builds the map and returns where the player enters; a map that cannot be used is logged,
@@ -279,6 +281,8 @@ private:
 
     // ---- movement ------------------------------------------------------------------------------
     void acceptStep(qe::Vec2 position);
+    // A walk into the wall beside a doorway slides the player along the wall towards it.
+    void slideOntoExit(qe::Vec2 probe, qe::Vec2 wall, int direction);
     void swallowIntoHole(const std::string& name);
 
     // ---- the story ------------------------------------------------------------------------------
@@ -305,6 +309,8 @@ private:
         int doorType = 0;
     };
     AskingExitStep askingExit_;
+    // A deadly touch has said what touched me; the end follows (ActorEvents).
+    bool touchDeathTold_ = false;
     // Whether the talk that just closed was an exit's question answered with leaving: then the
     // exit is taken.
     bool takeAnsweredExit();
