@@ -127,6 +127,8 @@ public:
     int refusedPresses() const { return refusedPresses_; }
     Player* createPlayerWithFormat(std::string format);
     void crateDialogSprite();
+    // What the dialog box keeps in view and clear of, on the screen as it is now.
+    DialogSprite::Surroundings dialogSurroundings() const;
 
     // ---- map loading (MapLoading.cpp) -----------------------------------------------------
     // Builds the map and returns where the player enters; a map that cannot be used is logged,

@@ -29,6 +29,12 @@ constexpr float kTypingInterval = 0.06f;
 constexpr float kAutoInterval = 3.5f;
 constexpr float kBoxBottom = 10.0f;
 constexpr float kOptionWidth = 200.0f;
+// Room kept between the box and what it keeps clear of.
+constexpr float kBoxGap = 6.0f;
+// The option menu above a box at the bottom (as it stood on the box at 10 up) and below one at the top
+// (its highest row, 22 units of half a button over its place, that far under the box).
+constexpr float kOptionsAbove = 20.0f;
+constexpr float kOptionsBelow = -(130.0f + 22.0f + kBoxGap);
 // Where the name plate lies in the box picture: its top left corner.
 constexpr float kNamePlateLeft = 32.0f;
 constexpr float kNamePlateFromTop = 10.0f;
@@ -176,6 +182,7 @@ void DialogSprite::setText(DialogsBean* bean, bool isAuto) {
         return;
     }
 
+    placeBox();
     strSrc = Utils::replace(bean->content, "\\n", "\n");
     mid = bean->mid;
     isTyping = true;
@@ -259,6 +266,30 @@ void DialogSprite::showOrHideOptions() {
     optionMenu->setVisible(true);
     // A new question starts on its first option.
     optionFocus_->focus(nullptr);
+}
+
+void DialogSprite::placeBox() {
+    if (!boxSprite) return;
+    qe::Director* director = qe::Director::getInstance();
+    const qe::Vec2 origin = director->getVisibleOrigin();
+    const qe::Size visible = director->getVisibleSize();
+    const float w = boxSprite->getContentSize().width, h = boxSprite->getContentSize().height;
+    const Surroundings around = surroundings_ ? surroundings_() : Surroundings();
+    const auto asked = [](const qe::Rect& r) { return r.size.width > 0.0f && r.size.height > 0.0f; };
+
+    // At the bottom unless what is watched reaches down into the box's room there.
+    const float bottomTop = origin.y + kBoxBottom + h;
+    atTop_ = asked(around.watched) && around.watched.getMinY() < bottomTop + kBoxGap;
+    float x = origin.x + visible.width / 2.0f;
+    if (!atTop_ && asked(around.bottomButton))
+        x = std::min(x, around.bottomButton.getMinX() - kBoxGap - w / 2.0f);
+    if (atTop_ && asked(around.topButton)) x = std::max(x, around.topButton.getMaxX() + kBoxGap + w / 2.0f);
+    // Never off the screen, whatever it has to cover then.
+    x = std::max(origin.x + w / 2.0f, std::min(origin.x + visible.width - w / 2.0f, x));
+    const float y = atTop_ ? origin.y + visible.height - kBoxBottom - h : origin.y + kBoxBottom;
+    boxSprite->setPosition(x, y);
+    if (qe::Node* options = boxSprite->getChildByTag(optionMenuTag))
+        options->setPositionY(atTop_ ? kOptionsBelow : h + kOptionsAbove);
 }
 
 void DialogSprite::setCallbackFunc(qe::Ref* listener, qe::SEL_CALLFUNCN selector) {

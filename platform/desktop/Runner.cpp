@@ -485,6 +485,8 @@ int run(int argc, char** argv, const std::function<void(const Options&)>& before
         return 0;
     }
     if (options.bench) return runBench(options);
+    // A desktop player may never touch the screen: the touch controls and words wait for a touch.
+    TouchDispatcher::getInstance()->setTouchSeen(false);
 
     // The demo plays from a fresh install and saves in every slot, which must never touch the
     // player's own games: a folder of its own, gone at the end.

@@ -467,4 +467,50 @@ TEST_F(DialogSpriteTest, TheKeysChooseAnOptionAndLeaveOtherLinesToTheGame) {
     EXPECT_EQ(catcher.tags, std::vector<int>{1});
 }
 
+// Each line places the box: at the bottom unless the player (or what they face) is down where the
+// box would be, then at the top; clear of the action button at the bottom and of the head button
+// at the top; the options above a bottom box and below a top one. The box is 580 x 130.
+TEST_F(DialogSpriteTest, EachLinePlacesTheBoxWhereItHidesNeitherThePlayerNorAButton) {
+    const qe::Rect none;
+    const qe::Rect eye(601, 32, 64, 64), head(20, 320, 40, 40);
+    struct Case {
+        const char* what;
+        qe::Rect watched, bottom, top;
+        bool atTop;
+        float x, y;
+    };
+    const float w = box->boxSprite->getContentSize().width, h = box->boxSprite->getContentSize().height;
+    ASSERT_FLOAT_EQ(w, 580.0f);
+    const Case cases[] = {
+        {"nothing asked: the bottom, centred", none, none, none, false, 332.5f, 10.0f},
+        {"the player mid-screen", qe::Rect(316, 174, 32, 32), none, none, false, 332.5f, 10.0f},
+        {"the player mid-screen, the eye button shown: the box stands left of it", qe::Rect(316, 174, 32, 32),
+         eye, head, false, 601 - 6 - w / 2, 10.0f},
+        {"the player just above the box's room", qe::Rect(316, 146, 32, 32), eye, head, false,
+         601 - 6 - w / 2, 10.0f},
+        {"the player entered from the south: the top, right of the head button", qe::Rect(316, 40, 32, 32),
+         eye, head, true, 60 + 6 + w / 2, 380 - 10 - h},
+        {"facing down into the box's room", qe::Rect(316, 120, 32, 64), eye, none, true, 332.5f,
+         380 - 10 - h},
+        {"buttons that leave no room: the box stays on the screen", qe::Rect(316, 40, 32, 32), none,
+         qe::Rect(20, 320, 200, 40), true, 665 - w / 2, 380 - 10 - h},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setSurroundings([&c] { return DialogSprite::Surroundings{c.watched, c.bottom, c.top}; });
+        auto l = line("placed", "一句话。");
+        box->setText(l.get(), false);
+        box->setText(nullptr, false);
+        EXPECT_EQ(box->isAtTop(), c.atTop);
+        EXPECT_FLOAT_EQ(box->boxSprite->getPositionX(), c.x);
+        EXPECT_FLOAT_EQ(box->boxSprite->getPositionY(), c.y);
+        // The options stand over the box at the bottom and under it at the top, off its picture.
+        const float optionsY = optionMenu()->getPositionY();
+        if (c.atTop)
+            EXPECT_LE(optionsY + 130.0f + 22.0f, 0.0f);
+        else
+            EXPECT_GE(optionsY - 22.0f + 10.0f, h);
+    }
+}
+
 } // namespace

@@ -169,6 +169,21 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 } // namespace
 
+// The first half-width mark that stands against a Chinese character, written as it stands; empty
+// when there is none. A Chinese sentence takes the full-width marks: "!" beside "失" reads as a
+// slip, while "3.5" or "(a)" in latin text does not count.
+static std::string halfWidthMarkInChinese(const std::string& text) {
+    static const std::u32string kMarks = U",.!?:;()";
+    const std::u32string chars = qe::decodeUtf8(text);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (kMarks.find(chars[i]) == std::u32string::npos) continue;
+        const bool before = i > 0 && qe::isBreakAnywhere(chars[i - 1]);
+        const bool after = i + 1 < chars.size() && qe::isBreakAnywhere(chars[i + 1]);
+        if (before || after) return std::string(1, static_cast<char>(chars[i]));
+    }
+    return std::string();
+}
+
 bool isQuestion(const std::string& content) {
     return endsWith(content, "\xEF\xBC\x9F"); // "？"
 }
@@ -521,6 +536,12 @@ private:
             report(b, "content", "\"%s\" is filled only in the doll's question; here it shows as it stands");
         }
 
+        for (const char* field : {"content", "talker"}) {
+            const std::string mark = halfWidthMarkInChinese(b.text(field));
+            if (!mark.empty())
+                report(b, field,
+                       "the half-width \"" + mark + "\" in Chinese text: write its full-width form");
+        }
         if (endsWith(content, "?")) {
             report(b, "content", "a question must end with the full-width \"？\"; \"?\" shows no options");
         }
@@ -596,6 +617,10 @@ private:
                 report(opts, "'" + opts.key() + "' does not end with \"？\", so these options never show");
             }
             for (const story::Field& f : opts.fields) {
+                const std::string mark = halfWidthMarkInChinese(f.value);
+                if (!mark.empty())
+                    report(opts.file, f.line,
+                           "the half-width \"" + mark + "\" in Chinese text: write its full-width form");
                 if (optionFont_ && width(" " + withBodyWord(f.value) + " ", in_.fontFile,
                                          in_.box.optionSize) > in_.box.optionWidth) {
                     report(opts.file, f.line,
