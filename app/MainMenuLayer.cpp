@@ -1,5 +1,8 @@
 #include "app/MainMenuLayer.h"
 
+#include <vector>
+
+#include "app/EndingsScene.h"
 #include "app/SettingScene.h"
 #include "data/StorageNotice.h"
 #include "engine/audio/AudioEngine.h"
@@ -32,15 +35,14 @@ constexpr int kPopupZ = 20;
 constexpr int kQuitYes = 0;
 constexpr int kQuitNo = 1;
 
+constexpr int kNewGameYes = 0;
+constexpr int kNewGameNo = 1;
+// The entries stand 20 apart as long as they fit above this line; more entries close up.
+constexpr float kLowestEntryY = 32.0f;
+
 struct Entry {
     int tag;
     const char* text;
-};
-
-const Entry kEntries[] = {
-    {MainMenuLayer::kTagStart, "开   始"},
-    {MainMenuLayer::kTagSettings, "设   置"},
-    {MainMenuLayer::kTagQuit, "退   出"},
 };
 
 qe::Label* makeLabel(const char* text, float size) {
@@ -92,10 +94,6 @@ bool MainMenuLayer::init() {
 }
 
 void MainMenuLayer::changeBg(float) {
-    qe::Director* director = qe::Director::getInstance();
-    qe::Size visible = director->getVisibleSize();
-    qe::Vec2 origin = director->getVisibleOrigin();
-
     // A game started over the title (--map) drops the frames nothing shows at its first switch,
     // this one among them: the splash atlas comes back for it.
     qe::SpriteFrameCache* frames = qe::SpriteFrameCache::getInstance();
@@ -103,30 +101,63 @@ void MainMenuLayer::changeBg(float) {
     bgSprite->setSpriteFrame("splash2.png");
     playOnce("break.mp3");
 
-    // The entries stand one above the other near the right edge, 20 units apart, all on the
-    // line the first one sets.
+    buildEntries();
+}
+
+void MainMenuLayer::onEnterTransitionDidFinish() {
+    qe::Layer::onEnterTransitionDidFinish();
+    // Only once the splash has given way to the entries; before, changeBg builds them.
+    if (menu_) buildEntries();
+}
+
+void MainMenuLayer::buildEntries() {
+    qe::Director* director = qe::Director::getInstance();
+    qe::Size visible = director->getVisibleSize();
+    qe::Vec2 origin = director->getVisibleOrigin();
+
+    const bool canContinue = GameScene::slotToContinue() > 0;
+    std::vector<Entry> entries = {{kTagStart, canContinue ? "继   续" : "开   始"}};
+    if (canContinue) entries.push_back({kTagNewGame, "新 游 戏"});
+    entries.push_back({kTagEndings, "结   局"});
+    entries.push_back({kTagSettings, "设   置"});
+    entries.push_back({kTagQuit, "退   出"});
+
+    // The entries stand one above the other near the right edge, all on the line the first one
+    // sets, which stays where it is whatever follows it.
     qe::Vector<qe::MenuItem*> items;
     float x = 0.0f, y = kStartY;
-    for (const Entry& e : kEntries) {
+    for (const Entry& e : entries) {
         qe::Label* normal = makeLabel(e.text, kNormalSize);
         qe::Label* selected = makeLabel(e.text, kSelectedSize);
         selected->setPositionY(kSelectedRise);
         auto* item = qe::MenuItemSprite::create(normal, selected, nullptr,
                                                 [this](qe::Ref* sender) { menuStartCallback(sender); });
         item->setTag(e.tag);
-        if (items.empty())
-            x = origin.x + visible.width - normal->getContentSize().width - kRightMargin;
-        else
-            y -= items.back()->getContentSize().height + kGap;
-        item->setPosition(x, y);
+        if (items.empty()) x = origin.x + visible.width - normal->getContentSize().width - kRightMargin;
         items.pushBack(item);
     }
+    const float height = items.front()->getContentSize().height;
+    const float rows = static_cast<float>(items.size() - 1);
+    float gap = kGap;
+    if (rows > 0 && kStartY - rows * (height + gap) < kLowestEntryY)
+        gap = (kStartY - kLowestEntryY) / rows - height;
+    for (qe::MenuItem* item : items) {
+        item->setPosition(x, y);
+        y -= item->getContentSize().height + gap;
+    }
 
+    // Back from a page, the entry that opened it keeps the focus if it is still there.
+    qe::Node* before = focus->getFocused();
+    const int focusedTag = before ? before->getTag() : kTagStart;
+    if (menu_) removeChild(menu_, true);
     qe::Menu* menu = qe::Menu::createWithArray(items);
     menu->setPosition(origin);
     addChild(menu, 1);
+    menu_ = menu;
+    focus->removeAllEntries();
     for (qe::MenuItem* item : items)
         focus->addItem(item);
+    focus->focus(menu->getChildByTag(focusedTag));
 }
 
 void MainMenuLayer::askToQuit() {
@@ -147,6 +178,30 @@ void MainMenuLayer::quitAnswer(qe::Node* button) {
     if (button && button->getTag() == kQuitYes) qe::Director::getInstance()->end();
 }
 
+void MainMenuLayer::askForNewGame() {
+    if (getChildByName("new game?")) return;
+    PopupLayer* popup = PopupLayer::create("popwindow_bg.png", qe::Size(300.0f, 248.0f));
+    if (!popup) return;
+    popup->setTitle("新游戏", 20);
+    popup->setContentText("开始新的游戏？已有的存档不会被删除。", 20, 50, 140);
+    popup->setCallbackFunc(this, QE_CALLFUNCN(MainMenuLayer::newGameAnswer));
+    popup->addButton("button_bg_normal.png", "button_bg_normal.png", "确定", kNewGameYes);
+    popup->addButton("button_bg_normal.png", "button_bg_normal.png", "取消", kNewGameNo);
+    popup->setName("new game?");
+    addChild(popup, kPopupZ);
+}
+
+void MainMenuLayer::newGameAnswer(qe::Node* button) {
+    if (button && button->getTag() == kNewGameYes) pushGame(true);
+}
+
+void MainMenuLayer::pushGame(bool newGame) {
+    qe::Scene* game = GameScene::createScene();
+    if (!game) return;
+    if (newGame) GameScene::requestNewGame();
+    qe::Director::getInstance()->pushScene(game, kFadeSeconds);
+}
+
 void MainMenuLayer::menuStartCallback(qe::Ref* sender) {
     playOnce("cursor.mp3");
     auto* item = dynamic_cast<qe::Node*>(sender);
@@ -154,7 +209,22 @@ void MainMenuLayer::menuStartCallback(qe::Ref* sender) {
     qe::Director* director = qe::Director::getInstance();
     switch (item->getTag()) {
     case kTagStart:
-        if (qe::Scene* game = GameScene::createScene()) director->pushScene(game, kFadeSeconds);
+        // With nothing to continue the game that starts is a new one, which asks over saved slots.
+        if (GameScene::slotToContinue() > 0)
+            pushGame(false);
+        else if (GameScene::anySavedGame())
+            askForNewGame();
+        else
+            pushGame(false);
+        break;
+    case kTagNewGame:
+        if (GameScene::anySavedGame())
+            askForNewGame();
+        else
+            pushGame(true);
+        break;
+    case kTagEndings:
+        if (qe::Scene* endings = EndingsScene::createScene()) director->pushScene(endings, kFadeSeconds);
         break;
     case kTagSettings:
         if (qe::Scene* settings = SettingScene::createScene()) director->pushScene(settings, kFadeSeconds);

@@ -10,6 +10,7 @@
 #include "rules/Conversations.h"
 #include "rules/StoryKeys.h"
 #include "rules/StoryMachine.h"
+#include "rules/TileRules.h"
 
 namespace sk = storykeys;
 
@@ -55,6 +56,7 @@ void GameScene::continueConversation() {
     }
     if (line) return; // a line stored under "0" is never shown
     dialogSprite->setVisible(false);
+    if (takeAnsweredExit()) return;
     // A screen-fixed object goes away with the talk held in front of it.
     std::string inFront = getBestValue();
     ItemSprite* sprite = itemSprites.at(inFront);
@@ -63,7 +65,20 @@ void GameScene::continueConversation() {
     if (info && info->pos_y != 0) sprite->setVisible(false);
 }
 
+bool GameScene::takeAnsweredExit() {
+    AskingExitStep exit = std::move(askingExit_);
+    askingExit_ = {};
+    if (exit.map.empty() || !theStory().isSet(exit.goFlag)) return false;
+    currentMapName = exit.map;
+    entryPointName = exit.door;
+    transitionSound = exit.doorType;
+    switchMap();
+    return true;
+}
+
 void GameScene::startConversation(std::string target) {
+    // A talk of its own forgets the question of an exit the player walked away from.
+    if (!rules::isAskingExitLine(target)) askingExit_ = {};
     if (!rules::namesItsOwnTalk(target)) {
         target = getBestValue();
         targetObjectName = target;

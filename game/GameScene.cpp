@@ -22,6 +22,7 @@
 #include "rules/StoryMachine.h"
 #include "ui/MenuLayer.h"
 #include "ui/kit/Create.h"
+#include "ui/kit/VirtualButton.h"
 #include "util/SettingKeys.h"
 #include "util/Utils.h"
 
@@ -38,8 +39,6 @@ int32_t state_bear_4 = 1;
 namespace {
 
 constexpr const char* kTag = "game";
-constexpr const char* kFirstMap = "map01.tmx";
-constexpr const char* kFirstPoint = "a";
 constexpr float kMenuCloseX = 345.0f; // a tap right of this closes the open menu
 constexpr float kMenuGap = 20.0f;
 constexpr int kHeadMenuZ = 1;
@@ -203,6 +202,10 @@ void GameScene::initUI() {
         loadResourceAndMap(startMap, qe::Vec2(-1.0f, -1.0f), startPoint);
         return;
     }
+    if (takeNewGameRequest()) {
+        startNewGame();
+        return;
+    }
     const int slot = qe::UserDefault::getInstance()->getIntegerForKey(settings::kLastSaveId);
     if (slot >= 1) {
         if (loadGameFromSavePoint(slot)) return;
@@ -216,7 +219,7 @@ void GameScene::initUI() {
         QE_LOG(kTag, "%s names slot %d, which holds no saved game: a new game starts", settings::kLastSaveId,
                slot);
     }
-    loadResourceAndMap(kFirstMap, qe::Vec2(-1.0f, -1.0f), kFirstPoint);
+    startNewGame();
 }
 
 void GameScene::menuSetCallback(qe::Ref* sender, int tag, bool flag) {
@@ -255,6 +258,7 @@ Player* GameScene::createPlayerWithFormat(std::string format) {
 void GameScene::crateDialogSprite() {
     dialogSprite = DialogSprite::create();
     dialogSprite->isTyping = false;
+    dialogSprite->setSurroundings([this] { return dialogSurroundings(); });
     dialogSprite->setDialogSpriteDelegate(this);
     dialogSprite->setCallbackFunc(this, QE_CALLFUNCN(GameScene::popButtonCallback));
     uiLayer->addChild(dialogSprite);
@@ -264,4 +268,48 @@ void GameScene::crateDialogSprite() {
     inputSprite->setInputSpriteDelegate(this);
     inputSprite->setVisible(false);
     uiLayer->addChild(inputSprite);
+}
+
+DialogSprite::Surroundings GameScene::dialogSurroundings() const {
+    DialogSprite::Surroundings around;
+    if (player && player->getParent() && gameLayer) {
+        // The player's tile and the one they face, as the screen shows them.
+        const float tile = 32.0f * gameLayer->getScale();
+        const qe::Vec2 at = player->getParent()->convertToWorldSpace(player->getPosition());
+        qe::Rect r(at.x - tile / 2.0f, at.y - tile / 2.0f, tile, tile);
+        switch (player->direction) {
+        case 1:
+            r.origin.y -= tile;
+            r.size.height += tile;
+            break;
+        case 2:
+            r.origin.x -= tile;
+            r.size.width += tile;
+            break;
+        case 3:
+            r.size.width += tile;
+            break;
+        case 4:
+            r.size.height += tile;
+            break;
+        default:
+            break;
+        }
+        around.watched = r;
+    }
+    // The action button only where it is drawn; the head button wherever it shows.
+    if (inputLayer && inputLayer->isVisible() && inputLayer->areControlsShown() && inputLayer->actionButton &&
+        inputLayer->actionButton->getParent()) {
+        qe::Node* skin = inputLayer->actionButton->getParent();
+        const qe::Size size = skin->getContentSize();
+        // The skin's pictures are centred on its origin.
+        around.bottomButton = qe::Rect(skin->getPositionX() - size.width / 2.0f,
+                                       skin->getPositionY() - size.height / 2.0f, size.width, size.height);
+    }
+    if (headButton && headMenu && headButton->isVisible()) {
+        qe::Rect box = headButton->getBoundingBox();
+        box.origin = box.origin + headMenu->getPosition();
+        around.topButton = box;
+    }
+    return around;
 }

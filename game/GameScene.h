@@ -72,6 +72,22 @@ public:
     static void requestStart(const std::string& map, const std::string& point);
     static bool hasStartRequest();
 
+    // ---- a new game ---------------------------------------------------------------------------
+    // The next game scene starts a new game even when a saved game could be continued (the
+    // title's "新 游 戏"). Taken once.
+    static void requestNewGame();
+    // The slot the title's first entry continues: LAST_SAVE_ID when it names a slot that holds a
+    // saved game, else 0 (the game that starts is then a new game).
+    static int slotToContinue();
+    // Whether any slot holds a saved game (a new game asks first, as the slots stay).
+    static bool anySavedGame();
+    // Puts the live story back to the story as installed (one transaction), LAST_SAVE_ID to 0,
+    // and starts on the first map at "a" with its monologue. When the story cannot be put back
+    // it stays as it was, LAST_SAVE_ID too; the player is told and goes back to the title.
+    bool startNewGame();
+    // Whether a new game was asked for since the last scene started; taken once.
+    static bool takeNewGameRequest();
+
     // Builds the layers and starts the game, then listens to the touches.
     void onEnterTransitionDidFinish() override;
     // Claims every touch that reaches the scene: it closes the menu, advances the dialog or
@@ -111,6 +127,8 @@ public:
     int refusedPresses() const { return refusedPresses_; }
     Player* createPlayerWithFormat(std::string format);
     void crateDialogSprite();
+    // What the dialog box keeps in view and clear of, on the screen as it is now.
+    DialogSprite::Surroundings dialogSurroundings() const;
 
     // ---- map loading (MapLoading.cpp) -----------------------------------------------------
     // Builds the map and returns where the player enters; a map that cannot be used is logged,
@@ -260,6 +278,8 @@ private:
 
     // ---- movement ------------------------------------------------------------------------------
     void acceptStep(qe::Vec2 position);
+    // A walk into the wall beside a doorway slides the player along the wall towards it.
+    void slideOntoExit(qe::Vec2 probe, qe::Vec2 wall, int direction);
     void swallowIntoHole(const std::string& name);
 
     // ---- the story ------------------------------------------------------------------------------
@@ -279,6 +299,18 @@ private:
     // The ice of the frozen pond gives way under the player.
     void fallThroughIce();
 
+    // The exit whose question is on the box (the gate): taken when its talk closes with the
+    // answer's flag set, forgotten otherwise.
+    struct AskingExitStep {
+        std::string map, door, goFlag;
+        int doorType = 0;
+    };
+    AskingExitStep askingExit_;
+    // A deadly touch has said what touched me; the end follows (ActorEvents).
+    bool touchDeathTold_ = false;
+    // Whether the talk that just closed was an exit's question answered with leaving: then the
+    // exit is taken.
+    bool takeAnsweredExit();
     // What the story does, said once (rules/StoryMachine), played on the scene's own nodes.
     std::unique_ptr<TalkStage> talkStage_;
     std::unique_ptr<rules::StoryMachine> machine_;

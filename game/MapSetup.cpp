@@ -195,6 +195,17 @@ void GameScene::buildChosenMap(const rules::MapChoice& choice, qe::Vec2 position
         }
     }
 
+    // The stone bears keep their turns for the whole run, through loads and deaths: each shows the
+    // way it was last turned, not the pose it was drawn in.
+    if (file == sk::kMap33Tmx) {
+        const char* bears[4] = {sk::kMap33Bear1, sk::kMap33Bear2, sk::kMap33Bear3, sk::kMap33Bear4};
+        const int32_t turns[4] = {state_bear_1, state_bear_2, state_bear_3, state_bear_4};
+        for (int k = 0; k < 4; ++k) {
+            if (ItemSprite* bear = itemSprites.at(bears[k]))
+                bear->playAction(static_cast<ItemSpriteActionType>(turns[k]), 1, "");
+        }
+    }
+
     if (rules::hasFullDarkness(file) && tileMap) tileMap->addChild(darkness(darknessTag), kDarknessZ);
 
     currentMapName = file;

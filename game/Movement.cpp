@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "actors/Shake.h"
 #include "engine/audio/AudioEngine.h"
@@ -73,6 +74,30 @@ std::vector<qe::Vec2> lookedAtTiles(qe::Vec2 f, int direction) {
     for (rules::GridTile t : rules::lookedAtTiles(gridOf(f), direction))
         out.push_back(vecOf(t));
     return out;
+}
+
+qe::Vec2 slideTowardsExit(qe::Vec2 probe, qe::Vec2 wall, qe::Vec2 exit, int direction, qe::Size mapTiles,
+                          qe::Size tileSize) {
+    bool sideways = direction == 2 || direction == 3;
+    bool upOrDown = direction == 1 || direction == 4;
+    qe::Vec2 along = exit - wall;
+    if (sideways && (along.x != 0.0f || std::fabs(along.y) != 1.0f)) return qe::Vec2::ZERO;
+    if (upOrDown && (along.y != 0.0f || std::fabs(along.x) != 1.0f)) return qe::Vec2::ZERO;
+    if (!sideways && !upOrDown) return qe::Vec2::ZERO;
+    float mapTop = mapTiles.height * tileSize.height;
+    float gap = 0.0f; // from the probe to the exit tile's near edge
+    if (sideways) {
+        // rows count downwards, y upwards: the row above the wall lies higher on the map
+        float wallBottom = mapTop - (wall.y + 1.0f) * tileSize.height;
+        float wallTop = wallBottom + tileSize.height;
+        gap = along.y < 0.0f ? wallTop - probe.y : probe.y - wallBottom;
+    } else {
+        float wallLeft = wall.x * tileSize.width;
+        gap = along.x < 0.0f ? probe.x - wallLeft : wallLeft + tileSize.width - probe.x;
+    }
+    if (gap > kDoorSlide) return qe::Vec2::ZERO;
+    if (sideways) return qe::Vec2(0.0f, along.y < 0.0f ? kStep : -kStep);
+    return qe::Vec2(along.x < 0.0f ? -kStep : kStep, 0.0f);
 }
 
 std::string tileKey(qe::Vec2 tile) {
@@ -175,6 +200,10 @@ void GameScene::setPlayerPosition(qe::Vec2 position, int direction) {
         }
         runAction(Shake::create(board->shakeSeconds, board->shakeStrength, this));
         player->showIcon(ITEM_ACTION_ROW1, board->iconSeconds, 1, board->iconTag);
+        if (std::unique_ptr<DialogsBean> line = theStory().line(board->line)) {
+            dialogSprite->setText(line.get(), false);
+            nextDialogMid = "0";
+        }
     }
 
     switch (verdict.step) {
@@ -182,7 +211,17 @@ void GameScene::setPlayerPosition(qe::Vec2 position, int direction) {
         acceptStep(position);
         return;
     case rules::TileStep::Wall:
+        slideOntoExit(probe, tile, direction);
+        return;
     case rules::TileStep::Barrier:
+        // A barrier with nothing beside it to examine says why it holds the player, as a locked
+        // door does: only while no line is on the box.
+        if (dialogSprite->isVisible() || dialogSprite->isTyping) return;
+        if (std::unique_ptr<DialogsBean> line = theStory().line(rules::barrierLineOf(facts.condition))) {
+            player->playAction(PLAYER_ACTION_STAND, false, "");
+            targetObjectName = line->mid;
+            if (!showDialogOrNot(line.get())) dialogSprite->setVisible(false);
+        }
         return;
     case rules::TileStep::Hole:
         swallowIntoHole(inFront);
@@ -193,6 +232,16 @@ void GameScene::setPlayerPosition(qe::Vec2 position, int direction) {
         transitionSound = verdict.doorType;
         switchMap();
         return;
+    case rules::TileStep::Asks:
+        // The way out that would end the story asks first, as its object would if examined.
+        if (dialogSprite->isVisible() || dialogSprite->isTyping) return;
+        player->playAction(PLAYER_ACTION_STAND, false, "");
+        for (const rules::AskingExit& a : rules::askingExits()) {
+            if (verdict.text == a.line) askingExit_ = {verdict.map, verdict.door, a.goFlag, verdict.doorType};
+        }
+        targetObjectName = verdict.text;
+        startConversation(verdict.text);
+        return;
     case rules::TileStep::Locked:
         // Only while no line is on the box: the locked door speaks once, not every frame of the
         // few before its text shows.
@@ -201,6 +250,30 @@ void GameScene::setPlayerPosition(qe::Vec2 position, int direction) {
         dialogSprite->setText(nextDialogMid, "0", verdict.text, false);
         // The box shows the text from its first typing tick; an empty text shows nothing.
         if (dialogSprite->isVisible() || dialogSprite->isTyping) playEffect("lock_door.mp3");
+        return;
+    }
+}
+
+void GameScene::slideOntoExit(qe::Vec2 probe, qe::Vec2 wall, int direction) {
+    // A doorway missed by a few units: the player slides along the wall onto it instead of
+    // walking on the spot; the next frames' steps then find the exit.
+    bool sideways = direction == 2 || direction == 3;
+    for (float side : {-1.0f, 1.0f}) {
+        qe::Vec2 exit = wall + (sideways ? qe::Vec2(0.0f, side) : qe::Vec2(side, 0.0f));
+        if (!movement::isInside(exit, tileMap->getMapSize())) continue;
+        uint32_t gid = metaLayer->getTileGIDAt(exit);
+        const qe::ValueMap* properties = gid ? tileMap->getPropertiesForGID(gid) : nullptr;
+        if (!properties || !factsOf(*properties).isExit()) continue;
+        qe::Vec2 step = movement::slideTowardsExit(probe, wall, exit, direction, tileMap->getMapSize(),
+                                                   tileMap->getTileSize());
+        if (step == qe::Vec2::ZERO) continue;
+        // Only over ground the player may stand on: the feet's tile after the slide.
+        qe::Vec2 to = player->getPosition() + step;
+        qe::Vec2 feet = converToMapPosition(to);
+        uint32_t under = movement::isInside(feet, tileMap->getMapSize()) ? metaLayer->getTileGIDAt(feet) : 0;
+        const qe::ValueMap* ground = under ? tileMap->getPropertiesForGID(under) : nullptr;
+        if (ground && !rules::isStandable(factsOf(*ground))) continue;
+        acceptStep(to);
         return;
     }
 }

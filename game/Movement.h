@@ -28,6 +28,15 @@ qe::Vec2 frontTile(qe::Vec2 bodyTile, int direction);
 // The tiles the action button looks at, in order: the one ahead, then the four beside it, the
 // smaller column (or row) first at each distance. An unknown direction gives (0, 0) beside.
 std::vector<qe::Vec2> lookedAtTiles(qe::Vec2 front, int direction);
+// How near the edge of a doorway a walk into the wall beside it may come and still be slid along
+// the wall onto it, in map units: half a tile.
+constexpr float kDoorSlide = 16.0f;
+// A walk in `direction` whose probe met the wall tile `wall`, beside which along the wall lies the
+// exit tile `exit`: the step (kStep along the wall towards the exit) when the probe lies within
+// kDoorSlide of the exit tile's edge, zero otherwise (the exit is no neighbour along the wall, or
+// too far).
+qe::Vec2 slideTowardsExit(qe::Vec2 probe, qe::Vec2 wall, qe::Vec2 exit, int direction, qe::Size mapTiles,
+                          qe::Size tileSize);
 // "%d_%d" of a tile: the key of the object index.
 std::string tileKey(qe::Vec2 tile);
 // The point the camera centres on: within half the window of the map's edges, the far edges

@@ -14,8 +14,10 @@
 #include "engine/director/Director.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/storage/UserDefault.h"
+#include "game/EndingsFound.h"
 #include "game/GameGlobals.h"
 #include "game/GameScene.h"
+#include "rules/Endings.h"
 #include "ui/GameOverLayer.h"
 #include "ui/MenuLayer.h"
 #include "ui/StorageNoticeLabel.h"
@@ -77,6 +79,7 @@ void GameScene::gameOver(float delay, int kind) {
     // An open menu goes with the game it belongs to; its slots cannot be used now anyway.
     if (qe::Node* menu = getChildByTag(inGameMenuTag)) menu->setVisible(false);
     qe::UserDefault::getInstance()->setIntegerForKey(settings::kGameOverFlag, kind);
+    endings::record(rules::endingOfKind(kind));
     if (GameOverLayer* screen = GameOverLayer::create()) addChild(screen, kGameOverZ);
     isGameOver = true;
 }

@@ -10,11 +10,13 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/tilemap/TileMap.h"
+#include "game/EndingsFound.h"
 #include "game/GameGlobals.h"
 #include "game/GameScene.h"
 #include "game/Story.h"
 #include "rules/ChainCodes.h"
 #include "rules/Conversations.h"
+#include "rules/Endings.h"
 #include "rules/StoryKeys.h"
 #include "ui/MenuLayer.h"
 
@@ -220,6 +222,7 @@ void GameScene::doActionWhenAutoTalk(std::string code) {
 
 void GameScene::showTrueEnd(float dt) {
     dialogSprite->setVisible(false);
+    endings::record(rules::trueEnd());
     if (tileMap) {
         if (qe::TileLayer* morning = tileMap->findLayer(kFinalLayer)) morning->setVisible(true);
     }

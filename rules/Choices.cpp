@@ -28,10 +28,11 @@ OptionRow itemRow(int option, E effect) {
 
 const std::vector<OptionRow> kRows = {
     row(1, {sk::kSavePoint}, nullptr, nullptr, E::Save),
-    row(1, {sk::kChouti, sk::kChourou}, nullptr, nullptr, E::Die),
+    // The drawer and the meat go on to the lines named after them, which tell what happens and
+    // then kill.
     row(1, {}, sk::kMap15XiongHelp, nullptr, E::ContinueWith, sk::kMap15Xiong007),
     row(1, {sk::kMap14Renou}, sk::kMap14Renou02, nullptr, E::DollAsks),
-    row(1, {sk::kMap14Renou}, sk::kMap15GirlOption1, nullptr, E::Die),
+    row(1, {sk::kMap14Renou}, sk::kMap15GirlOption1, nullptr, E::ContinueWith, sk::kMap15GirlOption1_1),
     // The doll's other questions: "等一等" puts the box away, as "缩回手" does, instead of leaving
     // the options on screen with nothing to follow.
     row(1, {sk::kMap14Renou}, nullptr, nullptr, E::Close),
@@ -39,7 +40,7 @@ const std::vector<OptionRow> kRows = {
     row(1, {sk::kMap15Wanouxiong}, nullptr, nullptr, E::ContinueIfHeld, sk::kMap15Wanouxiong1_1,
         sk::kMap14Yuepu, sk::kMap15Wanouxiong3_1),
     row(1, {}, nullptr, "map33_bear", E::TurnBear, sk::kMap33OpenLock),
-    row(1, {}, sk::kMap07MoxingKnifeUse1, nullptr, E::ModelScene),
+    row(1, {}, sk::kMap07MoxingKnifeUse1, nullptr, E::ModelScene, sk::kMap07MoxingKnifeUse1_1),
     itemRow(1, E::PickUp),
     row(1, {}, nullptr, nullptr, E::Numbered),
 
@@ -105,7 +106,9 @@ OptionOutcome chooseOption(int option, const std::string& question, const std::s
         out.line = story.count(r->item) >= 1 ? r->other : r->line;
         break;
     case E::DollAsks:
-        out.effect = E::Die;
+        // Empty hands: the line that says what the doll does, and then death.
+        out.effect = E::ContinueWith;
+        out.line = kDollTakesEmptyHands;
         for (const DollAsk& ask : kDollAsks) {
             if (story.count(ask.item) < 1) continue;
             out.effect = E::ContinueWith;
@@ -120,6 +123,9 @@ OptionOutcome chooseOption(int option, const std::string& question, const std::s
     case E::TurnBear:
         out.bear = bearOf(question);
         break;
+    case E::ModelScene:
+        out.line = r->line ? r->line : "";
+        break;
     case E::GirlWalks:
         if (!girlWalks(story)) out.effect = E::Close;
         break;
@@ -127,7 +133,6 @@ OptionOutcome chooseOption(int option, const std::string& question, const std::s
     case E::Save:
     case E::Die:
     case E::PickUp:
-    case E::ModelScene:
         break;
     }
     return out;
@@ -142,7 +147,8 @@ OptionRoute optionRoute(int option, const std::string& question, const std::stri
     switch (r->effect) {
     case E::ContinueWith:
     case E::TurnBear:
-        route.lines = {r->line};
+    case E::ModelScene:
+        if (r->line) route.lines = {r->line};
         break;
     case E::ContinueIfHeld:
         route.lines = {r->line, r->other};
@@ -150,6 +156,7 @@ OptionRoute optionRoute(int option, const std::string& question, const std::stri
     case E::DollAsks:
         for (const DollAsk& ask : kDollAsks)
             route.lines.push_back(ask.line);
+        route.lines.push_back(kDollTakesEmptyHands);
         break;
     case E::Numbered:
         route.lines = {numbered(object, option)};

@@ -20,11 +20,12 @@ enum class OptionEffect {
     Die,            // an ordinary death
     ContinueWith,   // the talk goes on with `line`
     ContinueIfHeld, // ... with `other` while `item` is held, else with `line`
-    DollAsks,       // ... with the doll's question for the first part held (kDollAsks), else death
+    DollAsks,       // ... with the doll's question for the first part held (kDollAsks), else with
+                    // kDollTakesEmptyHands
     Numbered,       // ... with the line named after the object and the option ("<object>_<n>")
     PickUp,         // the object is an item: it is gained
     TurnBear,       // the stone bear the question names turns
-    ModelScene,     // the dummy's scene starts with the player's fright; the box closes
+    ModelScene,     // the dummy's scene starts with the player's fright, `line` telling it
     GirlWalks,      // the girl walks out while only her heart is left (kGirlWalks); the box closes
 };
 
@@ -49,7 +50,7 @@ const OptionRow* optionRowFor(int option, const std::string& question, const std
 // What the press does, with the story as it stands.
 struct OptionOutcome {
     OptionEffect effect = OptionEffect::Close; // never ContinueIfHeld, DollAsks or Numbered
-    std::string line;                          // ContinueWith
+    std::string line;                          // ContinueWith, ModelScene
     int bear = -1;                             // TurnBear: 0 to 3, -1 when the question names none
 };
 OptionOutcome chooseOption(int option, const std::string& question, const std::string& object,
@@ -70,6 +71,8 @@ struct DollAsk {
     const char* line;
 };
 extern const DollAsk kDollAsks[5];
+// What the doll does to a hand held out with nothing in it; its talk ends in death.
+constexpr const char* kDollTakesEmptyHands = storykeys::kMap14RenouEmpty;
 
 // The girl walks out when these flags stand so: her head given, her heart not.
 constexpr const char* kGirlWalksAfter = storykeys::kBodyHead;

@@ -1,6 +1,7 @@
 #include "rules/Conversations.h"
 
 #include "rules/StoryKeys.h"
+#include "rules/TileRules.h"
 
 namespace rules {
 namespace {
@@ -16,6 +17,25 @@ const std::vector<StartRule> kStartRules = {
     {M::Equals, "-1", {}, {}, false, false, nullptr, nullptr},
     // The girl says nothing while one of her parts is in the player's hands.
     {M::Equals, sk::kMap15Girl, {}, {}, false, true, nullptr, nullptr},
+    // Once only her heart is left she asks her own question: the last part cannot be given back.
+    {M::Equals,
+     sk::kMap15Girl,
+     {sk::kBodyHead},
+     {sk::kBodyHeart},
+     false,
+     false,
+     sk::kMap15GirlHeart,
+     nullptr},
+    // With her heart in my hands every way on ends at the pond: the candle says so before it
+    // writes a slot.
+    {M::Equals,
+     sk::kSavePoint,
+     {sk::kBodyHeartGet},
+     {sk::kBodyHeart},
+     false,
+     false,
+     sk::kSavePointHeart,
+     nullptr},
     // Once the girl has walked out, the big bear speaks: its introduction once, then its question.
     {M::Equals,
      sk::kMap15Xiong1,
@@ -38,8 +58,10 @@ const std::vector<StartRule> kStartRules = {
     {M::Equals, sk::kMap01Tsw, {sk::kTswMasheng}, {}, false, false, nullptr, nullptr},
     {M::Equals, sk::kMap01Tsw, {sk::kTswQiaogun}, {}, false, false, sk::kTswQiaogunUse2, nullptr},
     {M::Equals, sk::kHeartBox, {sk::kOpenGuizi}, {}, false, false, sk::kHeartKeyUsed3, nullptr},
-    // The stone bears turn only once the clearing's riddle has been read.
-    {M::Contains, "map33_bear", {}, {sk::kMap33BearStateRight}, false, false, nullptr, nullptr},
+    // The stone bears turn only once 团团 is home; until then, and once the way north is open,
+    // they say why they do not.
+    {M::Contains, "map33_bear", {}, {sk::kMap33BearStateRight}, false, false, sk::kMap33StoneStill, nullptr},
+    {M::Equals, sk::kMap33StoneStill, {sk::kMap33Lu}, {}, false, false, sk::kMap33StoneDone, nullptr},
 };
 
 bool applies(const StartRule& r, const std::string& name, const StoryState& story, const StartFacts& facts) {
@@ -74,7 +96,8 @@ Start conversationStart(const std::string& name, const StoryState& story, const 
 }
 
 bool namesItsOwnTalk(const std::string& target) {
-    return target.find(".tmx") != std::string::npos || target == sk::kMap14RenouLast;
+    return target.find(".tmx") != std::string::npos || target == sk::kMap14RenouLast ||
+           isAskingExitLine(target);
 }
 
 bool silencedByOwnFlag(const std::string& name, const std::string& lineMid, const StoryState& story) {

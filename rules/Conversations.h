@@ -46,8 +46,8 @@ struct Start {
 // What pressing the action button in front of `name` opens. "-1" (nothing in front) says nothing.
 Start conversationStart(const std::string& name, const StoryState& story, const StartFacts& facts);
 
-// A start that names its own talk, not the object in front: a map's monologue ("...tmx") and the
-// doll's last scene.
+// A start that names its own talk, not the object in front: a map's monologue ("...tmx"), the
+// doll's last scene and the question of an exit that asks.
 bool namesItsOwnTalk(const std::string& target);
 // An object that has been examined or used says nothing more, apart from the fallen flower, whose
 // line shows every time. `lineMid` is the mid of the line read under `name`.

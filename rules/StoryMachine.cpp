@@ -224,7 +224,11 @@ void StoryMachine::choose(int option, const std::string& question, const std::st
     }
     case E::ModelScene:
         stage_.balloon(kModelBalloonRow, kModelBalloonSeconds, 1, sk::kPlayerMap08Move);
-        stage_.closeBox();
+        // The line says what the dummy does while it comes; without one the box closes.
+        if (out.line.empty())
+            stage_.closeBox();
+        else
+            stage_.goOn(out.line);
         break;
     case E::GirlWalks:
         stage_.girlWalksOut(sk::kMap15Girl);

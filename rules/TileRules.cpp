@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "rules/MapRules.h"
 #include "rules/StoryKeys.h"
 
 namespace rules {
@@ -19,11 +20,41 @@ const std::vector<BarrierRule> kBarriers = {
     {"body_head_note", {sk::kBodyHead, sk::kXiongHead}, nullptr},
 };
 
-const BoardBreak kBoard = {
-    sk::kMap07Tmx, sk::kMuban, sk::kMap7DongUseLiusuan, sk::kMap7Dong, {sk::kMap5Muban, sk::kMuban}, 2.0f,
-    10.0f,         2.0f,       sk::kMap7DongMuban};
+const BoardBreak kBoard = {sk::kMap07Tmx,
+                           sk::kMuban,
+                           sk::kMap7DongUseLiusuan,
+                           sk::kMap7Dong,
+                           {sk::kMap5Muban, sk::kMuban},
+                           2.0f,
+                           10.0f,
+                           2.0f,
+                           sk::kMap7DongMuban,
+                           sk::kMap7DongMubanBreak};
+
+const std::vector<AskingExit> kAskingExits = {
+    {sk::kEnd1, sk::kMap01Gate, sk::kMap01GateGo},
+};
 
 } // namespace
+
+const std::vector<AskingExit>& askingExits() {
+    return kAskingExits;
+}
+
+const AskingExit* askingExitFor(const std::string& mapName, const StoryState& story) {
+    for (const AskingExit& a : kAskingExits) {
+        if (mapName != a.mapName || story.isSet(a.goFlag)) continue;
+        if (resolveMapName(mapName, story).endingScene.empty()) return nullptr;
+        return &a;
+    }
+    return nullptr;
+}
+
+bool isAskingExitLine(const std::string& line) {
+    for (const AskingExit& a : kAskingExits)
+        if (line == a.line) return true;
+    return false;
+}
 
 int TileFacts::doorTypeNumber() const {
     return static_cast<int>(std::strtol(doorType.c_str(), nullptr, 10));
@@ -53,6 +84,10 @@ bool barrierRefuses(const std::string& condition, const StoryState& story) {
     }
     // A missing "Condition" names the empty flag, which is never set: the barrier stays shut.
     return !story.isSet(condition);
+}
+
+std::string barrierLineOf(const std::string& condition) {
+    return condition + "_barrier";
 }
 
 const BoardBreak* boardBreakAt(const std::string& map, const std::string& condition,
@@ -85,10 +120,11 @@ TileVerdict judgeTile(const TileFacts& tile, const StoryState& story, const std:
     if (tile.isExit()) {
         // The exit is open while its lock flag is not set; no "Condition" is never set.
         bool locked = !tile.condition.empty() && story.isSet(tile.condition);
-        v.step = locked ? TileStep::Locked : TileStep::Exit;
+        const AskingExit* asks = locked ? nullptr : askingExitFor(tile.mapName, story);
+        v.step = locked ? TileStep::Locked : asks ? TileStep::Asks : TileStep::Exit;
         v.map = tile.mapName;
         v.door = tile.door;
-        v.text = tile.text;
+        v.text = asks ? asks->line : tile.text;
         v.doorType = tile.doorTypeNumber();
     }
     return v;

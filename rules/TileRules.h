@@ -66,6 +66,9 @@ struct BarrierRule {
 const std::vector<BarrierRule>& barrierRules();
 bool isFixedBarrier(const std::string& condition);
 bool barrierRefuses(const std::string& condition, const StoryState& story);
+// The line a barrier says when it refuses a step ("body_head_barrier"), if the story has one: a
+// barrier with nothing beside it to examine says why it holds the player.
+std::string barrierLineOf(const std::string& condition);
 
 // The cellar's board over the pit: crossing it before the acid was poured breaks it.
 struct BoardBreak {
@@ -78,9 +81,25 @@ struct BoardBreak {
     float shakeStrength;
     float iconSeconds;
     const char* iconTag; // the player's fright; its end kills (the scene's icon reactions)
+    const char* line;    // what happens, on the box while the fright lasts
 };
 // The board that breaks on this open barrier now, or none.
 const BoardBreak* boardBreakAt(const std::string& map, const std::string& condition, const StoryState& story);
+
+// An exit that would end the story asks first: walking onto it opens `line` as if the object of
+// that name had been examined, and the exit lets the player go once the answer has set `goFlag`.
+// It asks only while the exit leads to an ending's scene (the gate, with too few pages); an
+// ordinary way on never asks.
+struct AskingExit {
+    const char* mapName; // the exit's "MapName"
+    const char* line;
+    const char* goFlag;
+};
+const std::vector<AskingExit>& askingExits();
+// The asking exit that stops this step, or none.
+const AskingExit* askingExitFor(const std::string& mapName, const StoryState& story);
+// Whether `line` opens an asking exit's question.
+bool isAskingExitLine(const std::string& line);
 
 enum class TileStep {
     Free,    // the step is taken
@@ -89,6 +108,7 @@ enum class TileStep {
     Barrier, // refused by its condition
     Exit,    // refused: the map switches to `map`, entering at `door`
     Locked,  // refused: the exit is locked and says `text`
+    Asks,    // refused: the exit asks first, `text` is the line it opens (AskingExit)
 };
 
 struct TileVerdict {

@@ -5,7 +5,7 @@ PACKAGES="build-essential cmake pkg-config git
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libzstd-dev libpugixml-dev
   libsqlcipher-dev sqlcipher sqlite3 libgtest-dev libbenchmark-dev nlohmann-json3-dev
   fonts-wqy-microhei fonts-dseg sox lame libmpg123-dev default-jdk-headless
-  tiled xvfb xdotool python3 python3-numpy clang-format clang libclang-rt-14-dev"
+  tiled xvfb xdotool x11-utils openbox python3 python3-numpy clang-format clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do
     dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "data/Dao.h"
 #include "engine/audio/AudioEngine.h"
@@ -28,6 +29,15 @@ constexpr float kTypingInterval = 0.06f;
 constexpr float kAutoInterval = 3.5f;
 constexpr float kBoxBottom = 10.0f;
 constexpr float kOptionWidth = 200.0f;
+// Room kept between the box and what it keeps clear of.
+constexpr float kBoxGap = 6.0f;
+// The option menu above a box at the bottom (as it stood on the box at 10 up) and below one at the top
+// (its highest row, 22 units of half a button over its place, that far under the box).
+constexpr float kOptionsAbove = 20.0f;
+constexpr float kOptionsBelow = -(130.0f + 22.0f + kBoxGap);
+// Where the name plate lies in the box picture: its top left corner.
+constexpr float kNamePlateLeft = 32.0f;
+constexpr float kNamePlateFromTop = 10.0f;
 const float kOptionRows[] = {130.0f, 70.0f, 10.0f}; // option 1 on top
 // Over the box and its options.
 constexpr int kFocusZ = 10;
@@ -82,6 +92,15 @@ bool DialogSprite::init() {
     // getting a box of negative size.
     const float textWidth = std::max(0.0f, w - 60.0f);
     const float textHeight = std::max(0.0f, h - 50.0f);
+
+    // The plate is a picture of its own: a line nobody speaks (my thoughts, what I see) has no
+    // name, and an empty plate would read as a name gone missing.
+    if (qe::Sprite* plate = qe::Sprite::createWithSpriteFrameName("dhk_name.png")) {
+        plate->setAnchorPoint(qe::Vec2(0.0f, 1.0f));
+        plate->setPosition(kNamePlateLeft, h - kNamePlateFromTop);
+        plate->setVisible(false);
+        boxSprite->addChild(plate, 0, namePlateTag);
+    }
 
     qe::Label* nameLabel = qe::Label::createWithSystemFont("", "", 28.0f, qe::Size(textWidth, 50.0f),
                                                            qe::TextHAlignment::LEFT, qe::TextVAlignment::TOP);
@@ -155,6 +174,7 @@ void DialogSprite::setText(DialogsBean* bean, bool isAuto) {
 
     if (Utils::isEqual(bean->talker, "0")) bean->talker = "";
     nameLabel->setString(bean->talker);
+    if (qe::Node* plate = boxSprite->getChildByTag(namePlateTag)) plate->setVisible(!bean->talker.empty());
     // The scene writes the gained or lost item's line itself; these only close the box.
     if (isMarker(bean->content)) {
         setVisible(false);
@@ -162,6 +182,7 @@ void DialogSprite::setText(DialogsBean* bean, bool isAuto) {
         return;
     }
 
+    placeBox();
     strSrc = Utils::replace(bean->content, "\\n", "\n");
     mid = bean->mid;
     isTyping = true;
@@ -223,6 +244,7 @@ void DialogSprite::showOrHideOptions() {
     }
     int widest = 0;
     const std::string word = rules::missingPartWord(BoxStory());
+    std::vector<qe::Node*> images;
     for (const DBUtil::Row& row : rows) {
         qe::Node* button = optionMenu->getChildByTag(std::atoi(column(row, "optionid").c_str()));
         if (!button || button->getChildren().empty()) continue;
@@ -233,15 +255,41 @@ void DialogSprite::showOrHideOptions() {
         label->setString(" " + rules::withPartWord(column(row, "text"), word) + " ");
         int width = static_cast<int>(label->getContentSize().width);
         if (width > widest) widest = width;
-        // Only the rows so far count: a wider option further down leaves the ones above as they are.
-        image->setContentSize(qe::Size(static_cast<float>(widest), image->getContentSize().height));
+        images.push_back(image);
         button->setName(column(row, "mid"));
         button->setVisible(true);
     }
+    // All the answers of one question as wide as its widest, so that they stand as one column.
+    for (qe::Node* image : images)
+        image->setContentSize(qe::Size(static_cast<float>(widest), image->getContentSize().height));
     optionMenu->setPositionX(boxSprite->getPositionX() - static_cast<float>(widest));
     optionMenu->setVisible(true);
     // A new question starts on its first option.
     optionFocus_->focus(nullptr);
+}
+
+void DialogSprite::placeBox() {
+    if (!boxSprite) return;
+    qe::Director* director = qe::Director::getInstance();
+    const qe::Vec2 origin = director->getVisibleOrigin();
+    const qe::Size visible = director->getVisibleSize();
+    const float w = boxSprite->getContentSize().width, h = boxSprite->getContentSize().height;
+    const Surroundings around = surroundings_ ? surroundings_() : Surroundings();
+    const auto asked = [](const qe::Rect& r) { return r.size.width > 0.0f && r.size.height > 0.0f; };
+
+    // At the bottom unless what is watched reaches down into the box's room there.
+    const float bottomTop = origin.y + kBoxBottom + h;
+    atTop_ = asked(around.watched) && around.watched.getMinY() < bottomTop + kBoxGap;
+    float x = origin.x + visible.width / 2.0f;
+    if (!atTop_ && asked(around.bottomButton))
+        x = std::min(x, around.bottomButton.getMinX() - kBoxGap - w / 2.0f);
+    if (atTop_ && asked(around.topButton)) x = std::max(x, around.topButton.getMaxX() + kBoxGap + w / 2.0f);
+    // Never off the screen, whatever it has to cover then.
+    x = std::max(origin.x + w / 2.0f, std::min(origin.x + visible.width - w / 2.0f, x));
+    const float y = atTop_ ? origin.y + visible.height - kBoxBottom - h : origin.y + kBoxBottom;
+    boxSprite->setPosition(x, y);
+    if (qe::Node* options = boxSprite->getChildByTag(optionMenuTag))
+        options->setPositionY(atTop_ ? kOptionsBelow : h + kOptionsAbove);
 }
 
 void DialogSprite::setCallbackFunc(qe::Ref* listener, qe::SEL_CALLFUNCN selector) {

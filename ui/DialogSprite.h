@@ -13,6 +13,7 @@
 // press the focused one, as a tap would; the press then does not reach the game's action button.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "data/DialogsBean.h"
@@ -57,6 +58,8 @@ public:
 
     const int nameLabelTag = 2000;
     const int textLabelTag = 2001;
+    // The plate under the speaker's name, shown only while a line has a speaker.
+    const int namePlateTag = 2002;
     DialogSpriteDelegate* dialogSpriteDelegate = nullptr;
     const int optionMenuTag = 2005;
     // Equal to the `optionid` values of the options table.
@@ -72,7 +75,21 @@ public:
 
     qe::FocusGroup* getOptionFocus() const { return optionFocus_; }
 
+    // Where the box goes, asked at every new line, in the box's parent's coordinates: the area
+    // to keep in view (the player and what they face), and the buttons the box must not cover at
+    // the bottom (right) and at the top (left); an empty rectangle asks nothing.
+    struct Surroundings {
+        qe::Rect watched, bottomButton, topButton;
+    };
+    void setSurroundings(std::function<Surroundings()> ask) { surroundings_ = std::move(ask); }
+    // Puts the box at the bottom, or at the top when it would hide what is watched, clear of the
+    // buttons; the options go above a bottom box and below a top one.
+    void placeBox();
+    bool isAtTop() const { return atTop_; }
+
 protected:
     DialogSprite() = default;
     qe::FocusGroup* optionFocus_ = nullptr; // a child
+    std::function<Surroundings()> surroundings_;
+    bool atTop_ = false;
 };

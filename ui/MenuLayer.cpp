@@ -21,6 +21,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "game/GameGlobals.h"
 #include "game/GameScene.h"
+#include "rules/PlaceNames.h"
 #include "rules/StoryKeys.h"
 #include "ui/PopupLayer.h"
 #include "ui/kit/Create.h"
@@ -37,15 +38,19 @@ const qe::Size kCellSize(300.0f, 60.0f);
 const qe::Vec2 kItemsTableAt(100.0f, 35.0f);
 const qe::Vec2 kSlotsTableAt(100.0f, 25.0f);
 constexpr float kIconGap = 5.0f;
-constexpr float kTextY = 10.0f;
+// The row's text keeps this far from the dividers above and below it.
+constexpr float kRowPad = 4.0f;
+// Smaller steps for a row whose place name would not fit two lines.
+const float kCellTextSizes[] = {18.0f, 16.0f, 14.0f};
 constexpr float kReusedIconY = 7.0f;
 constexpr const char* kEmptySlot = "空";
 constexpr const char* kChooseSound = "cursor03.mp3";
 constexpr float kLeaveFade = 1.0f;
 // The line of a failed save, above the table, in the panel's right part.
-const qe::Vec2 kNoticeAt(250.0f, 352.0f);
+const qe::Vec2 kNoticeAt(250.0f, 350.0f);
 constexpr float kNoticeSize = 18.0f;
 const qe::Color3B kNoticeColour(236, 96, 72);
+const qe::Color3B kCandleColour(244, 208, 140);
 // Over the entries and the table; the exit question goes above it, so that it takes the keys.
 constexpr int kFocusZ = 5;
 constexpr int kPopupZ = 20;
@@ -63,6 +68,15 @@ std::string saveTime() {
     char text[64];
     if (std::strftime(text, sizeof text, "%m月%d日\t%X ", &local) == 0) return std::string();
     return text;
+}
+
+// The row's text in its row: the largest size at which it takes no more than two lines.
+void fitRow(qe::Label* label, const std::string& text) {
+    label->setString(text);
+    for (float size : kCellTextSizes) {
+        label->setSystemFontSize(size);
+        if (label->getStringNumLines() <= 2) return;
+    }
 }
 
 } // namespace
@@ -116,6 +130,8 @@ bool MenuLayer::init(float width, float height, GameScene* scene) {
 
     focus_ = qe::FocusGroup::create();
     focus_->setModal(true);
+    // Down from the last row stays there: the entries are back up, or to the left.
+    focus_->setWraps(false);
     focus_->setBackAction([this] {
         if (gameScene && isVisible())
             gameScene->menuSetCallback(gameScene->headButton, currentTag, isSaveMode);
@@ -132,6 +148,15 @@ bool MenuLayer::init(float width, float height, GameScene* scene) {
 void MenuLayer::setThingMid(std::string mid) {
     thingMid = mid;
     showNotice("");
+    // The slots' entry says what touching a slot does: keep the game here, or go back to one.
+    if (qe::Node* entries = getChildByTag(kEntriesTag))
+        if (auto* entry = dynamic_cast<qe::MenuItemLabel*>(entries->getChildByTag(MENU_TAG_SAVE)))
+            entry->setString(isSaveMode ? "存档" : "读档");
+    qe::UserDefault* store = qe::UserDefault::getInstance();
+    if (isSaveMode && store->getIntegerForKey(settings::kCandleTold) != 1) {
+        store->setIntegerForKey(settings::kCandleTold, 1);
+        showNotice(kCandleWords, kCandleColour);
+    }
     initTableView(currentTag);
     changeMenuItemColor(currentTag);
     focusPage();
@@ -218,8 +243,15 @@ qe::TableViewCell* MenuLayer::tableCellAtIndex(qe::TableView* table, ssize_t idx
             text = line;
             icon = columnOf(row, "mid") + ".png";
         } else if (slots) {
-            std::snprintf(line, sizeof line, "存档%d:\n%s", std::atoi(columnOf(row, "mid").c_str()),
-                          columnOf(row, "time").c_str());
+            const int slot = std::atoi(columnOf(row, "mid").c_str());
+            const std::string time = columnOf(row, "time");
+            if (time == kEmptySlot) {
+                // Nothing to load: the row says so in load mode, and is free to write in save mode.
+                std::snprintf(line, sizeof line, "存档%d：\n%s", slot, isSaveMode ? kEmptySlot : kNoSaveHere);
+            } else {
+                const std::string place = rules::placeName(columnOf(row, "mapid"));
+                std::snprintf(line, sizeof line, "存档%d：%s\n%s", slot, place.c_str(), time.c_str());
+            }
             text = line;
         }
     }
@@ -233,12 +265,14 @@ qe::TableViewCell* MenuLayer::tableCellAtIndex(qe::TableView* table, ssize_t idx
         picture->setVisible(items);
         picture->setTag(kIconTag);
         cell->addChild(picture);
-        qe::Label* label =
-            qe::Label::createWithSystemFont(text, "", kCellTextSize, qe::Size(kCellTextWidth, 0.0f),
-                                            qe::TextHAlignment::LEFT, qe::TextVAlignment::CENTER);
+        qe::Label* label = qe::Label::createWithSystemFont(
+            "", "", kCellTextSize, qe::Size(kCellTextWidth, kCellSize.height - 2.0f * kRowPad),
+            qe::TextHAlignment::LEFT, qe::TextVAlignment::CENTER);
+        label->setKeepWords(true);
+        fitRow(label, text);
         label->setAnchorPoint(qe::Vec2::ZERO);
         label->setTag(kTextTag);
-        label->setPosition(items ? picture->getContentSize().width + kIconGap : 0.0f, kTextY);
+        label->setPosition(items ? picture->getContentSize().width + kIconGap : 0.0f, kRowPad);
         cell->addChild(label);
         return cell;
     }
@@ -254,8 +288,8 @@ qe::TableViewCell* MenuLayer::tableCellAtIndex(qe::TableView* table, ssize_t idx
         picture->setVisible(false);
     }
     if (label) {
-        label->setPosition(picture && items ? picture->getContentSize().width + kIconGap : 0.0f, kTextY);
-        label->setString(text);
+        label->setPosition(picture && items ? picture->getContentSize().width + kIconGap : 0.0f, kRowPad);
+        fitRow(label, text);
     }
     return cell;
 }
@@ -277,7 +311,9 @@ void MenuLayer::chooseRow(ssize_t idx) {
                 gameScene->dialogSpriteCallback(kNoEffect, "0");
         } else if (currentTag == MENU_TAG_SAVE && isSaveMode) {
             saveInto(static_cast<int>(idx) + 1);
-        } else if (currentTag == MENU_TAG_SAVE && columnOf(row, "time") != kEmptySlot) {
+        } else if (currentTag == MENU_TAG_SAVE && columnOf(row, "time") == kEmptySlot) {
+            showNotice(kNoSaveHere, kCandleColour);
+        } else if (currentTag == MENU_TAG_SAVE) {
             // The scene refuses a slot that holds no map, and leaves the menu open then; one
             // whose story could not come back is said, with why.
             if (!gameScene->restart(std::atoi(columnOf(row, "mid").c_str()))) {
@@ -332,8 +368,13 @@ void MenuLayer::saveInto(int slot) {
 }
 
 void MenuLayer::showNotice(const std::string& text) {
+    showNotice(text, kNoticeColour);
+}
+
+void MenuLayer::showNotice(const std::string& text, const qe::Color3B& colour) {
     auto* notice = dynamic_cast<qe::Label*>(getChildByTag(kNoticeTag));
     if (!notice) return;
+    notice->setColor(colour);
     notice->setString(text);
     notice->setVisible(!text.empty());
 }
@@ -349,7 +390,8 @@ void MenuLayer::showExitDialog() {
     PopupLayer* popup = PopupLayer::create("popwindow_bg.png", qe::Size(300.0f, 248.0f));
     if (!popup) return;
     popup->setTitle("退出", 20);
-    popup->setContentText("确定要退出吗？\n未保存的数据可能会丢失!", 20, 80, 140);
+    // Insets that leave room for the second line whole at 20 units a character.
+    popup->setContentText("确定要退出吗？\n未保存的数据可能会丢失！", 20, 30, 140);
     popup->setCallbackFunc(this, QE_CALLFUNCN(MenuLayer::popButtonCallback));
     popup->addButton("button_bg_normal.png", "button_bg_normal.png", "确定", 0);
     popup->addButton("button_bg_normal.png", "button_bg_normal.png", "取消", 1);

@@ -65,6 +65,9 @@ public:
     static constexpr const char* kSaved = "保存成功！";
     static constexpr const char* kSaveFailed = "存档失败";
     static constexpr const char* kLoadFailed = "读档失败";
+    static constexpr const char* kNoSaveHere = "这里还没有存档";
+    // What the first candle says, once: this is where the game is kept.
+    static constexpr const char* kCandleWords = "烛火还亮着。只有在这样的烛光前，\n才能把走过的路记下来。";
     static constexpr const char* kNoEffect = "没有任何效果~";
 
     // A transparent layer of width x height for the scene that owns it; none on failure.
@@ -116,6 +119,7 @@ protected:
     // The save of save mode, into slot `slot`.
     void saveInto(int slot);
     void showNotice(const std::string& text);
+    void showNotice(const std::string& text, const qe::Color3B& colour);
     // The keys' entries: the three entries, then one marker per row of the page.
     void rebuildFocus();
     // Keeps the row the keys point at inside the table's window.

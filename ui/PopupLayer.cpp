@@ -111,6 +111,8 @@ void PopupLayer::setContentText(const std::string& text, int fontSize, int paddi
     setLabelContentText(qe::Label::createWithSystemFont(text, "", static_cast<float>(fontSize),
                                                         qe::Size::ZERO, qe::TextHAlignment::CENTER,
                                                         qe::TextVAlignment::TOP));
+    // A question reads in phrases: its lines break after punctuation or where the text says.
+    LabelContentText->setKeepWords(true);
     contentPadding = padding;
     contentPaddingTop = paddingTop;
 }

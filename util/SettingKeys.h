@@ -1,4 +1,4 @@
-// The six key-value settings the game keeps, written exactly so in the store.
+// The key-value settings the game keeps, written exactly so in the store.
 #pragma once
 
 namespace settings {
@@ -9,5 +9,8 @@ constexpr const char* kEffectVolume = "effect_volum";        // float 0..1
 constexpr const char* kMapScale = "map_scale";               // float: zoom of the map layer
 constexpr const char* kControllerState = "controller_state"; // int: 0 fixed joystick, 1 floating
 constexpr const char* kGameOverFlag = "flag";                // int: which game-over screen to show
+constexpr const char* kEndingsFound = "endings_found";       // int: a bit per ending found, page order
+// int: 1 once the first candle has said what candles are for
+constexpr const char* kCandleTold = "candle_told";
 
 } // namespace settings

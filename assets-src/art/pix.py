@@ -1,4 +1,5 @@
-"""Small pixel-art toolkit shared by the drawing scripts.
+"""The sprites' and screens' canvas, over the one pixel kit (tools/mapart/pixel.py: the palette,
+the ordered dithering, the one-pixel line, the shading ramps' walk, the PNG writer).
 
 The scripts draw with the night palette (palette.gpl) on a Canvas, then outline and shade from
 the top left. Every picture comes out at 1x: one pixel of the file is one design unit, the size of
@@ -11,6 +12,7 @@ packs the PNGs.
 """
 
 import os
+import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -18,18 +20,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)  # assets-src
 CJK_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 
+sys.path.insert(0, os.path.join(os.path.dirname(ROOT), "tools", "mapart"))
+from pixel import BAYER2, BAYER4, line_points, ordered, read_palette, save_png, walk  # noqa: E402,F401
 
-def _load_palette():
-    pal = {}
-    with open(os.path.join(ROOT, "palette.gpl"), encoding="utf-8") as f:
-        for line in f:
-            parts = line.split()
-            if len(parts) >= 4 and parts[0].isdigit():
-                pal[" ".join(parts[3:])] = (int(parts[0]), int(parts[1]), int(parts[2]))
-    return pal
-
-
-PAL = _load_palette()
+PAL = dict(read_palette())
 
 # Short names used in the drawings.
 C = {
@@ -56,31 +50,19 @@ RAMPS = [
 ]
 
 
-def _step(color, d):
-    for ramp in RAMPS:
-        rgb = [C[n] for n in ramp]
-        if color in rgb:
-            i = rgb.index(color)
-            return rgb[max(0, min(len(rgb) - 1, i + d))]
-    return color
+_RAMPS_RGB = [[C[n] for n in ramp] for ramp in RAMPS]
 
 
 def darker(c):
-    return _step(c, -1)
+    return walk(_RAMPS_RGB, c, -1)
 
 
 def lighter(c):
-    return _step(c, +1)
+    return walk(_RAMPS_RGB, c, +1)
 
 
-BAYER2 = [[0, 2], [3, 1]]
-BAYER4 = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def dither(x, y, level, m=BAYER4):
-    """True where a pixel of the second colour goes for a mix `level` (0..1)."""
-    n = len(m)
-    return level * n * n > m[y % n][x % n] + 0.5
+# True where a pixel of the second colour goes for a mix `level` (0..1).
+dither = ordered
 
 
 class Canvas:
@@ -160,20 +142,8 @@ class Canvas:
         r = self.res
         x0, y0 = int(x0 * r + r // 2), int(y0 * r + r // 2)
         x1, y1 = int(x1 * r + r // 2), int(y1 * r + r // 2)
-        dx, dy = abs(x1 - x0), -abs(y1 - y0)
-        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
-        err = dx + dy
-        while True:
-            self.fpx(x0, y0, c)
-            if x0 == x1 and y0 == y1:
-                break
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x0 += sx
-            if e2 <= dx:
-                err += dx
-                y0 += sy
+        for X, Y in line_points(x0, y0, x1, y1):
+            self.fpx(X, Y, c)
 
     def poly(self, points, c):
         r = self.res
@@ -263,10 +233,7 @@ class Canvas:
 
 
 def save(img, *path):
-    full = os.path.join(ROOT, *path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    img.save(full, optimize=True)
-    return full
+    return save_png(img, os.path.join(ROOT, *path))
 
 
 def font(size):

@@ -289,7 +289,7 @@ def splash(scary):
 
 # Where the title's entries stand ("开   始" at y 200, the others 20 below one another, right
 # aligned 20 from the edge), in units of the picture, with room around them.
-PLATE = (252, 76, 312, 158)
+PLATE = (246, 76, 312, 186)
 
 
 def menu_plate(cv):
@@ -505,11 +505,17 @@ def big_text(cv, x, y, text, size, color_of, drip_seed=None, drip_color=None):
                 cv.frect(X0 + i, Y0 + j, X0 + i, Y0 + j + rnd.randint(4, 20), drip_color)
 
 
-def banner():
+# The way back, in the words of what the player plays with: a touch, or any key on a desktop
+# that has not been touched (the "_keys" pictures).
+TOUCH_BACK = "轻触屏幕返回"
+KEYS_BACK = "按任意键返回"
+
+
+def banner(back=TOUCH_BACK):
     cv = Canvas(280, 100)
     gradient(cv, 0, 99, [C["void"], C["ink"], C["void"]])
     big_text(cv, cv.w // 2, 18, "游戏结束", 40, lambda j: C["fblood"] if j < 48 else C["blood"], 71, C["blood"])
-    draw_text(cv, cv.w // 2, 80, "轻触屏幕返回", 12, C["fog"], center=True)
+    draw_text(cv, cv.w // 2, 80, back, 12, C["fog"], center=True)
     cv.frect(20, 8, cv.W - 21, 9, C["dblood"])
     cv.frect(20, cv.H - 10, cv.W - 21, cv.H - 9, C["dblood"])
     return cv
@@ -648,7 +654,7 @@ TIPS = [
 ]
 
 
-def tips(idx):
+def tips(idx, back=TOUCH_BACK):
     cv = Canvas(260, 150)
     paper, edge = C["paper"], C["mud"]
     cv.rect(4, 4, 255, 145, paper)
@@ -689,14 +695,15 @@ def tips(idx):
             continue
         draw_text(cv, 130, y, line, size, C["ink"], center=True)
         y += size + gap
-    draw_text(cv, 130, 128, "轻触屏幕返回", 12, C["wood"], center=True)
+    draw_text(cv, 130, 128, back, 12, C["wood"], center=True)
     return cv
 
 
-def settings_bg():
+def settings_bg(heading="设置"):
     """The settings screen's backdrop: the house's night wall, a dark wooden panel behind the
     controls (the captions, the sliders 300 wide at the middle, the box and back), and the
-    heading 设置 written down the left, under the moth of the title."""
+    heading written down the left, under the moth of the title. The endings page stands on the
+    same wall under its own heading."""
     cv = Canvas(HW, HH)
     gradient(cv, 0, HH - 1, [C["ink"], C["shadow"], C["ink"], C["void"]])
     r = cv.res
@@ -722,7 +729,7 @@ def settings_bg():
         cv.fpx(X + 2, Y + 2, C["oak"])
     # the heading, one character above the other, and the title's moth over it
     moth(cv, 29, 26, C["ink"], C["dusk"], C["fog"])
-    for k, ch in enumerate("设置"):
+    for k, ch in enumerate(heading):
         big_text(cv, 29, 48 + k * 40, ch, 30, lambda j: C["bone"] if j > 14 else C["glow"])
     cv.frect(100, 92, 101, 232, C["dblood"])
     # a candle on the right, its light on the wall
@@ -737,15 +744,18 @@ def settings_bg():
 
 def main():
     save(full(settings_bg()), "images", "settings_bg.png")
+    save(full(settings_bg("结局")), "images", "endings_bg.png")
     save(full(splash(False)), "atlases", "splash", "splash1.png")
     save(full(splash(True)), "atlases", "splash", "splash2.png")
     save(full(blood()), "atlases", "gameover", "blood.png")
     save(full(ghost_face()), "atlases", "gameover", "goast_face.png")
     save(full(bear()), "atlases", "gameover", "gameover_bear.png")
     save(banner().image(), "atlases", "gameover", "gameover.png")
+    save(banner(KEYS_BACK).image(), "atlases", "gameover", "gameover_keys.png")
     for i in range(5):
         save(full(ending(i)), "atlases", "gameover", "end%d.png" % (i + 1))
         save(tips(i).image(), "atlases", "gameover", "tips%d.png" % (i + 1))
+        save(tips(i, KEYS_BACK).image(), "atlases", "gameover", "tips%d_keys.png" % (i + 1))
 
 
 if __name__ == "__main__":

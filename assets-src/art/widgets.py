@@ -61,14 +61,21 @@ def dialog_box():
     cv.frect(8, 121, 571, 121, line)
     cv.frect(8, 8, 8, 121, line)
     cv.frect(571, 8, 571, 121, line)
-    # the name plate and its underline of dried blood, fading out to the right
-    cv.rect(16, 5, 100, 16, rgba(C["void"], 240))
-    cv.fdither(16, 17, 118, 17, lambda x, y: 1.0 - (x - 16) / 102.0, C["blood"])
-    cv.fdither(16, 18, 118, 18, lambda x, y: 0.7 - (x - 16) / 102.0, C["dblood"])
+    # the name plate is a picture of its own (name_plate): a line nobody speaks shows none
     moth_mark(cv, 289 - 13, 6)
     moth_mark(cv, 7, 53)
     # a small arrow in the lower right that asks for the next line
     cv.ascii(276, 55, ["kkkkk", ".kbk.", "..k.."], {"k": C["oak"], "b": C["candle"]})
+    return cv
+
+
+def name_plate():
+    """The plate under a speaker's name, 206 x 28, its underline of dried blood fading out to the
+    right; the box lays it at its top left (32, 10 from the corner), over the panel."""
+    cv = Canvas(103, 14)
+    cv.rect(0, 0, 84, 11, rgba(C["void"], 240))
+    cv.fdither(0, 12, 102, 12, lambda x, y: 1.0 - x / 102.0, C["blood"])
+    cv.fdither(0, 13, 102, 13, lambda x, y: 0.7 - x / 102.0, C["dblood"])
     return cv
 
 
@@ -404,6 +411,7 @@ def menu_tmx():
 
 def main():
     save(dialog_box().image(2), "atlases", "gamesheet1", "dhk.png")
+    save(name_plate().image(2), "atlases", "gamesheet1", "dhk_name.png")
     save(button_bg().image(2), "images", "button_bg_normal.png")
     save(popup_bg().image(2), "images", "popwindow_bg.png")
     save(number_pad().image(2), "images", "inputsprite_bg.png")

@@ -21,13 +21,31 @@ nemid: map01_zb_5
 @dialog map01_zb_5
 content: 我得先找到爸爸。\n屋门就在前面。门廊边的信箱，塞得鼓鼓的。
 
-# The gate is a way out of the story: the warning stands right in front of it.
+# The gate is a way out of the story: walking into it with too few pages asks this first (the
+# code opens it at the gate, as if the gate had been examined). With enough pages the lane
+# outside is the way on, and the gate lets me through without a word.
 @dialog map01_gate
 content: 铁门外面，就是我的车。\n现在走，还来得及。
-nemid: map01_gate_2
+nemid: map01_gate_b
+
+@dialog map01_gate_b
+content: 可爸爸留在屋里的纸，我才找到这么几张。\n凭这些，我连他往哪儿去了都还不知道。
+nemid: map01_gate_q
+
+@dialog map01_gate_q
+content: 要是就这么走了，大概一辈子都不会知道，\n那个电话是谁打来的。真的要走吗？
+
+@options map01_gate_q
+1: 上车，离开这里
+2: 回屋里再找找
+3: 在门口站一会儿
+
+@dialog map01_gate_1
+content: 我推开铁门，没有回头。
+state: savestate_map01_gate_go
 
 @dialog map01_gate_2
-content: 可要是就这么走了，\n我大概一辈子都不会知道，那个电话是谁打来的。
+content: 我松开了铁门。\n爸爸的信上说，把他的纸找齐了，就知道路在哪儿。
 
 # The well under its mesh: crowbar first, then the rope.
 @dialog map01_tsw
@@ -109,8 +127,9 @@ nemid: map01_note1
 content: 「安安：我知道你不会回来。这样也好。\n家里的东西，你别看，也别来找我。」
 nemid: map01_note1_b
 
+# The first threshold, told before the gate: twelve pages show where he went.
 @dialog map01_note1_b
-content: 「要是哪天你还是回来了——\n千万别在天黑以后进林子。」
+content: 「你要是还是回来了，就把我留在屋里的纸找齐，\n至少十二张。看完了，你就知道我往哪儿去了。」
 nemid: map01_note1_get
 
 @dialog map01_note1_get

@@ -69,7 +69,7 @@ content: 宁宁的脸被人用指甲刮掉了，\n一下，一下，刮得很深
 sound: creak.mp3
 
 @dialog map02_note1
-content: 桌上摊着一张发黄的旧报纸，\n日期是十年前的七月。
+content: 桌上摊着一张发黄的旧报纸，日期是十年前的七月。\n有一块被人剪了下来，夹在报纸里。
 nemid: map02_note1_b
 
 @dialog map02_note1_b

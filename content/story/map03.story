@@ -76,6 +76,18 @@ content: 肉底下好像压着一张纸条。\n伸手去摸，还是算了？
 2: 还是算了
 3: 捂住鼻子退开
 
+# Reaching under the meat: what is there, then death.
+@dialog chourou_1
+content: 我把手伸到肉底下。\n摸到的不是纸，是一排牙齿。
+nemid: chourou_1b
+
+@dialog chourou_1b
+content: 那块肉猛地合上了。\n我的手，再也抽不出来了。
+nemid: chourou_dead
+
+@dialog chourou_dead
+state: dusi
+
 @dialog chourou_2
 content: 我把手缩了回来。\n……那块肉，刚才好像动了一下。
 
@@ -109,3 +121,7 @@ animcount: 1
 resource_row: 1
 resource_column: 1
 isshow: 1
+
+# The fridge lands on whoever stands in its column: said before the end.
+@dialog bingxiang_touch
+content: 头顶上轰的一声，那台冰箱倒了下来。\n我连躲都来不及躲。

@@ -20,7 +20,15 @@ content: 我轻轻敲了两下。呼吸声一下子停了。\n……它知道我
 
 @dialog map04_door_2
 content: 锁眼里，有一只眼睛。\n它也在看我。
+nemid: map04_door_2b
 sound: stinger.mp3
+
+@dialog map04_door_2b
+content: 那只眼睛眨也不眨。\n门板后面，有什么东西，朝锁眼贴了过来——
+nemid: map04_door_dead
+
+# The killing line shows nothing: the screen goes as it runs.
+@dialog map04_door_dead
 state: dead_eye
 
 @dialog map04_note1

@@ -22,7 +22,7 @@ content: 厚厚的窗帘拉得严严实实。\n要拉开窗帘吗？
 
 @options map05_chuanglian
 1: 拉开
-2: 算了
+2: 掀开一角往外看
 3: 别碰它
 
 @dialog map05_chuanglian_1
@@ -40,14 +40,14 @@ content: 钉在碎窗上的木板，钉子已经松了。\n要把它拆下来吗
 
 @options map5_muban
 1: 拆下来
-2: 算了
+2: 凑到缝边听听
 3: 先不动它
 
 @dialog map5_muban_2
 content: 冷风还在从缝里往里灌。
 
 @dialog map05_note1
-content: 椅子上放着一本速写本，是爸爸的。
+content: 椅子上放着一本速写本，是爸爸的。\n最后几页松了线，一碰就掉了下来。
 nemid: map05_note1_b
 
 @dialog map05_note1_b

@@ -33,12 +33,25 @@ content: 抽屉里有什么东西，在轻轻地挠木板。\n打开它，还是
 2: 别管它
 3: 退到门边
 
+# Opening it: what is inside, then death.
+@dialog chouti_1
+content: 我撕开胶带，拉开了抽屉。\n里面蜷着一团长长的黑头发，一下子缠住了我的手腕。
+nemid: chouti_1b
+sound: drawer.mp3
+
+@dialog chouti_1b
+content: 头发越勒越紧，把我往抽屉里拖。\n那么小的抽屉，我的胳膊整条都进去了。
+nemid: chouti_dead
+
+@dialog chouti_dead
+state: dusi
+
 @dialog chouti_2
 content: 我把手从拉手上拿开了。\n挠木板的声音停了一下，又响了起来。
 sound: drawer.mp3
 
 @dialog map06_note1
-content: 书桌上摊着一本日记，字写得很大。
+content: 书桌上摊着一本日记，字写得很大。\n我把写着字的最后一页，轻轻撕了下来。
 nemid: map06_note1_b
 
 @dialog map06_note1_b

@@ -71,6 +71,11 @@ condition: map08_knife
 2: 收起刀
 3: 退后一步
 
+# Cutting the dress: told while the dummy comes for me (the scene ends in death).
+@dialog map07_moxing_knife_use_1_1
+content: 刀尖刚划开裙子，假人的头咔的一声转了过来。\n它朝我滑了过来——
+sound: stinger.mp3
+
 @dialog map07_moxing_knife_use_1_2
 content: 我收起了刀。\n假人的头，好像又往这边转了一点。
 
@@ -172,3 +177,7 @@ isonce_action: 1
 # Pieces that draw the eye answer with a line of their own.
 @dialog map07_notes
 content: 墙上钉满了纸片和照片，\n红线把它们一张一张连了起来。
+
+# The board over the bare pit gives way: said while the fright lasts, before the end.
+@dialog map7_dong_muban_break
+content: 木板咔嚓一声断了。\n洞里伸出好多只手，抓住了我的脚。

@@ -17,7 +17,7 @@ content: 工作台上放着一把刻刀，刀柄上刻着一个「唐」字。\n
 
 @options map08_knife
 1: 带上
-2: 不要
+2: 先看看刀刃
 3: 先放着
 
 @dialog map08_knife_2

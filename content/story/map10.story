@@ -10,12 +10,12 @@ content: 雨打在脸上。我连头都没敢回。
 nemid: map10_t3
 
 @dialog map10_t3
-content: 钻进车里，锁上车门。\n手抖得连钥匙都插不进去。
+content: 我跑到车门边。钥匙就在口袋里，\n手抖得怎么也掏不出来。
 nemid: 0
 
 @dialog npca_1
 talker: 村民
-content: 「……许家那小子又回来了？」
+content: 「后半夜了，林子里又有孩子在哭……\n咦，那不是许家那小子？又回来了？」
 nemid: npca_2
 
 @dialog npca_2
@@ -30,19 +30,19 @@ nemid: npca_4
 
 @dialog npca_4
 talker: 老人
-content: 「跟他闺女一样。……走吧，天黑了，别在这儿待着。」
+content: 「跟他闺女一样。……走吧，\n哭声停了，别在这儿待着。」
 nemid: -1
 
 @dialog map10_bqtk1
-content: 两个人打着手电，走远了。
+content: 两个人打着手电，往林子那边找过去了。
 nemid: map10_bqtk2
 
 @dialog map10_bqtk2
-content: 我发动了车子。
+content: 我终于摸出了钥匙，拉开车门，\n又回头看了一眼。
 nemid: map10_bqtk3
 
 @dialog map10_bqtk3
-content: 后视镜里，二楼宁宁房间的窗户……亮了。
+content: 二楼宁宁房间的窗户……亮了。
 nemid: map10_bqtk4
 
 @dialog map10_bqtk4
@@ -51,7 +51,7 @@ nemid: map10_bqtk5
 sound: stinger.mp3
 
 @dialog map10_bqtk5
-content: 我一脚踩下油门。\n从那以后，我再也没有回来过。
+content: 我钻进车里，一脚踩下油门。\n从那以后，我再也没有回来过。
 nemid: -2
 
 @npc map10_npc1

@@ -30,6 +30,13 @@ content: 我屏住呼吸退了回来。\n熊的耳朵动了动。
 
 @dialog map12_bear_2
 content: 我贴着树干，一步一步往前挪——
+nemid: map12_bear_2b
+
+@dialog map12_bear_2b
+content: 脚下的枯枝咔嚓一声断了。\n熊睁开了眼睛，一巴掌朝我扫了过来。
+nemid: map12_bear_dead
+
+@dialog map12_bear_dead
 state: bear_dead
 
 @use map12_bear niaoshao map12_bear_niaoshao_1
@@ -69,17 +76,24 @@ content: 这片果园荒了十年了。\n要摘下来吃吗？
 
 @dialog map12_apple_1
 content: 苹果很甜。\n甜得发苦。
+nemid: map12_apple_1b
+
+@dialog map12_apple_1b
+content: 舌头一下子麻了。喉咙里像塞满了烂泥，\n我跪在枯叶上，怎么也喘不上气。
+nemid: map12_apple_dead
+
+@dialog map12_apple_dead
 state: dusi
 
 @dialog map12_apple_2
 content: 我把手缩了回来。\n苹果在枝头轻轻晃了晃，像是在笑。
 
 @dialog map12_daocaoren
-content: 一个稻草人，穿着一条小孩的白裙子。\n裙子口袋里塞着一张纸。
+content: 一个稻草人，穿着一件小孩的红雨衣。\n雨衣口袋里塞着一张纸。
 nemid: map12_note2
 
 @dialog map12_note2
-content: 「第十年。我给稻草人穿上了宁宁的裙子。」
+content: 「第十年。我给稻草人穿上了宁宁的雨衣。」
 nemid: map12_note2_b
 
 @dialog map12_note2_b

@@ -17,7 +17,7 @@ content: 人偶静静地坐在椅子上。
 nemid: map14_renou02
 
 @dialog map14_renou02
-content: 它的%s还是空的，好像在等人递过去什么。\n要把手伸过去吗？
+content: 它身上还缺着%s，好像在等人递过去什么。\n要把手伸过去吗？
 
 @options map14_renou02
 1: 伸过去
@@ -32,6 +32,30 @@ content: 人偶的嘴动了：「手脚。」\n它要的，是谁的手脚？
 1: 我的
 2: 她的
 3: 缩回手
+
+# My own limbs: what the doll does with them, then death.
+@dialog map15_girl_option1_1
+content: 「你的。」人偶伸出两只没有手的袖子，\n抱住了我的胳膊。
+nemid: map15_girl_option1_1b
+
+@dialog map15_girl_option1_1b
+content: 我的手指一根一根地变凉、变硬，\n关节咔哒咔哒地响，像上了弦的木头。
+nemid: map15_girl_option1_dead
+
+@dialog map15_girl_option1_dead
+state: dusi
+
+# My empty hand: the doll takes what is held out to it, then death.
+@dialog map14_renou_empty
+content: 我手里什么也没有。\n人偶空空的袖口，一下子咬住了我的手。
+nemid: map14_renou_empty_b
+
+@dialog map14_renou_empty_b
+content: 它要的东西，我没有给它。\n所以它自己拿了。
+nemid: map14_renou_empty_dead
+
+@dialog map14_renou_empty_dead
+state: dusi
 
 @dialog map15_girl_option2
 content: 人偶在等它的身子。\n要把女孩的躯干放上去吗？
@@ -127,7 +151,7 @@ content: 雾散了。墙边的小桌上露出一张纸。
 nemid: map14_note4_b
 
 @dialog map14_note4_b
-content: 「她先给了手脚。她说手脚最不要紧，\n反正她哪儿也去不了。」
+content: 「小棠说，要给，就先给手脚。\n手脚最不要紧，反正她哪儿也去不了。」
 nemid: map14_note4_get
 
 @dialog map14_note4_get
@@ -139,7 +163,7 @@ content: 黑暗里，我摸到了一张纸。
 nemid: map14_note3_b
 
 @dialog map14_note3_b
-content: 「然后是身子。她说身子好冷，\n给了人偶，她就不冷了。」
+content: 「她说，然后给身子。身子好冷，\n给了人偶，她就不会冷了。」
 nemid: map14_note3_get
 
 @dialog map14_note3_get
@@ -151,7 +175,7 @@ content: 墙边的小桌上，又多了一张纸。
 nemid: map14_note2_b
 
 @dialog map14_note2_b
-content: 「然后是头。头给出去以后，她就不哭了。\n她连哭是什么都忘了。」
+content: 「再然后是头。她说头给出去以后，\n她就不会哭了，连哭是什么都会忘掉。」
 nemid: map14_note2_c
 
 @dialog map14_note2_c
@@ -175,14 +199,23 @@ content: 要把乐谱捡起来吗？
 
 @options map14_yuepu_q
 1: 捡起来
-2: 不要
+2: 看看人偶
 3: 先不管它
 
 @dialog map14_yuepu_2
 content: 人偶的头，慢慢转向了门口。
 
+# The second threshold, told before the back door: twenty-four pages to know the forest.
 @dialog map14_houmen
 content: 屋子后面有一扇小门，门缝里吹进林子的风。\n门外面，就是北山的林子。
+nemid: map14_houmen_2
+
+@dialog map14_houmen_2
+content: 门框上用指甲刻着几行字，是爸爸的字：\n「林子里的路，我记了二十四页才认得。」
+nemid: map14_houmen_3
+
+@dialog map14_houmen_3
+content: 「少一页，都会在里面转到天亮。」
 
 @npc map14_renou
 resource_row: 1
@@ -208,3 +241,12 @@ resource_row: 1
 resource_column: 1
 isshow: 1
 isremove_on_get: 1
+
+# The hall door while the doll has its head and the score is not in my hands: nothing beside the
+# door to examine, so the door itself says why I cannot leave.
+@dialog body_head_barrier
+content: 我刚一迈步，背后就传来咯吱咯吱的声音。\n人偶的头，一直跟着我转到了门口。
+nemid: body_head_barrier_2
+
+@dialog body_head_barrier_2
+content: 它不让我走。\n……那张纸上说，没有那支曲子，谁也走不出这间屋子。

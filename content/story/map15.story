@@ -19,6 +19,20 @@ content: 黑暗里，她在等我回答。\n要帮她吗？
 2: 让她留着%s
 3: 什么也不说
 
+# Once only her heart is left she asks this instead: the last part cannot be given back.
+@dialog map15_girl_heart
+talker: 女孩
+content: 「大哥哥……我只剩下心了。\n给了它，我就再也不是小棠了。」
+nemid: map15_girl_heart_q
+
+@dialog map15_girl_heart_q
+content: 她的心在黑暗里一下一下地亮着。\n心给出去，就再也要不回来了。要接过来吗？
+
+@options map15_girl_heart_q
+1: 永远拿走她的心
+2: 放她带着心走
+3: 什么也不说
+
 @dialog map15_girl_1
 talker: 女孩
 content: 「用我自己的就可以。你拿去给它。」
@@ -46,7 +60,8 @@ nemid: map15_xiong1_2
 @dialog map15_xiong1_2
 content: 它的纽扣眼睛，一直看着那个女孩。
 
-# Once the girl has gone, the big bear speaks: first this, then its question.
+# Once the girl has gone, the big bear speaks: this, and its question in the same talk; later
+# talks ask at once.
 @dialog map15_xiong_001
 content: 布熊的脑袋，慢慢地转了过来。
 nemid: map15_xiong_002
@@ -65,6 +80,7 @@ nemid: map15_xiong_004
 @dialog map15_xiong_004
 talker: 布熊
 content: 「我这儿有一颗。是主人给我缝的。」
+nemid: map15_xiong_help
 
 @dialog map15_xiong_help
 talker: 布熊
@@ -161,7 +177,7 @@ content: 一只巴掌大的小布熊，背后有一个小小的发条。\n要拧
 
 @options map15_wanouxiong
 1: 拧一拧
-2: 算了
+2: 凑近看看它
 3: 放回原处
 
 @dialog map15_wanouxiong_1_1

@@ -64,11 +64,11 @@ content: ……我转身的时候，\n它们的头，一齐转了过来。
 state: shake
 
 @dialog map16_note1
-content: 工作台上摊着一本日记。
+content: 工作台上摊着一本日记。\n我把最后写过字的一页撕了下来。
 nemid: map16_note1_b
 
 @dialog map16_note1_b
-content: 「小棠走了三年了。我给她做了一个人偶，\n和她一模一样。」
+content: 「小棠走了三年了。我给她做了一个人偶，\n和她一般大。」
 nemid: map16_note1_c
 
 @dialog map16_note1_c

@@ -30,8 +30,9 @@ content: 崖顶的碎土簌簌地往下掉。\n铃铛上的红绳，是谁系上
 @dialog map24_yabi_1
 content: 绳结打得很仔细，一圈压着一圈。\n是爸爸系鞋带的系法。崖顶上，有一块大石头晃了晃。
 
+# The fright's line stays on the box while the ground shakes; then the stone falls.
 @dialog map24_yabi_2
-content: 叮铃——\n头顶上传来咯啦一声。
+content: 叮铃——头顶上传来咯啦一声。\n崖顶那块大石头，朝我砸了下来。
 state: fall_stone
 
 @dialog map24_note1

@@ -15,7 +15,7 @@ content: 要把它带走吗？
 
 @options xiaoxiong_q
 1: 带走
-2: 不了
+2: 看看它的眼睛
 3: 让它躺着吧
 
 @dialog xiaoxiong_2

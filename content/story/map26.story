@@ -26,7 +26,7 @@ content: 动画片里，一只小熊在林子里找它的妹妹。\n它找啊找
 content: 镜子的那一边，是那间小木屋。
 
 @dialog map26_note1
-content: 桌上摊着宁宁的图画本。
+content: 桌上摊着宁宁的图画本。\n最新的一张画没有订牢，我把它取了下来。
 nemid: map26_note1_b
 
 @dialog map26_note1_b

@@ -13,7 +13,7 @@ content: 「哥哥，来找我呀！」
 nemid: map28_yigui_3
 
 @dialog map28_yigui_3
-content: 我拉开柜门。\n里面只挂着她的那条白裙子。
+content: 我拉开柜门。她的衣服挂得整整齐齐，\n只少了那条白裙子。她今天穿着它出的门。
 
 @dialog map28_jingzi
 content: 梳妆台上的小镜子里，\n照出来的我，没有脸。
@@ -30,8 +30,9 @@ content: 镜子里的人，嘴唇一张一合。\n它在说什么？
 @dialog map28_jingzi_1
 content: 我把镜子扣在了桌上。
 
+# The fright's line stays on the box while the room shakes; then the face.
 @dialog map28_jingzi_2
-content: 镜子里的人，慢慢地张开了嘴——
+content: 镜子里的人，慢慢地张开了嘴——\n它的嘴里没有舌头，只有一只眼睛。
 state: shake_dead_eye
 
 @dialog map28_note1

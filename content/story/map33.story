@@ -9,7 +9,7 @@ content: 石台中间有一个小小的凹坑，是熊的形状。\n右边刻着
 nemid: map33_shitai_2
 
 @dialog map33_shitai_2
-content: 四只石熊都面朝着石台，\n像是在等什么东西回来。
+content: 四只石熊背上都刻着字，脸都朝着我来的那条路，\n像是在等什么东西回来。
 
 @use map33_shitai xiaoxiong map33_shitai_xiaoxiong_1
 
@@ -28,33 +28,42 @@ state: savestate_map33_bear_state_right
 content: 失去了
 thingid: xiaoxiong
 
+# Before 团团 is home the bears do not move, and say so; once the way north is open they are
+# done with. (The code opens these in front of any of the four.)
+@dialog map33_stone_still
+content: 石熊蹲得稳稳的，我用肩膀顶也顶不动。\n石台中间那个熊形的凹坑，还空着。
+
+@dialog map33_stone_done
+content: 石熊一动不动地望着它该望的地方。\n北边的小路已经开了。
+
+# Each turn goes on round: to the viewer, to the setting sun (left), to the rising sun (right).
 @dialog map33_bear_1
 content: 最大的一只石熊，背上刻着「爸爸」。\n要转动它吗？
 
 @options map33_bear_1
-1: 转动
-2: 不动
+1: 转动爸爸熊
+2: 爸爸熊不动
 
 @dialog map33_bear_2
 content: 另一只大石熊，背上刻着「妈妈」。\n要转动它吗？
 
 @options map33_bear_2
-1: 转动
-2: 不动
+1: 转动妈妈熊
+2: 妈妈熊不动
 
 @dialog map33_bear_3
 content: 一只小石熊，背上刻着「哥哥」。\n要转动它吗？
 
 @options map33_bear_3
-1: 转动
-2: 不动
+1: 转动哥哥熊
+2: 哥哥熊不动
 
 @dialog map33_bear_4
 content: 最小的一只石熊，背上刻着「妹妹」。\n要转动它吗？
 
 @options map33_bear_4
-1: 转动
-2: 不动
+1: 转动妹妹熊
+2: 妹妹熊不动
 
 @dialog map33_open_lock
 content: 最后一只熊转过去的时候，\n石台轰的一声沉了下去。
@@ -68,6 +77,10 @@ state: savestate_map33_lu
 # The brambles are their own barrier: once their flag is set they let me through and say nothing.
 @dialog map33_lu
 content: 北边长满了荆棘，密得连手都伸不进去。
+
+# The same brambles, said when I walk into them.
+@dialog map33_lu_barrier
+content: 荆棘密得连手都伸不进去。\n四只石熊，好像在守着这条路。
 
 @dialog map33_note1
 content: 一只石熊脚下压着一张纸，是爸爸的字。

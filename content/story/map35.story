@@ -20,13 +20,20 @@ content: 肚子咕咕地叫了起来。\n尝一小口，应该没事吧？
 
 @dialog map35_mogu_1
 content: ……真甜。
+nemid: map35_mogu_1b
+
+@dialog map35_mogu_1b
+content: 手指尖先亮了起来，接着是整条胳膊。\n蓝光爬满了我的身子，我再也动不了了。
+nemid: map35_mogu_dead
+
+@dialog map35_mogu_dead
 state: dusi
 
 @dialog map35_mogu_2
 content: 一只蛾子落在蘑菇上，\n翅膀一下子就黑了。
 
 @dialog map35_note1
-content: 蘑菇中间躺着一个小本子，\n是宁宁的作业本。
+content: 蘑菇中间躺着一个小本子，是宁宁的作业本。\n本子早就泡烂了，只有一页还能揭下来。
 nemid: map35_note1_b
 
 @dialog map35_note1_b

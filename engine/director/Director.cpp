@@ -196,6 +196,7 @@ void Director::mainLoop(float dt) {
 
 void Director::drawFrame() {
     if (!renderer_ || !view_) return;
+    view_->beginDraw();
     Size frame = view_->getFrameSize();
     Size design = getWinSize();
     renderer_->setViewport(design, static_cast<int>(frame.width), static_cast<int>(frame.height),

@@ -54,6 +54,9 @@ public:
 
     // The backend renderer, none for a plain view.
     virtual SDL_Renderer* getSDLRenderer() const { return nullptr; }
+    // Called before a frame is drawn: a view that draws through a picture of its own (a window
+    // scaling its frame) points the renderer at it here.
+    virtual void beginDraw() {}
     // Shows what was drawn this frame.
     virtual void present() {}
     // Reads back the last frame as RGBA rows, top to bottom; false when nothing can be read.

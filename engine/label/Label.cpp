@@ -127,6 +127,7 @@ void Label::relayout() {
     options.hAlignment = hAlignment_;
     options.vAlignment = vAlignment_;
     options.spacing = spacing_;
+    options.keepWords = keepWords_;
     FontFace* face = fontPath_.empty() ? nullptr : FontFace::get(fontPath_, pixelSize(fontSize_));
     if (face) {
         layout_ = layoutText(text_, *face, options);
@@ -172,6 +173,12 @@ void Label::setMaxLineWidth(float width) {
     width = std::max(0.0f, width);
     if (width == maxLineWidth_) return;
     maxLineWidth_ = width;
+    relayout();
+}
+
+void Label::setKeepWords(bool keep) {
+    if (keep == keepWords_) return;
+    keepWords_ = keep;
     relayout();
 }
 

@@ -59,6 +59,8 @@ public:
     // Wraps at this width while the box still fits the text (0 = no wrapping).
     void setMaxLineWidth(float width);
     float getMaxLineWidth() const { return maxLineWidth_; }
+    // Chinese text wraps only after its punctuation (see TextLayoutOptions::keepWords).
+    void setKeepWords(bool keep);
 
     void setAlignment(TextHAlignment h);
     void setAlignment(TextHAlignment h, TextVAlignment v);
@@ -117,6 +119,7 @@ private:
     TextHAlignment hAlignment_ = TextHAlignment::LEFT;
     TextVAlignment vAlignment_ = TextVAlignment::TOP;
     float spacing_ = 0.0f;
+    bool keepWords_ = false;
     TextEffects effects_;
 
     std::string fontPath_;

@@ -68,6 +68,50 @@ bool isNoLineEnd(char32_t c) {
     }
 }
 
+// Marks whose ink sits on one side of their box: before a closing bracket the empty half goes,
+// so that "。」" reads as one mark and not as two with a gap between them.
+bool isHalfInkMark(char32_t c) {
+    switch (c) {
+    case 0x3002:
+    case 0xFF0C:
+    case 0x3001:
+    case 0xFF0E:
+    case 0x300D:
+    case 0x300F:
+    case 0xFF09:
+    case 0x300B:
+    case 0x3009:
+    case 0x3011:
+    case 0x3015:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isClosingBracket(char32_t c) {
+    switch (c) {
+    case 0x300D:
+    case 0x300F:
+    case 0xFF09:
+    case 0x300B:
+    case 0x3009:
+    case 0x3011:
+    case 0x3015:
+    case 0x201D:
+    case 0x2019:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Where a line may break after this character when words are kept whole: after Chinese
+// punctuation, as a reader pauses there.
+bool isPause(char32_t c) {
+    return isBreakAnywhere(c) && isNoLineStart(c);
+}
+
 // A run of glyphs laid out together: one word, one CJK character or a run of spaces.
 struct Segment {
     size_t begin = 0, end = 0;
@@ -76,12 +120,13 @@ struct Segment {
 
 class LineBuilder {
 public:
-    LineBuilder(const GlyphMeasure& m, float spacing, float wrap, std::vector<TextLine>& out)
-        : measure_(m), spacing_(spacing), wrap_(wrap), out_(out) {}
+    LineBuilder(const GlyphMeasure& m, float spacing, float wrap, bool keepWords, std::vector<TextLine>& out)
+        : measure_(m), spacing_(spacing), wrap_(wrap), keepWords_(keepWords), out_(out) {}
 
     void paragraph(const std::u32string& text, size_t begin, size_t end) {
         line_ = TextLine();
         wrapped_ = false;
+        end_ = end;
         for (const Segment& seg : segments(text, begin, end)) {
             if (seg.spaces) {
                 if (wrapped_ && line_.glyphs.empty()) continue; // a wrapped line starts at its word
@@ -102,7 +147,7 @@ public:
             }
             // A word wider than the whole line breaks between its letters.
             for (size_t i = seg.begin; i < seg.end; ++i) {
-                if (!line_.glyphs.empty() && !fits(measure_.advance(text[i]))) emit(true);
+                if (!line_.glyphs.empty() && !fits(advanceAt(text, i, end))) emit(true);
                 append(text, i, i + 1);
             }
         }
@@ -119,6 +164,10 @@ private:
             if (isSpace(text[i])) {
                 s.spaces = true;
                 while (i < end && isSpace(text[i]))
+                    ++i;
+            } else if (keepWords_ && isBreakAnywhere(text[i])) {
+                // A Chinese phrase stays whole up to its punctuation.
+                while (i < end && !isSpace(text[i]) && isBreakAnywhere(text[i]) && !isPause(text[i]))
                     ++i;
             } else if (isBreakAnywhere(text[i])) {
                 ++i;
@@ -146,8 +195,14 @@ private:
     float segmentWidth(const std::u32string& text, const Segment& s) const {
         float w = 0.0f;
         for (size_t i = s.begin; i < s.end; ++i)
-            w += measure_.advance(text[i]) + (i > s.begin ? spacing_ : 0.0f);
+            w += advanceAt(text, i, end_) + (i > s.begin ? spacing_ : 0.0f);
         return w;
+    }
+
+    float advanceAt(const std::u32string& text, size_t i, size_t end) const {
+        const float a = measure_.advance(text[i]);
+        if (i + 1 < end && isHalfInkMark(text[i]) && isClosingBracket(text[i + 1])) return a * 0.5f;
+        return a;
     }
 
     // Whether `width` more (a segment, its spacing included) still fits on the line.
@@ -166,7 +221,7 @@ private:
         for (size_t i = begin; i < end; ++i) {
             PlacedGlyph g;
             g.codePoint = text[i];
-            g.advance = measure_.advance(text[i]);
+            g.advance = advanceAt(text, i, end_);
             g.x = line_.glyphs.empty() ? 0.0f : line_.width + spacing_;
             line_.width = g.x + g.advance;
             line_.glyphs.push_back(g);
@@ -187,6 +242,8 @@ private:
     const GlyphMeasure& measure_;
     float spacing_;
     float wrap_;
+    bool keepWords_;
+    size_t end_ = 0; // of the paragraph at hand
     std::vector<TextLine>& out_;
     TextLine line_;
     bool wrapped_ = false;
@@ -255,7 +312,7 @@ TextLayout layoutText(const std::string& text, const GlyphMeasure& measure,
 
     const float wrap = options.dimensions.width > 0.0f ? options.dimensions.width : options.maxLineWidth;
     if (!chars.empty()) {
-        LineBuilder builder(measure, options.spacing, wrap, layout.lines);
+        LineBuilder builder(measure, options.spacing, wrap, options.keepWords, layout.lines);
         size_t start = 0;
         for (;;) {
             size_t nl = chars.find(U'\n', start);
@@ -276,6 +333,8 @@ TextLayout layoutText(const std::string& text, const GlyphMeasure& measure,
     float top = 0.0f;
     if (options.vAlignment == TextVAlignment::CENTER) top = (layout.size.height - textHeight) * 0.5f;
     if (options.vAlignment == TextVAlignment::BOTTOM) top = layout.size.height - textHeight;
+    // Text taller than its box starts at the box's top and loses its last lines, never its first.
+    top = std::max(0.0f, top);
     for (TextLine& l : layout.lines) {
         if (options.hAlignment == TextHAlignment::CENTER) l.x = (layout.size.width - l.width) * 0.5f;
         if (options.hAlignment == TextHAlignment::RIGHT) l.x = layout.size.width - l.width;

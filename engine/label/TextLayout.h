@@ -32,6 +32,9 @@ struct TextLayoutOptions {
     TextVAlignment vAlignment = TextVAlignment::TOP;
     // Extra room between neighbouring characters of a line.
     float spacing = 0.0f;
+    // Chinese text breaks only after its punctuation, at spaces and at "\n", not between any two
+    // characters; a phrase wider than the whole line still breaks where it must.
+    bool keepWords = false;
 };
 
 struct PlacedGlyph {
@@ -61,7 +64,9 @@ std::u32string decodeUtf8(const std::string& text);
 bool isBreakAnywhere(char32_t codePoint);
 
 // "\n" starts a new line, a tab counts as four spaces. Spaces where a long line wraps are
-// dropped; spaces a line begins or ends with otherwise stay (they pad option buttons).
+// dropped; spaces a line begins or ends with otherwise stay (they pad option buttons). A closing
+// mark never starts a line and an opening one never ends it; a stop or closing mark right before
+// a closing bracket takes half its advance. Lines never start above the box.
 TextLayout layoutText(const std::string& text, const GlyphMeasure& measure, const TextLayoutOptions& options);
 
 } // namespace qe

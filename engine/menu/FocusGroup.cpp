@@ -145,9 +145,10 @@ Rect FocusGroup::worldBox(const Node* node) {
     return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
 }
 
-int FocusGroup::stepFrom(int from, int step) const {
+int FocusGroup::stepFrom(int from, int step, bool round) const {
     const int n = static_cast<int>(entries_.size());
     for (int k = 1; k <= n; ++k) {
+        if (!round && (from + step * k < 0 || from + step * k >= n)) return -1;
         int i = ((from + step * k) % n + n) % n;
         if (reachable(entries_[i])) return i;
     }
@@ -183,7 +184,7 @@ void FocusGroup::move(NavKey key) {
     if (key == NavKey::Next) {
         to = stepFrom(at, 1);
     } else if (layout_ == Layout::Order) {
-        to = stepFrom(at, key == NavKey::Up || key == NavKey::Left ? -1 : 1);
+        to = stepFrom(at, key == NavKey::Up || key == NavKey::Left ? -1 : 1, wraps_);
     } else {
         Vec2 way = key == NavKey::Up     ? Vec2(0, 1)
                    : key == NavKey::Down ? Vec2(0, -1)

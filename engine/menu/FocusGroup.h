@@ -57,6 +57,9 @@ public:
     // popup still bouncing in): nothing below it hears the keys.
     void setModal(bool modal) { modal_ = modal; }
     bool isModal() const { return modal_; }
+    // Off: in order, the arrows stop at the first and the last entry instead of going round (a
+    // list whose end is no way back to its top); Tab still goes round.
+    void setWraps(bool wraps) { wraps_ = wraps; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
     // Asked each time a press is handed out: the group is active only while it says so (the
@@ -103,8 +106,9 @@ protected:
     // The entry's rectangle on screen.
     static Rect worldBox(const Node* node);
     int firstReachable() const;
-    // The next reachable entry from `from` in steps of `step` (+1, -1), round the ends; -1 if none.
-    int stepFrom(int from, int step) const;
+    // The next reachable entry from `from` in steps of `step` (+1, -1), round the ends unless
+    // `round` is off; -1 if none.
+    int stepFrom(int from, int step, bool round = true) const;
     // The nearest reachable entry from `from` in a screen direction; -1 if none.
     int nearestToward(int from, const Vec2& way) const;
     void move(NavKey key);
@@ -114,6 +118,7 @@ protected:
     mutable int focused_ = -1;
     std::function<void()> back_;
     bool modal_ = false;
+    bool wraps_ = true;
     bool enabled_ = true;
     bool letsKeysSteer_ = false;
     std::function<bool()> gate_;

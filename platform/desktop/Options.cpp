@@ -41,6 +41,8 @@ const char* usageText() {
            "  --script FILE         timed inputs, see README\n"
            "  --screenshot PATH     PNG of the last frame\n"
            "  --screenshot-at N:PATH  PNG after frame N (repeatable)\n"
+           "  --frame-shot-at N:PATH  window: PNG of the whole-multiple frame the window's picture is\n"
+           "                        scaled from, after frame N (repeatable)\n"
            "  --dump-scene          the scene tree as JSON on stdout at the end\n"
            "  --dump-at N:PATH      the scene tree after frame N (PATH - = stdout; repeatable)\n"
            "  --audio-log PATH      every audio call as JSON at the end (PATH - = stdout)\n"
@@ -94,14 +96,17 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!next(o.script)) return false;
         } else if (a == "--screenshot") {
             if (!next(o.screenshot)) return false;
-        } else if (a == "--screenshot-at" || a == "--dump-at") {
+        } else if (a == "--screenshot-at" || a == "--dump-at" || a == "--frame-shot-at") {
             if (!next(v)) return false;
             std::pair<long, std::string> at;
             if (!frameAndPath(v, at)) {
                 error = a + " wants N:PATH, not \"" + v + "\"";
                 return false;
             }
-            (a == "--dump-at" ? o.dumpsAt : o.shotsAt).push_back(at);
+            (a == "--dump-at"         ? o.dumpsAt
+             : a == "--frame-shot-at" ? o.frameShotsAt
+                                      : o.shotsAt)
+                .push_back(at);
         } else if (a == "--dump-scene") {
             o.dumpScene = true;
         } else if (a == "--audio-log") {

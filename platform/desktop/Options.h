@@ -19,6 +19,8 @@ struct Options {
     std::string script;
     std::string screenshot;                            // at the end
     std::vector<std::pair<long, std::string>> shotsAt; // after frame N
+    // After frame N, the window's whole-multiple frame before it is scaled to the window.
+    std::vector<std::pair<long, std::string>> frameShotsAt;
     bool dumpScene = false;                            // at the end, to stdout
     std::vector<std::pair<long, std::string>> dumpsAt; // after frame N; "-" = stdout
     std::string audioLog;         // what the silent audio backend heard, as JSON at the end; "-" = stdout

@@ -93,6 +93,21 @@ bool writeScreenshot(const std::string& path) {
     return true;
 }
 
+// The window's whole-multiple frame before it is scaled to the window; a headless frame is
+// its own.
+bool writeFrameShot(const std::string& path) {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    auto* window = dynamic_cast<WindowView*>(view);
+    if (!window) return writeScreenshot(path);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!window->readFramePixels(rgba, w, h) || !codec::pngWriteFile(path, w, h, rgba.data())) {
+        QE_LOG("screenshot", "cannot write the frame to %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 // JSON to a file, or to stdout for "-"; a file that cannot be written is logged under `tag`.
 bool writeJson(const std::string& path, const std::string& json, const char* tag) {
     if (path == "-") {
@@ -153,7 +168,7 @@ private:
 // What happens after a frame was drawn: the options' and the script's screenshots and dumps, all
 // of one frame's dumps from one look at the scene. `stepped` goes right after each frame.
 struct AfterFrame {
-    std::multimap<long, std::string> shots, dumps;
+    std::multimap<long, std::string> shots, dumps, frameShots;
     bool ok = true;
     FrameScene scene;
 
@@ -169,6 +184,8 @@ struct AfterFrame {
             ok = shot(r.first->second) && ok;
         for (auto r = dumps.equal_range(frame); r.first != r.second; ++r.first)
             ok = dump(r.first->second) && ok;
+        for (auto r = frameShots.equal_range(frame); r.first != r.second; ++r.first)
+            ok = writeFrameShot(r.first->second) && ok;
     }
 };
 
@@ -299,7 +316,10 @@ int runWindow(const Options& options, const std::vector<ScriptEvent>& script, Af
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (ev.key.keysym.sym == SDLK_F11) {
+                // F11 and Alt+Enter switch full screen; neither reaches the game.
+                if (ev.key.keysym.sym == SDLK_F11 ||
+                    ((ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) &&
+                     (ev.key.keysym.mod & KMOD_ALT) != 0)) {
                     if (ev.type == SDL_KEYDOWN && !ev.key.repeat && view) {
                         if (!view->isFullscreen()) view->getWindowSize(windowedW, windowedH);
                         view->toggleFullscreen();
@@ -317,14 +337,11 @@ int runWindow(const Options& options, const std::vector<ScriptEvent>& script, Af
                     break;
                 if (ev.type != SDL_MOUSEMOTION && ev.button.button != SDL_BUTTON_LEFT) break;
                 if (!view) break;
-                // Mouse coordinates are in window points; the frame may be in larger pixels.
-                int ww = 1, wh = 1;
-                SDL_GetWindowSize(SDL_GetWindowFromID(view->getWindowId()), &ww, &wh);
-                float sx = view->getFrameSize().width / static_cast<float>(ww);
-                float sy = view->getFrameSize().height / static_cast<float>(wh);
+                // Mouse coordinates are in window points; the frame is scaled into its box.
                 int mx = ev.type == SDL_MOUSEMOTION ? ev.motion.x : ev.button.x;
                 int my = ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y;
-                Vec2 world = view->convertPixelToWorld(mx * sx, my * sy);
+                Vec2 at = view->windowPointToFrame(static_cast<float>(mx), static_cast<float>(my));
+                Vec2 world = view->convertPixelToWorld(at.x, at.y);
                 if (ev.type == SDL_MOUSEBUTTONDOWN) {
                     mouseDown = true;
                     touchEvent(ScriptEvent::Kind::TouchDown, 0, world);
@@ -340,8 +357,11 @@ int runWindow(const Options& options, const std::vector<ScriptEvent>& script, Af
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 if (!view) break;
-                Vec2 world = view->convertPixelToWorld(ev.tfinger.x * view->getFrameSize().width,
-                                                       ev.tfinger.y * view->getFrameSize().height);
+                int ww = 1, wh = 1;
+                view->getWindowSize(ww, wh);
+                Vec2 at = view->windowPointToFrame(ev.tfinger.x * static_cast<float>(ww),
+                                                   ev.tfinger.y * static_cast<float>(wh));
+                Vec2 world = view->convertPixelToWorld(at.x, at.y);
                 if (ev.type == SDL_FINGERDOWN) {
                     int id = nextFinger++;
                     fingers[ev.tfinger.fingerId] = id;
@@ -465,6 +485,8 @@ int run(int argc, char** argv, const std::function<void(const Options&)>& before
         return 0;
     }
     if (options.bench) return runBench(options);
+    // A desktop player may never touch the screen: the touch controls and words wait for a touch.
+    TouchDispatcher::getInstance()->setTouchSeen(false);
 
     // The demo plays from a fresh install and saves in every slot, which must never touch the
     // player's own games: a folder of its own, gone at the end.
@@ -519,13 +541,14 @@ int run(int argc, char** argv, const std::function<void(const Options&)>& before
             GLView::setFactory(
                 [w, h](const std::string& title) -> GLView* { return WindowView::create(w, h, title); });
         } else {
-            // As large as whole multiples of the art allow, or as the player left it.
+            // As large as the display allows at the art's shape, or as the player left it.
             UserDefault* store = UserDefault::getInstance();
             int w = store->getIntegerForKey(kWindowWidthKey), h = store->getIntegerForKey(kWindowHeightKey);
             bool full = store->getIntegerForKey(kWindowFullscreenKey) == 1;
+            bool whole = store->getIntegerForKey(kWindowWholePixelsKey) == 1;
             int dw = options.width, dh = options.height;
             GLView::setFactory([=](const std::string& title) -> GLView* {
-                return WindowView::createFitted(dw, dh, w, h, full, title);
+                return WindowView::createFitted(dw, dh, w, h, full, whole, title);
             });
         }
     }
@@ -561,6 +584,8 @@ int run(int argc, char** argv, const std::function<void(const Options&)>& before
         AfterFrame after;
         for (const auto& s : options.shotsAt)
             after.shots.emplace(std::max(1L, s.first), s.second);
+        for (const auto& s : options.frameShotsAt)
+            after.frameShots.emplace(std::max(1L, s.first), s.second);
         // A dump at frame 0 shows the first scene as the launch left it, before any frame ran.
         for (const auto& d : options.dumpsAt)
             after.dumps.emplace(d.first, d.second);

@@ -199,7 +199,8 @@ void finishWithTheClothHeart(StoryPlay& play) {
     EXPECT_TRUE(play.flag("map15_girl_move")) << "she walked away";
     EXPECT_TRUE(play.examine("map15_xiong1"));
     EXPECT_TRUE(saw(play, "map15_xiong_001"));
-    examineAndChoose(play, "map15_xiong1", 1);
+    EXPECT_EQ(play.question(), "map15_xiong_help") << "the bear asks in its first talk";
+    play.choose(1);
     EXPECT_TRUE(saw(play, "map15_xiong_007"));
     examineAndChoose(play, "map15_xiong1", 2);
     EXPECT_EQ(play.count("xiong_heart"), 1);
@@ -234,7 +235,9 @@ void playTheForest(StoryPlay& play) {
     }
     ASSERT_EQ(play.map(), "map36.tmx") << "the crossroads has changed";
     play.enter("map33.tmx");
-    EXPECT_FALSE(play.examine("map33_bear_1")) << "the bears do not move before 团团 is home";
+    EXPECT_TRUE(play.examine("map33_bear_1"));
+    EXPECT_TRUE(play.question().empty() && saw(play, "map33_stone_still"))
+        << "before 团团 is home the bears say why they do not move";
     play.use("xiaoxiong", "map33_shitai");
     play.examine("map33_note1");
     const int turns[4] = {2, 2, 1, 1};
@@ -244,6 +247,8 @@ void playTheForest(StoryPlay& play) {
     }
     EXPECT_TRUE(saw(play, "map33_open_lock"));
     EXPECT_TRUE(play.cross("map33_lu"));
+    EXPECT_TRUE(play.examine("map33_bear_1"));
+    EXPECT_TRUE(play.question().empty() && saw(play, "map33_stone_done")) << "the bears are done with";
     play.enter("map34.tmx");
     play.examine("map34_note1");
     EXPECT_EQ(play.count("note"), 37);
@@ -291,6 +296,29 @@ TEST(Routes, TheTrueEnd) {
     EXPECT_TRUE(play.problems().empty()) << problemsOf(play);
 }
 
+// The gate asks while leaving would end the story, keeps asking while I stay, and with twelve
+// pages is the way on without a question.
+TEST(Routes, TheGateAsksBeforeItLetsMeGo) {
+    StoryPlay play(shippedStory());
+    play.enter("end_1");
+    EXPECT_EQ(play.question(), "map01_gate_q");
+    EXPECT_TRUE(saw(play, "map01_gate")) << "the gate's own line is read";
+    play.choose(2);
+    EXPECT_EQ(play.map(), "map01.tmx") << "going back in stays in the yard";
+    EXPECT_EQ(play.ending(), -1);
+    play.enter("end_1");
+    EXPECT_EQ(play.question(), "map01_gate_q") << "it asks again";
+    play.choose(3);
+    EXPECT_EQ(play.ending(), -1);
+
+    StoryPlay read(shippedStory());
+    playTheHouse(read);
+    read.enter("end_1");
+    EXPECT_TRUE(read.question().empty());
+    EXPECT_EQ(read.map(), "map11.tmx");
+    EXPECT_TRUE(play.problems().empty()) << problemsOf(play);
+}
+
 TEST(Routes, EveryEndingOnItsWay) {
     struct Case {
         const char* name;
@@ -298,7 +326,13 @@ TEST(Routes, EveryEndingOnItsWay) {
         int ending;
     };
     const Case cases[] = {
-        {"ending 1: out through the gate at once", [](StoryPlay& p) { p.enter("end_1"); }, 3},
+        {"ending 1: out through the gate at once, answering that I leave",
+         [](StoryPlay& p) {
+             p.enter("end_1");
+             EXPECT_EQ(p.question(), "map01_gate_q") << "the gate asks before it lets me go";
+             p.choose(1);
+         },
+         3},
         {"ending 2: the girl's own heart",
          [](StoryPlay& p) {
              playTheHouse(p);
@@ -381,6 +415,16 @@ TEST(Routes, EveryEndingOnItsWay) {
              p.cross("muban");
          },
          1},
+        {"death: the taped drawer",
+         [](StoryPlay& p) {
+             p.enter("map02.tmx");
+             p.enter("map04.tmx");
+             p.enter("map05.tmx");
+             p.enter("map06.tmx");
+             examineAndChoose(p, "chouti", 1);
+             EXPECT_TRUE(saw(p, "chouti_1b")) << "what the drawer does is told before the end";
+         },
+         0},
         {"death: reaching out to the doll with empty hands",
          [](StoryPlay& p) {
              playTheHouse(p);

@@ -68,6 +68,13 @@ bool StoryPlay::present(const std::string& object) const {
 
 void StoryPlay::enter(const std::string& target) {
     if (ending_ >= 0) return;
+    if (const rules::AskingExit* asks = rules::askingExitFor(target, *this)) {
+        if (boxVisible_) talkThrough();
+        askingExit_ = target;
+        start(asks->line, true);
+        talkThrough();
+        return;
+    }
     rules::MapChoice choice = rules::resolveMapName(target, *this);
     if (!choice.endingScene.empty()) {
         // An ending's scene plays on a black screen; its map is built, if ever, by its talk.
@@ -186,6 +193,11 @@ void StoryPlay::press() {
     if (!b || next_ == "0") {
         boxVisible_ = false;
         question_.clear();
+        std::string exit = std::move(askingExit_);
+        askingExit_.clear();
+        for (const rules::AskingExit& a : rules::askingExits()) {
+            if (exit == a.mapName && flag(a.goFlag)) enter(exit); // answered with leaving
+        }
         return;
     }
     StoryPlay::Rec r = recOf(*b);

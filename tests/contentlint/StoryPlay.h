@@ -32,7 +32,8 @@ public:
     static constexpr int kTrueEnd = 8;
 
     // Arrives on a map through an exit naming `target` (a map file or "end_1", "end_2",
-    // "dream_judge"), with its redirects, endings and opening monologue, talked through.
+    // "dream_judge"), with its redirects, endings and opening monologue, talked through. An exit
+    // that asks first only asks: the answer that leaves takes it when its talk closes.
     void enter(const std::string& target);
     const std::string& map() const { return map_; }
 
@@ -132,6 +133,7 @@ private:
     std::string next_ = "0"; // the line the next press shows
     std::string question_;
     std::string switchPending_; // a map the shrinking shadow is taking me to
+    std::string askingExit_;    // the exit whose question is on the box, taken if answered so
     std::string donePending_;   // what an animation started by the last line reports
     bool boxVisible_ = false;
     int lock_ = 0;

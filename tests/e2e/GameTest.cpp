@@ -252,35 +252,23 @@ TEST(Game, TheTitleAfterAGameStartedOnAMapShowsItsSecondPicture) {
     // switch has dropped the frames nothing showed, the title's second picture among them.
     Install run("qm-title-");
     std::vector<std::string> script = {
-        R"(1 wait 900 "currentMapName":"map01.tmx")",
-        R"(+1 wait 300 "dialog":{"mid":"map01.tmx")",
-        R"(+1 press space)",
-        R"(+3 press space)",
-        R"(+1 wait 300 "dialog":{"mid":"map01_zb_2")",
-        R"(+1 press space)",
-        R"(+3 press space)",
-        R"(+1 wait 300 "dialog":{"mid":"map01_zb_3")",
-        R"(+1 press space)",
-        R"(+3 press space)",
-        R"(+1 wait 300 "dialog":{"mid":"map01_zb_4")",
-        R"(+1 press space)",
-        R"(+3 press space)",
-        R"(+1 wait 300 "dialog":{"mid":"map01_zb_5")",
-        R"(+1 press space)",
-        R"(+3 press space)",
-        R"(+1 wait 60 "dialog":null)",
+        R"(1 wait 900 "currentMapName":"map01.tmx")", R"(+1 wait 300 "dialog":{"mid":"map01.tmx")",
+        R"(+1 press space)", R"(+3 press space)", R"(+1 wait 300 "dialog":{"mid":"map01_zb_2")",
+        R"(+1 press space)", R"(+3 press space)", R"(+1 wait 300 "dialog":{"mid":"map01_zb_3")",
+        R"(+1 press space)", R"(+3 press space)", R"(+1 wait 300 "dialog":{"mid":"map01_zb_4")",
+        R"(+1 press space)", R"(+3 press space)", R"(+1 wait 300 "dialog":{"mid":"map01_zb_5")",
+        R"(+1 press space)", R"(+3 press space)", R"(+1 wait 60 "dialog":null)",
         R"(+1 wait 120 "visible":{"uiLayer":true,"dialogSprite":false,"inputSprite":false,"inputLayer":true,"menu":false})",
+        R"(+1 key down down)", R"(+58 key up down)", R"(+0 wait 1 "player":{"position":[464,144])",
         R"(+1 key down down)",
-        R"(+58 key up down)",
-        R"(+0 wait 1 "player":{"position":[464,144])",
-        R"(+1 key down down)",
-        R"(+0 wait 248 "isSwitchingMap":true)",
-        R"(+0 key up down)",
-        R"(+1 wait 6000 "gameOver":3)",
-        R"(+1 wait 600 "frame":"tips1.png")",
-        R"(+10 tap 0 300 200)",
-        R"(+400 dump DUMP)",
-        R"(+1 quit)"};
+        // the gate asks before it lets me go: I leave
+        R"(+0 wait 248 "dialog":{"mid":"map01_gate")", R"(+0 key up down)", R"(+1 press space)",
+        R"(+3 press space)", R"(+1 wait 300 "dialog":{"mid":"map01_gate_b")", R"(+1 press space)",
+        R"(+3 press space)", R"(+1 wait 300 "dialog":{"mid":"map01_gate_q")", R"(+1 press space)",
+        R"(+3 wait 60 "typed":true)", R"(+2 press return)", R"(+1 wait 300 "dialog":{"mid":"map01_gate_1")",
+        R"(+1 press space)", R"(+3 press space)", R"(+0 wait 60 "isSwitchingMap":true)",
+        R"(+1 wait 6000 "gameOver":3)", R"(+1 wait 600 "frame":"tips1_keys.png")", R"(+10 tap 0 300 200)",
+        R"(+400 dump DUMP)", R"(+1 quit)"};
     for (std::string& line : script)
         if (line == "+400 dump DUMP") line = "+400 dump " + run.dir() + "/title.json";
     run.play(20000, script, "--map map01.tmx");

@@ -179,9 +179,9 @@ TEST_F(Headless, WindowBackendRunsOnTheDummyVideoDriver) {
     EXPECT_EQ(r.code, 0);
     int w = 0, h = 0;
     ASSERT_TRUE(pngSize(dir + "/w.png", w, h));
-    // The dummy display is 1024 x 768: the design size fits once, not twice.
-    EXPECT_EQ(w, 665) << "the window opens at the largest whole multiple of the design size that fits";
-    EXPECT_EQ(h, 380);
+    // The dummy display is 1024 x 768: the design's shape as wide as it.
+    EXPECT_EQ(w, 1024) << "the window opens at the largest size of the design's shape that fits";
+    EXPECT_EQ(h, 585);
 }
 
 TEST_F(Headless, BadCommandLinesAndScriptsStopCleanly) {

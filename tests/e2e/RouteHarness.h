@@ -110,10 +110,22 @@ public:
     // start entry resumes the last save, a wait until the dump holds `resumed`, and the lines after
     // the marker, which count from that wait.
     const Part& playInTwo(const std::string& script, const std::string& marker, const std::string& resumed) {
+        const InTwo parts = writeInTwo(script, marker, resumed);
+        if (parts.after.empty()) return play(script);
+        play(parts.before);
+        return play(parts.after);
+    }
+
+    // The two scripts playInTwo plays, written in the route's folder; `after` is empty when the
+    // script has no such marker.
+    struct InTwo {
+        std::string before, after;
+    };
+    InTwo writeInTwo(const std::string& script, const std::string& marker, const std::string& resumed) {
         const std::string text = e2e_test::slurp(routeFile(script));
         const size_t at = text.find("\n" + marker + "\n");
         EXPECT_NE(at, std::string::npos) << script << " has no line " << marker;
-        if (at == std::string::npos) return play(script);
+        if (at == std::string::npos) return {};
         const std::string before = folder_.path() + "/before-" + script,
                           after = folder_.path() + "/after-" + script;
         std::ofstream(before) << fromRoutes(text.substr(0, at + 1)) << "+1 quit\n";
@@ -121,8 +133,7 @@ public:
         std::ofstream(after) << "130 press return\n131 wait 1800 " << resumed
                              << "\n+1 wait 600 \"uiLayer\": true\n"
                              << fromRoutes(text.substr(at + marker.size() + 2));
-        play(before);
-        return play(after);
+        return {before, after};
     }
 
     // The run ended on its quit, standing on the goal.

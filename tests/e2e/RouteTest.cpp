@@ -2,11 +2,69 @@
 // a fresh writable folder to its goal: what it saved on the way, and a log with no trouble in it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "RouteHarness.h"
 
 using route_test::Route;
+
+namespace {
+
+// The live story: every flag row and every item's count, each with how often it stands.
+std::map<std::string, int> story(const Route& route) {
+    std::map<std::string, int> rows;
+    for (const auto& r : route.query("select mid from itemstatus"))
+        ++rows["flag " + r.front()];
+    for (const auto& r : route.query("select mid, num from daoju"))
+        ++rows["item " + r.front() + " " + r.back()];
+    return rows;
+}
+
+// What a run wrote: rows that came (+n) and rows that went (-n).
+std::map<std::string, int> written(const std::map<std::string, int>& before,
+                                   const std::map<std::string, int>& after) {
+    std::map<std::string, int> out = after;
+    for (const auto& [row, n] : before)
+        out[row] -= n;
+    for (auto it = out.begin(); it != out.end();)
+        it = it->second == 0 ? out.erase(it) : std::next(it);
+    return out;
+}
+
+std::string shown(const std::map<std::string, int>& rows) {
+    std::ostringstream out;
+    for (const auto& [row, n] : rows)
+        out << (n > 0 ? "+" : "") << n << " " << row << "\n";
+    return out.str();
+}
+
+// A fresh install holding the story's rows of tests/e2e/fixtures/forest-save.sql, a save that the
+// build before the story machine wrote on the true end's forest edge, with the title's start on
+// its slot.
+void installOlderForestSave(Route& route) {
+    route.playText("1 quit\n");
+    // A fresh install has no slot copies yet: the game makes them with its first save.
+    std::string clear = "delete from itemstatus; delete from daoju; delete from savedata;";
+    for (int n = 1; n <= 6; ++n) {
+        const std::string slot = std::to_string(n);
+        clear += "create table if not exists itemstatus_" + slot + "(mid TEXT); delete from itemstatus_" +
+                 slot + "; create table if not exists daoju_" + slot +
+                 "(mid TEXT,name TEXT,num INT); delete from daoju_" + slot + ";";
+    }
+    route.query(clear);
+    route.query(".read '" + std::string(QM_ROOM_FIXTURES) + "/forest-save.sql'");
+    const std::string file = route.writable() + "/settings.txt";
+    std::istringstream in(e2e_test::slurp(file));
+    std::string kept, line;
+    while (std::getline(in, line))
+        if (line.rfind("LAST_SAVE_ID\t", 0) != 0) kept += line + "\n";
+    std::ofstream(file) << kept << "LAST_SAVE_ID\t5\n";
+}
+
+} // namespace
 
 // The harness on the shortest route that saves: its slot read back, its log clean.
 TEST(Routes, TheSaveRouteLeavesItsSlotAndACleanLog) {
@@ -24,10 +82,17 @@ TEST(Routes, TheSaveRouteLeavesItsSlotAndACleanLog) {
 }
 
 // The true end, quit in the forest after its save and started again from the title: the rest
-// of the route plays on the resumed game to map 39's morning, every slot on its map.
+// of the route plays on the resumed game to map 39's morning, every slot on its map. The same save
+// as the build before the story machine wrote it plays on the same way: on the way to the morning
+// it writes the flags and counts, under their names, that this build's own save writes.
 TEST(Routes, TheTrueEndThroughAQuitAndAStartAgain) {
     Route route;
-    route.playInTwo("true-end.script", "# -- restart here --", "\"currentMapName\": \"map19.tmx\"");
+    const Route::InTwo halves =
+        route.writeInTwo("true-end.script", "# -- restart here --", "\"currentMapName\": \"map19.tmx\"");
+    ASSERT_FALSE(halves.after.empty());
+    route.play(halves.before);
+    const std::map<std::string, int> resumed = story(route);
+    route.play(halves.after);
     ASSERT_EQ(route.parts().size(), 2u);
     const route_test::Part& before = route.parts()[0];
     EXPECT_EQ(before.code, 0);
@@ -45,4 +110,14 @@ TEST(Routes, TheTrueEndThroughAQuitAndAStartAgain) {
     EXPECT_EQ(route.flag("body_heart"), 0) << "she kept her heart";
     EXPECT_GT(route.items("note"), 26) << "enough pages for the lamp";
     route.expectCleanLog();
+
+    Route older;
+    installOlderForestSave(older);
+    ASSERT_EQ(older.slot(5).map, "map19.tmx") << "the older save did not load into the database";
+    const std::map<std::string, int> olderResumed = story(older);
+    EXPECT_EQ(shown(olderResumed), shown(resumed))
+        << "the forest's edge holds other rows than the older build wrote";
+    older.expectGoal(older.play(halves.after), route_test::Goal::morning());
+    older.expectCleanLog();
+    EXPECT_EQ(shown(written(olderResumed, story(older))), shown(written(resumed, story(route))));
 }

@@ -198,7 +198,7 @@ const Timeline& firstLaunch() {
             if (tl.titleFrame < 0 && ofType(dump, "MainMenuLayer")) tl.titleFrame = frame;
             if (tl.menuFrame < 0 && ofType(dump, "Menu")) {
                 tl.menuFrame = frame;
-                for (int tag : {301, 302, 303})
+                for (int tag : {301, 302, 303, 305})
                     if (const Json* e = withTag(dump, tag)) tl.entries[tag] = {x(*e), y(*e)};
             }
         }
@@ -329,7 +329,8 @@ TEST(Screens, TheTitleFadesInAndShowsItsMenuTwoSecondsLater) {
         int tag;
         const char* text;
     };
-    const Case cases[] = {{301, "开   始"}, {302, "设   置"}, {303, "退   出"}};
+    // A first run has no saved game: start, then the endings page, settings and quit.
+    const Case cases[] = {{301, "开   始"}, {305, "结   局"}, {302, "设   置"}, {303, "退   出"}};
     float expectY = 200.0f;
     for (const Case& c : cases) {
         const Json* item = withTag(*menu, c.tag);
@@ -591,15 +592,17 @@ TEST(Screens, KeysAloneOpenTheSettingsChangeThemAndStartTheGame) {
     const Timeline& t = firstLaunch();
     Install install;
     const long m = t.menuFrame;
-    // Down to settings, open it; right twice on music, down, left once on effects, down, right
-    // on the joystick box; Escape back; up to start, and start. Each fade lasts 60 frames.
-    const long ready = m + 4 + 1 + 60 + 2;
-    const long back = ready + 13, title = back + 1 + 60 + 2, game = title + 2 + 1 + 62;
+    // Down past the endings to settings, open it; right twice on music, down, left once on
+    // effects, down, right on the joystick box; Escape back, where settings keeps the focus; up
+    // twice to start, and start. Each fade lasts 60 frames.
+    const long ready = m + 6 + 1 + 60 + 2;
+    const long back = ready + 13, title = back + 1 + 60 + 2, game = title + 4 + 1 + 62;
     std::vector<std::string> script = {
-        press(m + 2, "down"),      press(m + 4, "return"),     press(ready + 1, "right"),
-        press(ready + 3, "right"), press(ready + 5, "down"),   press(ready + 7, "left"),
-        press(ready + 9, "down"),  press(ready + 11, "right"), press(back, "escape"),
-        press(title, "up"),        press(title + 2, "return"),
+        press(m + 2, "down"),       press(m + 4, "down"),      press(m + 6, "return"),
+        press(ready + 1, "right"),  press(ready + 3, "right"), press(ready + 5, "down"),
+        press(ready + 7, "left"),   press(ready + 9, "down"),  press(ready + 11, "right"),
+        press(back, "escape"),      press(title, "up"),        press(title + 2, "up"),
+        press(title + 4, "return"),
     };
     struct Step {
         long frame;
@@ -607,10 +610,11 @@ TEST(Screens, KeysAloneOpenTheSettingsChangeThemAndStartTheGame) {
         std::pair<int, int> focus; // index, tag
     };
     const Step steps[] = {
-        {m + 1, "MainMenuLayer", {0, 301}},      {m + 3, "MainMenuLayer", {1, 302}},
-        {ready, "SettingScene", {0, -1}},        {ready + 6, "SettingScene", {1, -1}},
-        {ready + 12, "SettingScene", {2, 3000}}, {title - 1, "MainMenuLayer", {1, 302}},
-        {title, "MainMenuLayer", {0, 301}},
+        {m + 1, "MainMenuLayer", {0, 301}},     {m + 3, "MainMenuLayer", {1, 305}},
+        {m + 5, "MainMenuLayer", {2, 302}},     {ready, "SettingScene", {0, -1}},
+        {ready + 6, "SettingScene", {1, -1}},   {ready + 12, "SettingScene", {2, 3000}},
+        {title - 1, "MainMenuLayer", {2, 302}}, {title + 1, "MainMenuLayer", {1, 305}},
+        {title + 3, "MainMenuLayer", {0, 301}},
     };
     std::vector<long> dumps = {ready + 4, ready + 8, ready + 12, game};
     for (const Step& s : steps)

@@ -11,51 +11,15 @@
 #include "engine/render/PixelFormat.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "support/OffscreenCanvas.h"
 
 using namespace qe;
 
 namespace {
 
 constexpr int kN = 3;
-using Pixel = std::array<uint8_t, 4>;
-
-// A software renderer on a w x h surface in the headless surface's format, mapped one design unit
-// to one pixel.
-class Canvas {
-public:
-    explicit Canvas(int w = kN, int h = kN) : w_(w), h_(h) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kSurfaceFormat);
-        sdl_ = SDL_CreateSoftwareRenderer(surface_);
-        renderer_ = std::make_unique<Renderer>(sdl_);
-        renderer_->setViewport(Size(static_cast<float>(w), static_cast<float>(h)), w, h, 1.0f, Vec2());
-        renderer_->beginFrame();
-        renderer_->clear(Color4B::BLACK);
-    }
-    ~Canvas() {
-        Texture2D::releaseHandlesFor(sdl_);
-        renderer_.reset();
-        SDL_DestroyRenderer(sdl_);
-        SDL_FreeSurface(surface_);
-    }
-    Renderer& r() { return *renderer_; }
-    // (x, y) with y down from the top row, as the picture is stored.
-    Pixel at(int x, int y) const {
-        const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
-        uint32_t v;
-        std::memcpy(&v, p, 4);
-        Pixel c;
-        SDL_GetRGBA(v, surface_->format, &c[0], &c[1], &c[2], &c[3]);
-        return c;
-    }
-    int width() const { return w_; }
-    int height() const { return h_; }
-
-private:
-    int w_, h_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
-};
+using qe_test::OffscreenCanvas;
+using Pixel = OffscreenCanvas::Pixel;
 
 Pixel colourOf(int i) {
     return {static_cast<uint8_t>(20 * i + 10), static_cast<uint8_t>(200 - 15 * i),
@@ -74,7 +38,7 @@ std::vector<uint8_t> picture(int w, int h) {
 }
 
 // Whether the canvas shows `p` at (x, y) or at a pixel next to it.
-bool shownNextTo(const Canvas& canvas, int x, int y, const Pixel& p) {
+bool shownNextTo(const OffscreenCanvas& canvas, int x, int y, const Pixel& p) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             int nx = x + dx, ny = y + dy;
@@ -105,9 +69,9 @@ TEST(Renderer, TileFlipsMatchTheMapFormat) {
     tex->retain();
     tex->setAliasTexParameters();
     for (const auto& c : cases) {
-        Canvas canvas;
-        canvas.r().drawTexture(tex, Rect(0, 0, kN, kN), c.flags, Affine::IDENTITY, Rect(0, 0, kN, kN),
-                               Color3B::WHITE, 255);
+        OffscreenCanvas canvas(kN, kN);
+        canvas.renderer().drawTexture(tex, Rect(0, 0, kN, kN), c.flags, Affine::IDENTITY, Rect(0, 0, kN, kN),
+                                      Color3B::WHITE, 255);
         for (int y = 0; y < kN; ++y) {
             for (int x = 0; x < kN; ++x) {
                 // Undo V, then H, then the diagonal (transpose) to find the source pixel.
@@ -136,9 +100,9 @@ TEST(Renderer, RotatedAtlasFrameDrawsUpright) {
     Texture2D* tex = Texture2D::createWithRGBA(h, w, std::move(packed));
     tex->retain();
     tex->setAliasTexParameters();
-    Canvas canvas(w, h);
-    canvas.r().drawTexture(tex, Rect(0, 0, w, h), kQuadRotated, Affine::IDENTITY, Rect(0, 0, w, h),
-                           Color3B::WHITE, 255);
+    OffscreenCanvas canvas(w, h);
+    canvas.renderer().drawTexture(tex, Rect(0, 0, w, h), kQuadRotated, Affine::IDENTITY, Rect(0, 0, w, h),
+                                  Color3B::WHITE, 255);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             EXPECT_EQ(canvas.at(x, y), colourOf(y * w + x)) << x << "," << y;
@@ -150,31 +114,31 @@ TEST(Renderer, ColourOpacityAndClipping) {
     Texture2D* tex = Texture2D::createWithRGBA(4, 4, std::move(white));
     tex->retain();
     {
-        Canvas canvas(4, 4);
-        canvas.r().drawTexture(tex, Rect(0, 0, 4, 4), 0, Affine::IDENTITY, Rect(0, 0, 4, 4),
-                               Color3B(255, 0, 0), 128);
+        OffscreenCanvas canvas(4, 4);
+        canvas.renderer().drawTexture(tex, Rect(0, 0, 4, 4), 0, Affine::IDENTITY, Rect(0, 0, 4, 4),
+                                      Color3B(255, 0, 0), 128);
         Pixel p = canvas.at(1, 1);
         EXPECT_NEAR(p[0], 128, 2);
         EXPECT_EQ(p[1], 0);
         EXPECT_EQ(p[2], 0);
     }
     {
-        Canvas canvas(4, 4);
+        OffscreenCanvas canvas(4, 4);
         // World y is up: the clip's lower half of the canvas is its bottom two rows.
-        canvas.r().pushClip(Affine::IDENTITY, Rect(0, 0, 4, 2));
-        canvas.r().fillRect(Affine::IDENTITY, Rect(0, 0, 4, 4), Color4B(0, 255, 0, 255));
-        canvas.r().popClip();
+        canvas.renderer().pushClip(Affine::IDENTITY, Rect(0, 0, 4, 2));
+        canvas.renderer().fillRect(Affine::IDENTITY, Rect(0, 0, 4, 4), Color4B(0, 255, 0, 255));
+        canvas.renderer().popClip();
         EXPECT_EQ(canvas.at(0, 0)[1], 0) << "top row clipped away";
         EXPECT_EQ(canvas.at(0, 3)[1], 255) << "bottom row drawn";
-        EXPECT_EQ(canvas.r().getDrawCalls(), 1);
+        EXPECT_EQ(canvas.renderer().getDrawCalls(), 1);
     }
     {
-        Canvas canvas(4, 4);
-        EXPECT_TRUE(canvas.r().isVisibleWorldRect(Rect(3, 3, 5, 5)));
-        EXPECT_FALSE(canvas.r().isVisibleWorldRect(Rect(10, 0, 2, 2)));
+        OffscreenCanvas canvas(4, 4);
+        EXPECT_TRUE(canvas.renderer().isVisibleWorldRect(Rect(3, 3, 5, 5)));
+        EXPECT_FALSE(canvas.renderer().isVisibleWorldRect(Rect(10, 0, 2, 2)));
         // Wholly off the output: not even a draw call.
-        canvas.r().fillRect(Affine::IDENTITY, Rect(10, 10, 2, 2), Color4B::WHITE);
-        EXPECT_EQ(canvas.r().getDrawCalls(), 0);
+        canvas.renderer().fillRect(Affine::IDENTITY, Rect(10, 10, 2, 2), Color4B::WHITE);
+        EXPECT_EQ(canvas.renderer().getDrawCalls(), 0);
     }
     tex->release();
     AutoreleasePool::getInstance()->clear();
@@ -228,13 +192,13 @@ TEST(Renderer, CopiesPastTheEdgeAreCutToWhatShows) {
         Texture2D* tex = (c.flags & kQuadRotated) ? packed : upright;
         tex->setFilter(c.linear ? Texture2D::Filter::Linear : Texture2D::Filter::Nearest);
         Rect local(c.x, c.y, w * c.scale, h * c.scale);
-        Canvas whole(20, 16), cut(20, 16);
-        whole.r().setCutToVisible(false);
-        whole.r().drawTexture(tex, Rect(0, 0, w, h), c.flags, c.transform, local, c.color, c.opacity);
+        OffscreenCanvas whole(20, 16), cut(20, 16);
+        whole.renderer().setCutToVisible(false);
+        whole.renderer().drawTexture(tex, Rect(0, 0, w, h), c.flags, c.transform, local, c.color, c.opacity);
         std::vector<Renderer::DrawRecord> calls;
-        cut.r().setRecord(&calls);
-        cut.r().drawTexture(tex, Rect(0, 0, w, h), c.flags, c.transform, local, c.color, c.opacity);
-        cut.r().setRecord(nullptr);
+        cut.renderer().setRecord(&calls);
+        cut.renderer().drawTexture(tex, Rect(0, 0, w, h), c.flags, c.transform, local, c.color, c.opacity);
+        cut.renderer().setRecord(nullptr);
         int differing = 0;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 20; ++x)
@@ -259,22 +223,22 @@ TEST(Renderer, CutsFollowTheClipAndDropWhatItHides) {
     Texture2D* tex = Texture2D::createWithRGBA(8, 6, picture(8, 6));
     tex->retain();
     tex->setAliasTexParameters();
-    Canvas canvas(20, 16);
+    OffscreenCanvas canvas(20, 16);
     std::vector<Renderer::DrawRecord> calls;
-    canvas.r().setRecord(&calls);
+    canvas.renderer().setRecord(&calls);
     // The clip keeps world x 4..8 (columns 4..7); the copy spans x -4..20 at 3 pixels a source pixel.
-    canvas.r().pushClip(Affine::IDENTITY, Rect(4, 0, 4, 16));
-    canvas.r().drawTexture(tex, Rect(0, 0, 8, 6), 0, Affine::IDENTITY, Rect(-4, 0, 24, 18), Color3B::WHITE,
-                           255);
+    canvas.renderer().pushClip(Affine::IDENTITY, Rect(4, 0, 4, 16));
+    canvas.renderer().drawTexture(tex, Rect(0, 0, 8, 6), 0, Affine::IDENTITY, Rect(-4, 0, 24, 18),
+                                  Color3B::WHITE, 255);
     // Wholly outside the clip though on the canvas: not drawn at all.
-    canvas.r().drawTexture(tex, Rect(0, 0, 8, 6), 0, Affine::IDENTITY, Rect(12, 0, 8, 6), Color3B::WHITE,
-                           255);
-    canvas.r().popClip();
-    canvas.r().setRecord(nullptr);
+    canvas.renderer().drawTexture(tex, Rect(0, 0, 8, 6), 0, Affine::IDENTITY, Rect(12, 0, 8, 6),
+                                  Color3B::WHITE, 255);
+    canvas.renderer().popClip();
+    canvas.renderer().setRecord(nullptr);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].sx, 2); // screen x 2..5 is source column 2, 5..8 column 3
     EXPECT_EQ(calls[0].sw, 2);
-    EXPECT_EQ(canvas.r().getDrawCalls(), 1);
+    EXPECT_EQ(canvas.renderer().getDrawCalls(), 1);
     EXPECT_EQ(canvas.at(3, 15)[0], 0) << "left of the clip";
     EXPECT_EQ(canvas.at(5, 15), colourOf(5 * 8 + 3)) << "column 3 of the bottom row";
     tex->release();
@@ -290,19 +254,19 @@ TEST(Texture2D, ASoftwareTextureHoldsItsPixelsOnce) {
     tex->retain();
     tex->setAliasTexParameters();
     EXPECT_TRUE(tex->holdsPixelCopy());
-    auto draw = [tex](Canvas& canvas) {
-        canvas.r().drawTexture(tex, Rect(0, 0, 5, 4), 0, Affine::IDENTITY, Rect(0, 0, 5, 4), Color3B::WHITE,
-                               255, BlendMode::None);
+    auto draw = [tex](OffscreenCanvas& canvas) {
+        canvas.renderer().drawTexture(tex, Rect(0, 0, 5, 4), 0, Affine::IDENTITY, Rect(0, 0, 5, 4),
+                                      Color3B::WHITE, 255, BlendMode::None);
     };
     {
-        Canvas first(5, 4);
+        OffscreenCanvas first(5, 4);
         draw(first);
         EXPECT_FALSE(tex->holdsPixelCopy());
         EXPECT_EQ(tex->getPixels(), px);
         EXPECT_EQ(first.at(4, 3), colourOf(3 * 5 + 4));
     }
     EXPECT_TRUE(tex->holdsPixelCopy()) << "taken back when its renderer went";
-    Canvas second(5, 4);
+    OffscreenCanvas second(5, 4);
     draw(second);
     EXPECT_FALSE(tex->holdsPixelCopy());
     for (int y = 0; y < 4; ++y)

@@ -141,6 +141,85 @@ TEST(TextLayout, AlignsLinesInTheBox) {
     EXPECT_FLOAT_EQ(layout.lines[1].top, 24.0f);
 }
 
+// The rules Chinese text is set by: where a line may break, how marks sit against each other,
+// and that the text stays in its box.
+TEST(TextLayout, SetsChineseTextByItsRules) {
+    struct Case {
+        const char* name;
+        std::string text;
+        qe::TextLayoutOptions options;
+        std::vector<std::string> lines;
+        std::vector<float> widths; // of each line
+    };
+    qe::TextLayoutOptions keep = opts(200);
+    keep.keepWords = true;
+    qe::TextLayoutOptions keepNarrow = opts(60);
+    keepNarrow.keepWords = true;
+    const std::vector<Case> cases = {
+        {"a closing bracket never starts a line", "中文字」", opts(60), {"中文", "字」"}, {40, 40}},
+        {"a stop and its bracket go down together", "中文字。」", opts(60), {"中文", "字。」"}, {40, 50}},
+        {"an opening bracket never ends a line", "中文「字", opts(60), {"中文", "「字"}, {40, 40}},
+        {"a stop before a closing bracket takes half its room", "去。」", opts(), {"去。」"}, {50}},
+        {"a comma before a closing bracket too", "好，」", opts(), {"好，」"}, {50}},
+        {"two closing brackets sit close", "『好』」", opts(), {"『好』」"}, {70}},
+        {"a question mark keeps its room", "好？」", opts(), {"好？」"}, {60}},
+        {"a stop not before a bracket keeps its room", "去。好", opts(), {"去。好"}, {60}},
+        {"without kept words a phrase breaks anywhere",
+         "确定要退出吗？数据会丢失！",
+         opts(200),
+         {"确定要退出吗？数据会", "丢失！"},
+         {200, 60}},
+        {"kept words: the phrase goes down whole",
+         "确定要退出吗？数据会丢失！",
+         keep,
+         {"确定要退出吗？", "数据会丢失！"},
+         {140, 120}},
+        {"kept words: the text's own breaks stand",
+         "退出吗？\n数据会丢失！",
+         keep,
+         {"退出吗？", "数据会丢失！"},
+         {80, 120}},
+        {"kept words: a phrase wider than the line still breaks",
+         "未保存的数据",
+         keepNarrow,
+         {"未保存", "的数据"},
+         {60, 60}},
+        {"kept words: latin still breaks at spaces", "abc def", keepNarrow, {"abc", "def"}, {30, 30}},
+    };
+    FakeMeasure m;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qe::TextLayout layout = qe::layoutText(c.text, m, c.options);
+        std::vector<std::string> lines;
+        std::vector<float> widths;
+        for (const auto& l : layout.lines) {
+            lines.push_back(encode(l.glyphs));
+            widths.push_back(l.width);
+        }
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(widths, c.widths);
+    }
+}
+
+// A box holds its text: lines too many for it start at its top, whatever the alignment, and a
+// stop's half room moves the glyph after it, not the stop itself.
+TEST(TextLayout, KeepsTextInsideItsBox) {
+    FakeMeasure m;
+    for (qe::TextVAlignment v :
+         {qe::TextVAlignment::TOP, qe::TextVAlignment::CENTER, qe::TextVAlignment::BOTTOM}) {
+        qe::TextLayoutOptions o = opts(100, 40);
+        o.vAlignment = v;
+        qe::TextLayout layout = qe::layoutText("a\nb\nc", m, o);
+        ASSERT_EQ(layout.lines.size(), 3u);
+        EXPECT_FLOAT_EQ(layout.lines[0].top, 0.0f);
+    }
+    qe::TextLayout layout = qe::layoutText("去。」", m, opts());
+    ASSERT_EQ(layout.lines.size(), 1u);
+    ASSERT_EQ(layout.lines[0].glyphs.size(), 3u);
+    EXPECT_FLOAT_EQ(layout.lines[0].glyphs[1].x, 20.0f);
+    EXPECT_FLOAT_EQ(layout.lines[0].glyphs[2].x, 30.0f);
+}
+
 TEST(TextLayout, DecodesUtf8AndReplacesBrokenBytes) {
     struct Case {
         const char* name;

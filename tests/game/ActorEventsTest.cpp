@@ -237,7 +237,9 @@ TEST_F(ReactionTest, TheDummyFollowsThePlayerOneStep) {
     talk();
     choose(1);
     const double cut = now();
-    EXPECT_FALSE(game->dialogSprite->isVisible());
+    untilTyped();
+    EXPECT_TRUE(game->dialogSprite->isVisible()) << "what it does is told while it comes";
+    EXPECT_EQ(mid, "map07_moxing_knife_use_1_1");
     ASSERT_TRUE(runUntil([&] { return isGameOver; }, 3.0));
     EXPECT_NEAR(now() - cut, 1.0 + 0.5 + 0.5, 0.05) << "the fright, his step back, the dummy's step";
     EXPECT_EQ(gameOverKind(), 0);

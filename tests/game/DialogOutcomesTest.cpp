@@ -66,15 +66,19 @@ TEST_F(OutcomeTest, TheFrightsShakeAndShowTheBalloonForTheirOwnTimes) {
     }
 }
 
-TEST_F(OutcomeTest, ADeathStillShowsItsLineAndMovesTheTalkOn) {
+// The death is told first; the line that kills shows nothing and still moves the talk on.
+TEST_F(OutcomeTest, ADeathIsToldBeforeItsLineEndsTheGame) {
     play("map04.tmx", "d02");
     face("map04_door");
-    reach("map04_door_2", {2});
+    reach("map04_door_2b", {2});
+    EXPECT_EQ(gameOverKind(), -1) << "the eye is told before it kills";
+    EXPECT_EQ(timesHeard(theStory().line("map04_door_2")->sound), 1) << "the sting came with the eye";
+    untilTyped();
+    press();
     EXPECT_EQ(gameOverKind(), 1) << "the eye in the keyhole";
-    std::unique_ptr<DialogsBean> line = theStory().line("map04_door_2");
+    std::unique_ptr<DialogsBean> line = theStory().line("map04_door_dead");
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(game->nextDialogMid, line->nemid);
-    EXPECT_EQ(timesHeard(line->sound), 1) << "its sound played before";
 }
 
 TEST_F(OutcomeTest, TheLampLightsWithMoreThan26PagesAndGoesOnWithItsOwnLine) {

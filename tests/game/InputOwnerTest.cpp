@@ -148,8 +148,10 @@ TEST_F(InputOwnerTest, AConfirmAroundAnExitsFadeNeverLocksTheGame) {
         {"space at the end of the fade", 59, "space"},
         {"a tap as the fade ends", 60, kBesidePad},
     };
-    // How many frames the walk from the path to the exit takes.
+    // How many frames the walk from the path to the exit takes. The gate has been answered: it
+    // lets me go without asking, as a plain exit.
     play("map01.tmx");
+    setFlag("map01_gate_go");
     game->player->setPosition(qe::Vec2(464.0f, 144.0f));
     game->player->direction = 1;
     qe::InputState* keys = qe::InputState::getInstance();
@@ -167,6 +169,7 @@ TEST_F(InputOwnerTest, AConfirmAroundAnExitsFadeNeverLocksTheGame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         play("map01.tmx");
+        setFlag("map01_gate_go");
         game->player->setPosition(qe::Vec2(464.0f, 144.0f));
         game->player->direction = 1;
         keys->setKey("down", true);
@@ -185,6 +188,36 @@ TEST_F(InputOwnerTest, AConfirmAroundAnExitsFadeNeverLocksTheGame) {
         game->removeFromParentAndCleanup(true);
         frames(1);
     }
+}
+
+// With too few pages the gate asks before it lets me go: going back in keeps me in the yard and
+// the next walk asks again; answering that I leave takes the way out to the first ending.
+TEST_F(InputOwnerTest, TheGateAsksBeforeItLetsMeGo) {
+    play("map01.tmx");
+    qe::InputState* keys = qe::InputState::getInstance();
+    for (int answer : {2, 1}) {
+        SCOPED_TRACE(answer);
+        game->player->setPosition(qe::Vec2(464.0f, 144.0f));
+        game->player->direction = 1;
+        keys->setKey("down", true);
+        for (int n = 0; n < 300 && !game->dialogSprite->isVisible() && !game->isSwitchingMap; ++n)
+            frames(1);
+        keys->setKey("down", false);
+        ASSERT_FALSE(game->isSwitchingMap) << "it asks first";
+        untilTyped();
+        EXPECT_EQ(mid, "map01_gate");
+        readOn();
+        ASSERT_TRUE(asking());
+        EXPECT_EQ(mid, "map01_gate_q");
+        choose(answer);
+        readOn(); // the answer's line; then the box closes
+        frames(2);
+        EXPECT_EQ(game->isSwitchingMap, answer == 1);
+        EXPECT_EQ(theStory().isSet("map01_gate_go"), answer == 1);
+    }
+    for (int n = framesIn(90.0); n > 0 && !isGameOver; --n)
+        frames(1);
+    EXPECT_EQ(gameOverKind(), 3) << "the first ending";
 }
 
 TEST_F(InputOwnerTest, TheCodePadOpensOnlyOnceItsLineHasBeenRead) {

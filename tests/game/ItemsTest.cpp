@@ -98,6 +98,10 @@ TEST_F(StoryTest, TheDollsQuestions) {
             }
             choose(c.answers[i]);
         }
+        if (c.kind >= 0) {
+            EXPECT_EQ(gameOverKind(), -1) << "the death is told first";
+            EXPECT_FALSE(readOn().empty());
+        }
         frames(2);
         EXPECT_EQ(gameOverKind(), c.kind);
         if (c.kind < 0) {
@@ -136,7 +140,7 @@ TEST_F(StoryTest, TheStoneBearsOpenAtThreeThreeTwoTwo) {
     EXPECT_EQ(state_bear_1, 3);
     EXPECT_EQ(state_bear_4, 2);
     face("map33_bear_1");
-    EXPECT_TRUE(talk().empty()) << "solved, the bears turn no more";
+    EXPECT_EQ(talk(), std::vector<std::string>{"map33_stone_done"}) << "solved, the bears turn no more";
 
     // A third press brings a bear back to 1.
     again();

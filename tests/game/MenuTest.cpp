@@ -8,6 +8,7 @@
 #include "WorldFixture.h"
 #include "engine/label/Label.h"
 #include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
 #include "engine/widget/TableView.h"
 #include "ui/DialogSpriteGlobals.h"
 #include "ui/PopupLayer.h"
@@ -83,6 +84,10 @@ TEST_F(MenuTest, EachOpeningGivesItsPageAndMode) {
         EXPECT_EQ(menu()->isSaveMode, c.saveMode);
         EXPECT_EQ(table()->getNumberOfCells(), static_cast<ssize_t>(c.rows));
         EXPECT_EQ(lit(), std::to_string(c.page));
+        auto* slots = dynamic_cast<qe::MenuItemLabel*>(entry(MENU_TAG_SAVE));
+        auto* heading = slots ? dynamic_cast<qe::Label*>(slots->getLabel()) : nullptr;
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->getString(), c.saveMode ? "存档" : "读档") << "the slots' entry says what they do";
         EXPECT_EQ(game->inputLayer->isVisible(), !c.shows) << "the controls give way to the menu";
     }
 }
@@ -90,8 +95,9 @@ TEST_F(MenuTest, EachOpeningGivesItsPageAndMode) {
 TEST_F(MenuTest, ASaveGoesToTheRowsPlaceALoadToTheRowsSlot) {
     play("map02.tmx", "a");
     game->saveData();
-    EXPECT_EQ(rowText(0), "存档1:\n空");
-    EXPECT_EQ(rowText(4), "存档5:\n空");
+    EXPECT_EQ(menu()->getNotice(), MenuLayer::kCandleWords) << "the first candle says what it is for";
+    EXPECT_EQ(rowText(0), "存档1：\n空");
+    EXPECT_EQ(rowText(4), "存档5：\n空");
 
     // Save mode: row 2 is slot 3, touched where it shows.
     game->player->setPosition(qe::Vec2(640.0f, 200.0f));
@@ -108,8 +114,10 @@ TEST_F(MenuTest, ASaveGoesToTheRowsPlaceALoadToTheRowsSlot) {
 
     closeTalk();
     game->saveData();
-    EXPECT_EQ(rowText(2).rfind("存档3:\n", 0), 0u);
-    EXPECT_NE(rowText(2), "存档3:\n空") << "the slot shows when it was written";
+    EXPECT_EQ(menu()->getNotice(), "") << "once";
+    // Where it was made, in the story's words, and when.
+    EXPECT_EQ(rowText(2).rfind("存档3：客厅\n", 0), 0u) << rowText(2);
+    EXPECT_GT(rowText(2).size(), std::string("存档3：客厅\n").size()) << "the slot shows when it was written";
     game->saveData();
 
     // Load mode, from the head button's menu: an empty row does nothing, a written one loads.
@@ -117,11 +125,13 @@ TEST_F(MenuTest, ASaveGoesToTheRowsPlaceALoadToTheRowsSlot) {
     ASSERT_EQ(game->currentMapName, "map16.tmx");
     openItems();
     menu()->onMenu(entry(MENU_TAG_SAVE));
+    EXPECT_EQ(rowText(0), "存档1：\n这里还没有存档");
     audio->clearEvents();
     menu()->chooseRow(0);
     EXPECT_TRUE(menuShows());
     EXPECT_EQ(game->currentMapName, "map16.tmx");
-    EXPECT_TRUE(heardEffect("cursor03.mp3")) << "only the sound";
+    EXPECT_TRUE(heardEffect("cursor03.mp3"));
+    EXPECT_EQ(menu()->getNotice(), MenuLayer::kNoSaveHere) << "an empty slot says so";
     menu()->chooseRow(2);
     EXPECT_FALSE(menuShows());
     EXPECT_EQ(game->currentMapName, "map02.tmx");
@@ -236,6 +246,8 @@ TEST_F(MenuTest, KeysWalkTheEntriesAndTheRowsAndChoose) {
     // The last slot scrolls into the table's window when the keys reach it.
     keys({"down", "down", "down", "down", "down"});
     EXPECT_EQ(focused(), rowEntry(5));
+    keys({"down"});
+    EXPECT_EQ(focused(), rowEntry(5)) << "the last row is the end, not a way back to the entries";
     EXPECT_FLOAT_EQ(table()->getScrollOffset(), 60.0f);
     keys({"up", "up", "up", "up", "up"});
     EXPECT_FLOAT_EQ(table()->getScrollOffset(), 0.0f);

@@ -89,6 +89,33 @@ TEST(MovementMath, FacingDownWithTheFeetLowAPressAlsoFindsTheTileRightBelowThem)
     }
 }
 
+TEST(MovementMath, AWalkIntoTheWallBesideADoorwaySlidesTowardsIt) {
+    // A 10 x 8 map of 32-unit tiles: row r spans y from 224 - 32 r to 256 - 32 r.
+    const qe::Size tiles(10, 8), size(32, 32);
+    struct Case {
+        const char* name;
+        Vec2 probe, wall, exit;
+        int direction;
+        Vec2 step;
+    } cases[] = {
+        // walking right into (9,3), the doorway below it at (9,4): row 3 spans y 128..160
+        {"just above the doorway", {296, 140}, {9, 3}, {9, 4}, 3, {0, -2}},
+        {"half a tile above it", {296, 144}, {9, 3}, {9, 4}, 3, {0, -2}},
+        {"too far above it", {296, 150}, {9, 3}, {9, 4}, 3, {0, 0}},
+        {"the doorway above", {296, 150}, {9, 3}, {9, 2}, 3, {0, 2}},
+        // walking up into (4,1), the door to the left at (3,1): column 4 spans x 128..160
+        {"a door to the left", {130, 196}, {4, 1}, {3, 1}, 4, {-2, 0}},
+        {"a door to the right", {158, 196}, {4, 1}, {5, 1}, 4, {2, 0}},
+        {"past the middle of the wall tile", {150, 196}, {4, 1}, {3, 1}, 4, {0, 0}},
+        // a tile that is no neighbour along the wall
+        {"an exit ahead, not beside", {296, 140}, {9, 3}, {10, 3}, 3, {0, 0}},
+        {"an exit across the way", {130, 196}, {4, 1}, {4, 2}, 4, {0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(movement::slideTowardsExit(c.probe, c.wall, c.exit, c.direction, tiles, size), c.step)
+            << c.name;
+}
+
 TEST(MovementMath, TheCameraKeepsTheMapOverTheWindow) {
     const qe::Size window(665, 380);
     struct Case {

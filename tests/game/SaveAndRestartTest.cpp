@@ -167,7 +167,7 @@ TEST_F(SaveAndRestartTest, ASlotWithoutASavedGameChangesNothing) {
         game->removeFromParentAndCleanup(true);
         play();
         EXPECT_EQ(game->currentMapName, "map01.tmx") << "a new game";
-        EXPECT_TRUE(isSet("test_kept"));
+        EXPECT_FALSE(isSet("test_kept")) << "a new game plays the story as installed";
         game->removeFromParentAndCleanup(true);
         play("map02.tmx", "a");
     }

@@ -128,6 +128,17 @@ const BrokenCase kBroken[] = {
          w.map("map01.tmx").objects.push_back(over);
      },
      "map01.tmx: object \"map01_box\" at (3,2) answers a press from no cell a player reaches"},
+    // gid 9 is the fixture's exit to map02's "a"; (3,0) lies in map01's top wall, over the floor
+    {"a doorway in the top wall whose opening runs on over the floor beside it",
+     [](World& w) { w.setMeta("map01.tmx", 3, 0, 9), w.setMeta("map01.tmx", 4, 0, 0); },
+     "map01.tmx: exit at (3,0) to map02.tmx: its opening runs on over (4,0), which leads nowhere"},
+    {"one opening, two ways out",
+     [](World& w) {
+         w.setMeta("map01.tmx", 3, 0, 9), w.setMeta("map01.tmx", 4, 0, 11);
+         w.map("map01.tmx").tilesets[0].tileProperties[10] = {
+             {"Exit", "true"}, {"MapName", "map02.tmx"}, {"Door", "b"}};
+     },
+     "map01.tmx: exit at (3,0) to map02.tmx: the same opening at (4,0) leads to map02.tmx b"},
     {"frame missing from the map's atlas", [](World& w) { w.atlases["item01"].erase("map01_box_1_1.png"); },
      "map01.tmx: object \"map01_box\" lacks frames in item01 or the shared atlases: map01_box_1_1.png"},
     {"frames under the resource name, not the key",
@@ -208,6 +219,32 @@ TEST(MapLint, APieceThatDrawsTheEyeMustAnswer) {
         std::string found = joined(lint(w));
         EXPECT_EQ(found.find(said) == std::string::npos, c.answers) << maplint::cellText(c.at) << "\n"
                                                                     << found;
+    }
+}
+
+// The barrier of map01 at (1,3) says why it holds the player: by its own line, or through an
+// object with a line on it or beside it; with neither it is a finding, once.
+TEST(MapLint, ABarrierSaysWhyItHoldsThePlayer) {
+    struct Case {
+        const char* name;
+        bool ownLine;
+        maplint::Cell object; // where a box with a line stands (none: column -1)
+        bool reported;
+    } cases[] = {
+        {"its own line", true, {-1, 0}, false},       {"nothing at all", false, {-1, 0}, true},
+        {"a box beside it", false, {2, 3}, false},    {"a box on a corner beside it", false, {2, 2}, false},
+        {"a box two cells off", false, {3, 3}, true},
+    };
+    const char* said = "map01.tmx: the barrier muban at (1,3) holds the player without a word";
+    for (const Case& c : cases) {
+        World w = loadWorld();
+        if (!c.ownLine) w.story.dialogMids.erase("muban_barrier");
+        if (c.object.column >= 0)
+            w.map("map01.tmx")
+                .objects.push_back(
+                    {"map01_box", c.object.column * 32.0, c.object.row * 32.0, 32, 32, false, {}});
+        std::string found = joined(lint(w));
+        EXPECT_EQ(found.find(said) != std::string::npos, c.reported) << c.name << "\n" << found;
     }
 }
 

@@ -92,7 +92,7 @@ std::vector<uint8_t> drawMap(const std::string& text, const std::string& name) {
     TileMap* map = TileMap::create(qe_test::writeTemp(name, text));
     if (!map) return {};
     map->getLayer("floor")->setAliasTexParameters();
-    qe_test::Canvas canvas(8, 8);
+    qe_test::OffscreenCanvas canvas(8, 8, qe_test::OffscreenCanvas::Surface::WithAlpha);
     canvas.draw(map);
     return canvas.pixels();
 }

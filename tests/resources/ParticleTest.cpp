@@ -70,7 +70,7 @@ TEST_F(ParticleTest, SameSeedSamePictureOtherSeedOtherPicture) {
         ps->setPosition(32, 16);
         scene_->addChild(ps);
         frames(90);
-        qe_test::Canvas canvas(64, 64);
+        qe_test::OffscreenCanvas canvas(64, 64, qe_test::OffscreenCanvas::Surface::WithAlpha);
         canvas.draw(ps);
         ps->removeFromParentAndCleanup(true);
         return canvas.pixels();
@@ -88,12 +88,12 @@ TEST_F(ParticleTest, AnUnplacedEmitterSitsAtItsNodeNotAtTheDesignersCanvasPositi
     scene_->addChild(ps);
     frames(60);
     EXPECT_EQ(ps->getPosition(), qe::Vec2(0, 0));
-    qe_test::Canvas canvas(200, 300);
+    qe_test::OffscreenCanvas canvas(200, 300, qe_test::OffscreenCanvas::Surface::WithAlpha);
     canvas.draw(scene_);
     int lit = 0, far = 0;
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)
-            if (canvas.at(x, y).r) { // additive: the colour shows, the alpha stays
+            if (canvas.world(x, y).r) { // additive: the colour shows, the alpha stays
                 ++lit;
                 // spread 10 + drift, rising at most 35 in a life
                 if (x > 40 || y > 60) ++far;

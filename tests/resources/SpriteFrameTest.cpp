@@ -87,7 +87,7 @@ TEST_F(SpriteFrameTest, BothFormatsGiveTheSameGeometry) {
 TEST_F(SpriteFrameTest, TrimmedAndRotatedFramesDrawUprightInPlace) {
     ASSERT_TRUE(frames()->addSpriteFramesWithFile("atlas2.plist"));
     frames()->getSpriteFrameByName("plain.png")->getTexture()->setAliasTexParameters();
-    qe_test::Canvas canvas(12, 12);
+    qe_test::OffscreenCanvas canvas(12, 12, qe_test::OffscreenCanvas::Surface::WithAlpha);
     for (const auto& f : kFrames) {
         qe::Sprite* s = qe::Sprite::createWithSpriteFrameName(f.name);
         s->setAnchorPoint(Vec2(0, 0));
@@ -101,7 +101,7 @@ TEST_F(SpriteFrameTest, TrimmedAndRotatedFramesDrawUprightInPlace) {
                 bool inside = u >= f.trimX && u < f.trimX + tw && v >= f.trimY && v < f.trimY + th;
                 qe::Color4B want =
                     inside ? uprightPixel(f.base, u - f.trimX, v - f.trimY) : qe::Color4B(0, 0, 0, 0);
-                qe::Color4B got = canvas.at(1 + u, 1 + (oh - 1 - v));
+                qe::Color4B got = canvas.world(1 + u, 1 + (oh - 1 - v));
                 EXPECT_EQ(qe_test::str(got), qe_test::str(want)) << f.name << " pixel " << u << "," << v;
             }
         }

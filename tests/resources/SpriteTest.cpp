@@ -112,7 +112,7 @@ TEST_F(SpriteTest, ChangingFrameOrTextureResetsSizeAndHoldings) {
 }
 
 TEST_F(SpriteTest, ColourOpacityAndEmptySpritesWhenDrawn) {
-    qe_test::Canvas canvas(8, 8);
+    qe_test::OffscreenCanvas canvas(8, 8, qe_test::OffscreenCanvas::Surface::WithAlpha);
     Sprite* root = Sprite::create(); // empty, yet it holds and draws its children
     Sprite* s = Sprite::create("slice.png", qe::Rect(4, 4, 2, 2)); // block (2, 2): colour (230, 230, 80)
     s->setAnchorPoint(Vec2(0, 0));
@@ -121,17 +121,17 @@ TEST_F(SpriteTest, ColourOpacityAndEmptySpritesWhenDrawn) {
     root->addChild(s);
     canvas.draw(root);
     EXPECT_EQ(canvas.renderer().getDrawCalls(), 1);
-    qe::Color4B c = canvas.at(0, 0);
+    qe::Color4B c = canvas.world(0, 0);
     EXPECT_NEAR(c.r, 230 * 128 / 255, 1);
     EXPECT_EQ(c.g, 230);
     EXPECT_EQ(c.b, 0);
     EXPECT_EQ(c.a, 255);
-    EXPECT_EQ(canvas.at(2, 0).a, 0);
+    EXPECT_EQ(canvas.world(2, 0).a, 0);
 
     s->setColor(qe::Color3B::WHITE);
     s->setOpacity(0);
     canvas.draw(root);
-    EXPECT_EQ(canvas.at(0, 0).a, 0);
+    EXPECT_EQ(canvas.world(0, 0).a, 0);
 }
 
 TEST_F(SpriteTest, NineSliceStretchesTheMiddleAndKeepsTheCorners) {
@@ -147,7 +147,7 @@ TEST_F(SpriteTest, NineSliceStretchesTheMiddleAndKeepsTheCorners) {
     n->addChild(label);
     EXPECT_EQ(n->getChildren().at(0), label);
 
-    qe_test::Canvas canvas(14, 11);
+    qe_test::OffscreenCanvas canvas(14, 11, qe_test::OffscreenCanvas::Surface::WithAlpha);
     canvas.draw(n);
     // Block (bx, by) of the picture, y down: (30 + bx*100, 30 + by*100, 200 - (bx+by)*30).
     auto block = [](int bx, int by) {
@@ -168,17 +168,17 @@ TEST_F(SpriteTest, NineSliceStretchesTheMiddleAndKeepsTheCorners) {
         {11, 0, 2, 2}, {5, 1, 1, 2},
     };
     for (const auto& p : probes) {
-        EXPECT_EQ(qe_test::str(canvas.at(p.x, p.y)), block(p.bx, p.by)) << p.x << "," << p.y;
+        EXPECT_EQ(qe_test::str(canvas.world(p.x, p.y)), block(p.bx, p.by)) << p.x << "," << p.y;
     }
-    EXPECT_EQ(canvas.at(12, 0).a, 0);
-    EXPECT_EQ(canvas.at(0, 9).a, 0);
+    EXPECT_EQ(canvas.world(12, 0).a, 0);
+    EXPECT_EQ(canvas.world(0, 9).a, 0);
 
     // Smaller than its corners: the corners shrink to fit and nothing spills out.
     n->setContentSize(Size(2, 2));
     canvas.draw(n);
-    EXPECT_EQ(qe_test::str(canvas.at(0, 1)), block(0, 0));
-    EXPECT_EQ(qe_test::str(canvas.at(1, 0)), block(2, 2));
-    EXPECT_EQ(canvas.at(2, 0).a, 0);
+    EXPECT_EQ(qe_test::str(canvas.world(0, 1)), block(0, 0));
+    EXPECT_EQ(qe_test::str(canvas.world(1, 0)), block(2, 2));
+    EXPECT_EQ(canvas.world(2, 0).a, 0);
 
     qe_test::LogCapture log;
     qe::NineSlice* missing = qe::NineSlice::create("gone.png");

@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
+#include "support/OffscreenCanvas.h"
 
 namespace qe_test {
 
@@ -73,57 +74,6 @@ protected:
     }
     void TearDown() override { qe::AutoreleasePool::getInstance()->clear(); }
     void endFrame() { qe::AutoreleasePool::getInstance()->clear(); }
-};
-
-// A software-rendered surface of w x h pixels showing the world at one pixel per unit, with
-// the origin at the bottom-left pixel.
-class Canvas {
-public:
-    Canvas(int w, int h) : w_(w), h_(h) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        sdl_ = SDL_CreateSoftwareRenderer(surface_);
-        renderer_ = std::make_unique<qe::Renderer>(sdl_);
-        renderer_->setViewport(qe::Size(static_cast<float>(w), static_cast<float>(h)), w, h, 1.0f,
-                               qe::Vec2());
-    }
-    ~Canvas() {
-        renderer_.reset();
-        qe::Texture2D::releaseHandlesFor(sdl_);
-        SDL_DestroyRenderer(sdl_);
-        SDL_FreeSurface(surface_);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    qe::Renderer& renderer() { return *renderer_; }
-    // Clears to transparent and draws the node's tree.
-    void draw(qe::Node* node) {
-        renderer_->beginFrame();
-        renderer_->clear(qe::Color4B(0, 0, 0, 0));
-        node->visit(*renderer_, qe::Affine::IDENTITY, 255, qe::Color3B::WHITE);
-    }
-    // The pixel covering world point (x + 0.5, y + 0.5), y up.
-    qe::Color4B at(int x, int y) const {
-        const uint8_t* row = static_cast<const uint8_t*>(surface_->pixels) + (h_ - 1 - y) * surface_->pitch;
-        const uint8_t* p = row + x * 4;
-        return qe::Color4B(p[0], p[1], p[2], p[3]);
-    }
-    std::vector<uint8_t> pixels() const {
-        std::vector<uint8_t> out;
-        for (int y = 0; y < h_; ++y) {
-            const uint8_t* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
-            out.insert(out.end(), row, row + w_ * 4);
-        }
-        return out;
-    }
-    int width() const { return w_; }
-    int height() const { return h_; }
-
-private:
-    int w_, h_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
-    std::unique_ptr<qe::Renderer> renderer_;
 };
 
 inline std::string str(const qe::Color4B& c) {

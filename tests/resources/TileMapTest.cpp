@@ -198,7 +198,7 @@ TEST_F(TileMapTest, DrawsEveryTileWithItsFlips) {
         ASSERT_NE(map, nullptr) << file;
         TileLayer* floor = map->getLayer("floor");
         floor->setAliasTexParameters();
-        qe_test::Canvas canvas(16, 12);
+        qe_test::OffscreenCanvas canvas(16, 12, qe_test::OffscreenCanvas::Surface::WithAlpha);
         canvas.draw(map);
         EXPECT_EQ(floor->getLastDrawnTileCount(), 11);
         for (int row = 0; row < 3; ++row) {
@@ -209,7 +209,7 @@ TEST_F(TileMapTest, DrawsEveryTileWithItsFlips) {
                 for (int y = 0; y < 4; ++y) {
                     for (int x = 0; x < 4; ++x) {
                         qe::Color4B want = tilePixel(gid | flags, x, y);
-                        qe::Color4B got = canvas.at(col * 4 + x, (2 - row) * 4 + (3 - y));
+                        qe::Color4B got = canvas.world(col * 4 + x, (2 - row) * 4 + (3 - y));
                         EXPECT_EQ(qe_test::str(got), qe_test::str(want))
                             << file << " tile " << col << "," << row << " pixel " << x << "," << y;
                     }
@@ -225,7 +225,7 @@ TEST_F(TileMapTest, OnlyTheVisibleTilesOfABigMapAreDrawn) {
     // The tileset picture is not next to the temporary file: the asset lookup finds it.
     TileMap* map = TileMap::create(path);
     ASSERT_NE(map, nullptr);
-    qe_test::Canvas canvas(64, 48);
+    qe_test::OffscreenCanvas canvas(64, 48, qe_test::OffscreenCanvas::Surface::WithAlpha);
     struct Case {
         Vec2 position;
         float scale;
@@ -249,7 +249,7 @@ TEST_F(TileMapTest, OnlyTheVisibleTilesOfABigMapAreDrawn) {
                 Vec2 world(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
                 Vec2 local = (world - c.position) / c.scale;
                 bool covered = local.x >= 0 && local.y >= 0 && local.x < 400 && local.y < 400;
-                EXPECT_EQ(canvas.at(x, y).a == 255, covered) << c.position.x << " pixel " << x << "," << y;
+                EXPECT_EQ(canvas.world(x, y).a == 255, covered) << c.position.x << " pixel " << x << "," << y;
             }
         }
     }
@@ -299,7 +299,7 @@ TEST_F(TileMapTest, PictureTilesLargerThanTheGridGrowUpAndRightFromTheirCell) {
     ASSERT_NE(map, nullptr);
     map->getLayer("l")->setAliasTexParameters();
     // Cell (0, 1) is the bottom-left cell: its picture covers x 1..6, y 1..6 (y up).
-    qe_test::Canvas canvas(12, 8);
+    qe_test::OffscreenCanvas canvas(12, 8, qe_test::OffscreenCanvas::Surface::WithAlpha);
     canvas.draw(map);
     auto slicePixel = [](int x, int y) { // y down in the picture
         int bx = x / 2, by = y / 2;
@@ -311,14 +311,14 @@ TEST_F(TileMapTest, PictureTilesLargerThanTheGridGrowUpAndRightFromTheirCell) {
         for (int x = 0; x < 12; ++x) {
             bool inside = x >= 1 && x < 7 && y >= 1 && y < 7;
             std::string want = inside ? slicePixel(x - 1, 6 - y) : qe_test::str(qe::Color4B(0, 0, 0, 0));
-            EXPECT_EQ(qe_test::str(canvas.at(x, y)), want) << x << "," << y;
+            EXPECT_EQ(qe_test::str(canvas.world(x, y)), want) << x << "," << y;
         }
     }
     // Its cell is off screen to the left, but the picture reaches in: it is still drawn.
     map->setPosition(-4.5f, 0);
     canvas.draw(map);
     EXPECT_EQ(map->getLayer("l")->getLastDrawnTileCount(), 1);
-    EXPECT_EQ(canvas.at(1, 3).a, 255);
+    EXPECT_EQ(canvas.world(1, 3).a, 255);
 }
 
 TEST_F(TileMapTest, EachLayerKeepsItsOwnFilteringOnASharedPicture) {
@@ -337,7 +337,7 @@ TEST_F(TileMapTest, EachLayerKeepsItsOwnFilteringOnASharedPicture) {
     map->getLayer("sharp")->setAliasTexParameters();
     map->getLayer("soft")->setAntiAliasTexParameters();
     map->setScale(3.0f);
-    qe_test::Canvas canvas(24, 12);
+    qe_test::OffscreenCanvas canvas(24, 12, qe_test::OffscreenCanvas::Surface::WithAlpha);
     canvas.draw(map);
     std::set<std::string> texels;
     for (int y = 1; y < 5; ++y) {
@@ -347,9 +347,9 @@ TEST_F(TileMapTest, EachLayerKeepsItsOwnFilteringOnASharedPicture) {
     int foreignSharp = 0, foreignSoft = 0;
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 12; ++x)
-            foreignSharp += texels.count(qe_test::str(canvas.at(x, y))) == 0;
+            foreignSharp += texels.count(qe_test::str(canvas.world(x, y))) == 0;
         for (int x = 12; x < 24; ++x)
-            foreignSoft += texels.count(qe_test::str(canvas.at(x, y))) == 0;
+            foreignSoft += texels.count(qe_test::str(canvas.world(x, y))) == 0;
     }
     EXPECT_EQ(foreignSharp, 0);
     EXPECT_GT(foreignSoft, 0);
@@ -373,10 +373,10 @@ TEST_F(TileMapTest, ColourKeyAndTemplates) {
     EXPECT_TRUE(log.contains("template chair.tx"));
     EXPECT_FALSE(map->getObjectGroup("objects")->getObject("chair").empty());
 
-    qe_test::Canvas canvas(4, 4);
+    qe_test::OffscreenCanvas canvas(4, 4, qe_test::OffscreenCanvas::Surface::WithAlpha);
     canvas.draw(map);
-    EXPECT_EQ(canvas.at(0, 3).a, 0);   // the keyed pixel
-    EXPECT_EQ(canvas.at(1, 3).a, 255); // its neighbour
+    EXPECT_EQ(canvas.world(0, 3).a, 0);   // the keyed pixel
+    EXPECT_EQ(canvas.world(1, 3).a, 255); // its neighbour
     // The plain picture is untouched for anyone else who loads it.
     qe::Texture2D* plain = qe::TextureCache::getInstance()->addImage("ground.png");
     EXPECT_EQ(plain->getPixels()[(1 * 11 + 1) * 4 + 3], 255);

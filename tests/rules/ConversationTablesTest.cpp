@@ -40,8 +40,18 @@ TEST(Conversations, ThePressOpensTheLineTheStartRulesLeave) {
         {"map01_tsw", {"tsw_qiaogun"}, {}, "tsw_qiaogun_use_2", {}},
         {"map01_tsw", {"tsw_qiaogun", "tsw_masheng"}, {}, "", {}},
         {"heart_box", {"open_guizi"}, {}, "heart_key_used_3", {}},
-        {"map33_bear_2", {}, {}, "", {}},
+        // Before 团团 is home the bears say why they do not move; after the riddle they are done.
+        {"map33_bear_2", {}, {}, "map33_stone_still", {}},
         {"map33_bear_2", {"map33_bear_state_right"}, {}, "map33_bear_2", {}},
+        {"map33_bear_2", {"map33_lu"}, {}, "map33_stone_done", {}},
+        // Only her heart left: her own question. Gone (given or taken away) she says nothing here.
+        {"map15_girl", {"body_head"}, {}, "map15_girl_heart", {}},
+        {"map15_girl", {"body_head", "body_heart"}, {}, "map15_girl", {}},
+        // A save point while I carry her heart warns before it writes a slot; once the doll has it
+        // the candle is itself again.
+        {"SavePoint", {"body_heart_get"}, {}, "SavePoint_heart", {}},
+        {"SavePoint", {"body_heart_get", "body_heart"}, {}, "SavePoint", {}},
+        {"SavePoint", {}, {}, "SavePoint", {}},
     };
     for (const Case& c : cases) {
         rules::Start start = rules::conversationStart(c.name, FakeStory{c.flags}, c.facts);
@@ -51,6 +61,7 @@ TEST(Conversations, ThePressOpensTheLineTheStartRulesLeave) {
 
     EXPECT_TRUE(rules::namesItsOwnTalk("map05.tmx"));
     EXPECT_TRUE(rules::namesItsOwnTalk("map14_renou_last"));
+    EXPECT_TRUE(rules::namesItsOwnTalk("map01_gate")) << "the gate's question, opened by the gate itself";
     EXPECT_FALSE(rules::namesItsOwnTalk("0"));
     // Silent once its own flag is set; the fallen flower speaks every time.
     EXPECT_TRUE(rules::silencedByOwnFlag("map02_phone", "map02_phone", FakeStory{{"map02_phone"}}));
@@ -112,8 +123,9 @@ TEST(Choices, EachAnswerMeetsTheFirstRowThatMatches) {
     } cases[] = {
         {1, "SavePoint", "SavePoint", false, {}, {}, OptionEffect::Save, ""},
         {2, "SavePoint", "SavePoint", false, {}, {}, OptionEffect::ContinueWith, "SavePoint_2"},
-        {1, "chouti_q", "chouti", false, {}, {}, OptionEffect::Die, ""},
-        {1, "chourou_q", "chourou", false, {}, {}, OptionEffect::Die, ""},
+        // No answer kills at once: each goes on to the line that says what happens.
+        {1, "chouti_q", "chouti", false, {}, {}, OptionEffect::ContinueWith, "chouti_1"},
+        {1, "chourou_q", "chourou", false, {}, {}, OptionEffect::ContinueWith, "chourou_1"},
         {1, "map15_xiong_help", "map15_xiong1", false, {}, {}, OptionEffect::ContinueWith, "map15_xiong_007"},
         {2,
          "map15_xiong_help",
@@ -131,7 +143,7 @@ TEST(Choices, EachAnswerMeetsTheFirstRowThatMatches) {
          {{"suger", 1}},
          OptionEffect::ContinueWith,
          "map15_xiong_have_suger"},
-        {1, "map14_renou02", "map14_renou", false, {}, {}, OptionEffect::Die, ""},
+        {1, "map14_renou02", "map14_renou", false, {}, {}, OptionEffect::ContinueWith, "map14_renou_empty"},
         {1,
          "map14_renou02",
          "map14_renou",
@@ -148,7 +160,14 @@ TEST(Choices, EachAnswerMeetsTheFirstRowThatMatches) {
          {{"xiong_heart", 1}},
          OptionEffect::ContinueWith,
          "map15_girl_option5"},
-        {1, "map15_girl_option1", "map14_renou", false, {}, {}, OptionEffect::Die, ""},
+        {1,
+         "map15_girl_option1",
+         "map14_renou",
+         false,
+         {},
+         {},
+         OptionEffect::ContinueWith,
+         "map15_girl_option1_1"},
         // The doll's other questions: "wait" puts the box away.
         {1, "map15_girl_option3", "map14_renou", false, {}, {}, OptionEffect::Close, ""},
         {2,
@@ -182,7 +201,25 @@ TEST(Choices, EachAnswerMeetsTheFirstRowThatMatches) {
          "map15_wanouxiong_3_1"},
         {1, "map33_bear_3", "map33_bear_3", false, {}, {}, OptionEffect::TurnBear, ""},
         {2, "map33_bear_3", "map33_bear_3", false, {}, {}, OptionEffect::Close, ""},
-        {1, "map07_moxing_knife_use_1", "map7_moxing", false, {}, {}, OptionEffect::ModelScene, ""},
+        {1,
+         "map07_moxing_knife_use_1",
+         "map7_moxing",
+         false,
+         {},
+         {},
+         OptionEffect::ModelScene,
+         "map07_moxing_knife_use_1_1"},
+        // The heart's own question answers as her first one did.
+        {1,
+         "map15_girl_heart_q",
+         "map15_girl",
+         false,
+         {"body_head"},
+         {},
+         OptionEffect::ContinueWith,
+         "map15_girl_1"},
+        {2, "map15_girl_heart_q", "map15_girl", false, {"body_head"}, {}, OptionEffect::GirlWalks, ""},
+        {1, "SavePoint_heart_q", "SavePoint", false, {}, {}, OptionEffect::Save, ""},
         {2,
          "map07_moxing_knife_use_1",
          "map7_moxing",
@@ -222,7 +259,7 @@ TEST(Choices, TheRoutesListEveryLineAnOptionMayGoOnWith) {
          "map14_renou02",
          "map14_renou",
          {"map15_girl_option1", "map15_girl_option2", "map15_girl_option3", "map15_girl_option4",
-          "map15_girl_option5"},
+          "map15_girl_option5", "map14_renou_empty"},
          false,
          true},
         {1, "map33_bear_1", "", {"map33_open_lock"}, false, false},

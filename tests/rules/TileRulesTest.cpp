@@ -165,9 +165,42 @@ TEST(TileRules, AStepOntoEachKindOfTile) {
          false,
          TileStep::Locked,
          false},
+        // The gate asks while leaving would be ending 1; with twelve pages it is the way on.
+        {"the gate with eleven pages",
+         {{"Exit", "true"}, {"MapName", "end_1"}, {"Door", "gate"}},
+         {{}, {{"note", 11}}},
+         "map01.tmx",
+         false,
+         TileStep::Asks,
+         false},
+        {"the gate once I answered that I leave",
+         {{"Exit", "true"}, {"MapName", "end_1"}, {"Door", "gate"}},
+         {{"map01_gate_go"}},
+         "map01.tmx",
+         false,
+         TileStep::Exit,
+         false},
+        {"the gate with twelve pages",
+         {{"Exit", "true"}, {"MapName", "end_1"}, {"Door", "gate"}},
+         {{}, {{"note", 12}}},
+         "map01.tmx",
+         false,
+         TileStep::Exit,
+         false},
+        {"a locked gate says its lock, it does not ask",
+         {{"Exit", "true"}, {"MapName", "end_1"}, {"Condition", "locked"}, {"Text", "锁着"}},
+         {{"locked"}},
+         "map01.tmx",
+         false,
+         TileStep::Locked,
+         false},
     };
     for (const Case& c : cases) {
         rules::TileVerdict v = rules::judgeTile(tile(c.props), c.story, c.map, c.objectAtHole);
+        if (c.step == TileStep::Asks) {
+            EXPECT_EQ(v.text, "map01_gate") << c.name;
+            EXPECT_EQ(v.map, "end_1") << c.name;
+        }
         EXPECT_EQ(v.step, c.step) << c.name;
         EXPECT_EQ(v.boardBroke != nullptr, c.boardBreaks) << c.name;
     }

@@ -138,6 +138,35 @@ TEST_F(DialogSpriteTest, LaysOutTheBoxItsLabelsAndTheHiddenOptions) {
     }
 }
 
+// A line nobody speaks (my thoughts, what I see) draws no name plate: an empty plate reads as a
+// name gone missing. The plate comes back with the next speaker, whatever came between.
+TEST_F(DialogSpriteTest, OnlyASpeakerGetsANamePlate) {
+    qe::Node* plate = box->boxSprite->getChildByTag(box->namePlateTag);
+    ASSERT_NE(plate, nullptr) << "the plate's picture is in the shared atlas";
+    EXPECT_FALSE(plate->isVisible()) << "before any line";
+    struct Case {
+        const char* talker;
+        const char* content;
+        bool plate;
+    } cases[] = {
+        {"女孩", "「不疼的。」", true},
+        {"0", "黑暗里，她在等我回答。", false},
+        {"爸爸", "「安安。」", true},
+        {"", "雨下得很大。", false},
+    };
+    for (const Case& c : cases) {
+        box->isTyping = false;
+        auto l = line("m", c.content, "0", c.talker);
+        box->setText(l.get(), false);
+        EXPECT_EQ(plate->isVisible(), c.plate) << c.talker << " " << c.content;
+        EXPECT_EQ(nameLabel()->getString(), std::string(c.talker) == "0" ? "" : c.talker);
+    }
+    // The string form, as the gains and the locked doors use it, has no speaker.
+    box->isTyping = false;
+    box->setText("0", "0", "门锁着。", false);
+    EXPECT_FALSE(plate->isVisible());
+}
+
 TEST_F(DialogSpriteTest, TwoCharacterLineIsCompleteAfterThreeTicksAndStopsTypingAtTheFourth) {
     auto l = line("a", "你好");
     box->setText(l.get(), false);
@@ -285,7 +314,9 @@ TEST_F(DialogSpriteTest, ManualLinesPlayNoSoundAndDoNotStopARunningRhythm) {
     EXPECT_EQ(effects[0].file, "door.mp3");
 }
 
-TEST_F(DialogSpriteTest, OptionsFollowTheWidthRuleInEitherOrder) {
+// The answers of one question stand as one column: every button as wide as the widest label,
+// whichever comes first.
+TEST_F(DialogSpriteTest, OptionsOfOneQuestionShareTheWidestWidthInEitherOrder) {
     struct Case {
         const char* question;
         bool widerFirst;
@@ -302,8 +333,8 @@ TEST_F(DialogSpriteTest, OptionsFollowTheWidthRuleInEitherOrder) {
         EXPECT_EQ(c.widerFirst, first > second) << c.question;
         float w1 = optionImage(1)->getContentSize().width;
         float w2 = optionImage(2)->getContentSize().width;
-        EXPECT_FLOAT_EQ(w1, static_cast<float>(first)) << c.question;
-        EXPECT_FLOAT_EQ(w2, static_cast<float>(c.widerFirst ? first : second)) << c.question;
+        EXPECT_FLOAT_EQ(w1, static_cast<float>(std::max(first, second))) << c.question;
+        EXPECT_FLOAT_EQ(w2, w1) << c.question;
         EXPECT_FLOAT_EQ(optionMenu()->getPositionX(), box->boxSprite->getPositionX() - std::max(w1, w2));
         EXPECT_EQ(option(1)->getName(), c.question);
         EXPECT_EQ(optionLabel(1)->getString().front(), ' ');
@@ -434,6 +465,52 @@ TEST_F(DialogSpriteTest, TheKeysChooseAnOptionAndLeaveOtherLinesToTheGame) {
     ask("q_wide_first");
     keys({"down", "down", "return"});
     EXPECT_EQ(catcher.tags, std::vector<int>{1});
+}
+
+// Each line places the box: at the bottom unless the player (or what they face) is down where the
+// box would be, then at the top; clear of the action button at the bottom and of the head button
+// at the top; the options above a bottom box and below a top one. The box is 580 x 130.
+TEST_F(DialogSpriteTest, EachLinePlacesTheBoxWhereItHidesNeitherThePlayerNorAButton) {
+    const qe::Rect none;
+    const qe::Rect eye(601, 32, 64, 64), head(20, 320, 40, 40);
+    struct Case {
+        const char* what;
+        qe::Rect watched, bottom, top;
+        bool atTop;
+        float x, y;
+    };
+    const float w = box->boxSprite->getContentSize().width, h = box->boxSprite->getContentSize().height;
+    ASSERT_FLOAT_EQ(w, 580.0f);
+    const Case cases[] = {
+        {"nothing asked: the bottom, centred", none, none, none, false, 332.5f, 10.0f},
+        {"the player mid-screen", qe::Rect(316, 174, 32, 32), none, none, false, 332.5f, 10.0f},
+        {"the player mid-screen, the eye button shown: the box stands left of it", qe::Rect(316, 174, 32, 32),
+         eye, head, false, 601 - 6 - w / 2, 10.0f},
+        {"the player just above the box's room", qe::Rect(316, 146, 32, 32), eye, head, false,
+         601 - 6 - w / 2, 10.0f},
+        {"the player entered from the south: the top, right of the head button", qe::Rect(316, 40, 32, 32),
+         eye, head, true, 60 + 6 + w / 2, 380 - 10 - h},
+        {"facing down into the box's room", qe::Rect(316, 120, 32, 64), eye, none, true, 332.5f,
+         380 - 10 - h},
+        {"buttons that leave no room: the box stays on the screen", qe::Rect(316, 40, 32, 32), none,
+         qe::Rect(20, 320, 200, 40), true, 665 - w / 2, 380 - 10 - h},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setSurroundings([&c] { return DialogSprite::Surroundings{c.watched, c.bottom, c.top}; });
+        auto l = line("placed", "一句话。");
+        box->setText(l.get(), false);
+        box->setText(nullptr, false);
+        EXPECT_EQ(box->isAtTop(), c.atTop);
+        EXPECT_FLOAT_EQ(box->boxSprite->getPositionX(), c.x);
+        EXPECT_FLOAT_EQ(box->boxSprite->getPositionY(), c.y);
+        // The options stand over the box at the bottom and under it at the top, off its picture.
+        const float optionsY = optionMenu()->getPositionY();
+        if (c.atTop)
+            EXPECT_LE(optionsY + 130.0f + 22.0f, 0.0f);
+        else
+            EXPECT_GE(optionsY - 22.0f + 10.0f, h);
+    }
 }
 
 } // namespace

@@ -133,6 +133,21 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 } // namespace
 
+// The first half-width mark that stands against a Chinese character, written as it stands; empty
+// when there is none. A Chinese sentence takes the full-width marks: "!" beside "失" reads as a
+// slip, while "3.5" or "(a)" in latin text does not count.
+static std::string halfWidthMarkInChinese(const std::string& text) {
+    static const std::u32string kMarks = U",.!?:;()";
+    const std::u32string chars = qe::decodeUtf8(text);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (kMarks.find(chars[i]) == std::u32string::npos) continue;
+        const bool before = i > 0 && qe::isBreakAnywhere(chars[i - 1]);
+        const bool after = i + 1 < chars.size() && qe::isBreakAnywhere(chars[i + 1]);
+        if (before || after) return std::string(1, static_cast<char>(chars[i]));
+    }
+    return std::string();
+}
+
 bool isQuestion(const std::string& content) {
     return endsWith(content, "\xEF\xBC\x9F"); // "？"
 }
@@ -256,11 +271,20 @@ const char* contextObjectOf(const std::string& line) {
         const char* object;
     };
     static const Row kRows[] = {
-        {sk::kMap15Xiong001, sk::kMap15Xiong1},    {sk::kMap15XiongHelp, sk::kMap15Xiong1},
-        {sk::kTswQiaogunUse2, sk::kMap01Tsw},      {sk::kHeartKeyUsed3, sk::kHeartBox},
-        {sk::kMap7KeyRight, sk::kMap7Keybox},      {sk::kMap7KeyWrong, sk::kMap7Keybox},
-        {sk::kMap15TuziRight, sk::kMap15Tuzi},     {sk::kMap15TuziWrong, sk::kMap15Tuzi},
-        {sk::kMap16KeyboxRight, sk::kMap16Keybox}, {sk::kMap16KeyboxWrong, sk::kMap16Keybox},
+        {sk::kMap15Xiong001, sk::kMap15Xiong1},
+        {sk::kMap15XiongHelp, sk::kMap15Xiong1},
+        {sk::kTswQiaogunUse2, sk::kMap01Tsw},
+        {sk::kHeartKeyUsed3, sk::kHeartBox},
+        {sk::kMap7KeyRight, sk::kMap7Keybox},
+        {sk::kMap7KeyWrong, sk::kMap7Keybox},
+        {sk::kMap15TuziRight, sk::kMap15Tuzi},
+        {sk::kMap15TuziWrong, sk::kMap15Tuzi},
+        {sk::kMap16KeyboxRight, sk::kMap16Keybox},
+        {sk::kMap16KeyboxWrong, sk::kMap16Keybox},
+        {sk::kMap15GirlHeart, sk::kMap15Girl},
+        {sk::kSavePointHeart, sk::kSavePoint},
+        // the gate's question is opened at the gate, by its name
+        {sk::kMap01Gate, sk::kMap01Gate},
     };
     for (const Row& row : kRows) {
         if (line == row.line) return row.object;
@@ -474,6 +498,12 @@ private:
             report(b, "content", "\"%s\" is filled only in the doll's question; here it shows as it stands");
         }
 
+        for (const char* field : {"content", "talker"}) {
+            const std::string mark = halfWidthMarkInChinese(b.text(field));
+            if (!mark.empty())
+                report(b, field,
+                       "the half-width \"" + mark + "\" in Chinese text: write its full-width form");
+        }
         if (endsWith(content, "?")) {
             report(b, "content", "a question must end with the full-width \"？\"; \"?\" shows no options");
         }
@@ -549,6 +579,10 @@ private:
                 report(opts, "'" + opts.key() + "' does not end with \"？\", so these options never show");
             }
             for (const story::Field& f : opts.fields) {
+                const std::string mark = halfWidthMarkInChinese(f.value);
+                if (!mark.empty())
+                    report(opts.file, f.line,
+                           "the half-width \"" + mark + "\" in Chinese text: write its full-width form");
                 if (optionFont_ && width(" " + withBodyWord(f.value) + " ", in_.fontFile,
                                          in_.box.optionSize) > in_.box.optionWidth) {
                     report(opts.file, f.line,
@@ -755,6 +789,11 @@ private:
         // Item uses and the lines the code opens itself.
         for (const Block* use : uses_) {
             if (use->keys.size() >= 3) walkManual(use->keys[2], "", "an item use");
+        }
+        // What a barrier says when it holds the player.
+        for (const MapObjects::FlagTile& tile : in_.maps.flagTiles) {
+            const std::string said = rules::barrierLineOf(tile.condition);
+            if (!tile.exit && dialogs_.count(said)) walkManual(said, said, "a barrier that holds the player");
         }
         for (size_t i = 0; i < sk::storyKeyCount(); ++i) {
             const sk::StoryKey& key = sk::storyKeys()[i];

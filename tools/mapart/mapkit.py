@@ -603,6 +603,7 @@ class MapBuilder:
         if len(set(names)) != len(names):
             problems.append("two entry points share a name")
         problems.extend(self.overlaps)
+        problems.extend(self._opening_problems())
         object_cells = {(x, y) for _, x, y in self.objects}
         for name, cells in self.striking:
             near = {(x + dx, y + dy) for x, y in cells for dx, dy in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1))}
@@ -617,6 +618,34 @@ class MapBuilder:
             if (gx + px, gy + py) not in self._flood(sx + px, sy + py, avoid={(x + px, y + py) for x, y in danger}):
                 problems.append("%s: no way from %s to %s" % (why, (sx, sy), (gx, gy)))
         return problems
+
+    def _opening_problems(self):
+        """A doorway is drawn as wide as its exits: along the wall it is walked in through, the
+        cell beside an exit is drawn as wall, or is an exit to the same place."""
+        problems = []
+        exits = {xy: p for xy, (k, p) in self.meta_special.items() if k == "exit"}
+        for (x, y), p in sorted(exits.items()):
+            across_rows = self.walkable(x, y - 1) or self.walkable(x, y + 1)
+            across_cols = self.walkable(x - 1, y) or self.walkable(x + 1, y)
+            if across_rows == across_cols:
+                continue
+            ground = self.grid[y][x]
+            for dx, dy in (((-1, 0), (1, 0)) if across_rows else ((0, -1), (0, 1))):
+                n = (x + dx, y + dy)
+                if not (0 <= n[0] < self.w and 0 <= n[1] < self.h):
+                    continue
+                if n in exits:
+                    if (exits[n]["MapName"], exits[n]["Door"]) != (p["MapName"], p["Door"]):
+                        problems.append("the opening at (%d,%d) leads two ways" % (x, y))
+                elif self.walkable(*n) or (self.grid[n[1]][n[0]] == ground and self._open_ground(*n)):
+                    problems.append("the opening at (%d,%d) is drawn wider than its exit, over (%d,%d)"
+                                    % (x, y, n[0], n[1]))
+        return problems
+
+    def _open_ground(self, x, y):
+        """Drawn as ground one walks on (a wall's face or top, or a solid ground, is not)."""
+        k = self.kind(x, y)
+        return k["kind"] in ("floor", "auto") and not k.get("solid")
 
     def _flood(self, x, y, avoid=frozenset()):
         seen = {(x, y)}

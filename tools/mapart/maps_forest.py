@@ -131,6 +131,13 @@ def forest_edge(sheets, number, changed=False):
            air=5 if changed else 0)
     legend = _legend(changed)
     m = MapBuilder(sheets, number, L.text(), legend, L.marks, bgm=DREAM if changed else FOREST)
+    # the way back runs off the map as wide as the ground meets the edge, not only the path
+    way_back = m.meta_special[(15, 23)]
+    for x in range(15, 9, -1), range(18, 24):
+        for cx in x:
+            if (cx, 23) not in m.meta_special and not (m.walkable(cx, 23) and m.walkable(cx, 22)):
+                break
+            m.meta_special[(cx, 23)] = way_back
     if not changed:
         # the two faceless ones walk 200 down and 200 right from where they stand
         m.keep_free.append(("the patrols", patrol))

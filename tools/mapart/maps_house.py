@@ -433,7 +433,8 @@ def backyard(sheets):
     g.fill(0, 5, 1, 15, "C").fill(29, 5, 1, 15, "C").fill(0, 18, 30, 2, "C")
     # the shed: roof over a wall with its door
     g.fill(19, 8, 8, 3, "r").fill(19, 11, 8, 2, "h")
-    g.fill(6, 5, 2, 4, "p").fill(6, 9, 17, 2, "p").fill(22, 11, 2, 2, "p").fill(22, 13, 2, 2, "p")
+    # the path goes round the shed's corner to its door, not over the roof and through its wall
+    g.fill(6, 5, 2, 4, "p").fill(6, 9, 13, 2, "p").fill(17, 11, 2, 2, "p").fill(17, 13, 7, 2, "p")
     L = Layout(g)
     L.at(6, 4, door("map03.tmx", "d09", face="h"))
     L.at(22, 12, door("map08.tmx", "d09", face="h", lock="map09_bird_condition",

@@ -1,8 +1,11 @@
-"""Pixel-art primitives over the night palette.
+"""Pixel-art primitives over the night palette: the one kit of the art's drawing scripts.
 
-Every colour is a palette name (see PALETTE below, read from assets-src/palette.gpl), so nothing
-drawn here can leave the palette. Light comes from the top left: shade() and bevel() put the
-highlight there and the shadow on the bottom right.
+The routines every picture shares live here: the palette read from assets-src/palette.gpl, the
+ordered dithering, the one-pixel line, the walk along a shading ramp, the PNG writer. The map art
+draws on the Canvas below, where every colour is a palette name, so nothing drawn can leave the
+palette; the sprites and screens of assets-src/art draw through pix.py, a canvas in layout units
+over these same routines. Light comes from the top left: shade() and bevel() put the highlight
+there and the shadow on the bottom right.
 """
 
 import os
@@ -22,20 +25,21 @@ NAMES = [
 ]
 
 
-def _read_palette():
+def read_palette():
+    """The palette's colours in file order, each with the name the file gives it."""
     path = os.path.join(ROOT, "assets-src", "palette.gpl")
     colours = []
     with open(path, encoding="utf-8") as f:
         for line in f:
             parts = line.split()
             if len(parts) >= 3 and all(p.isdigit() for p in parts[:3]):
-                colours.append(tuple(int(p) for p in parts[:3]))
+                colours.append((" ".join(parts[3:]), tuple(int(p) for p in parts[:3])))
     if len(colours) != len(NAMES):
         raise SystemExit("palette.gpl has %d colours, the art expects %d" % (len(colours), len(NAMES)))
-    return dict(zip(NAMES, colours))
+    return colours
 
 
-PALETTE = _read_palette()
+PALETTE = dict(zip(NAMES, (rgb for _, rgb in read_palette())))
 
 # Ramps from dark to light; shading walks along them.
 RAMPS = {
@@ -51,9 +55,8 @@ RAMPS = {
 }
 
 
-def step(colour, n, ramp=None):
-    """The colour n steps lighter (n > 0) or darker (n < 0) on its ramp."""
-    ramps = [RAMPS[ramp]] if ramp else list(RAMPS.values())
+def walk(ramps, colour, n):
+    """The colour n steps lighter (n > 0) or darker (n < 0) on the first ramp that holds it."""
     for r in ramps:
         if colour in r:
             i = max(0, min(len(r) - 1, r.index(colour) + n))
@@ -61,8 +64,43 @@ def step(colour, n, ramp=None):
     return colour
 
 
+def step(colour, n, ramp=None):
+    """The colour n steps lighter (n > 0) or darker (n < 0) on its ramp."""
+    return walk([RAMPS[ramp]] if ramp else list(RAMPS.values()), colour, n)
+
+
 BAYER2 = [[0, 2], [3, 1]]
 BAYER4 = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
+
+
+def ordered(x, y, level, m=BAYER4):
+    """True where the second colour of a mix `level` (0..1) goes, by the matrix `m`."""
+    n = len(m)
+    return level * n * n > m[y % n][x % n] + 0.5
+
+
+def line_points(x0, y0, x1, y1):
+    """The pixels of a one-pixel line from (x0, y0) to (x1, y1), both ends included."""
+    dx, dy = abs(x1 - x0), -abs(y1 - y0)
+    sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
+    err = dx + dy
+    while True:
+        yield x0, y0
+        if x0 == x1 and y0 == y1:
+            break
+        e2 = 2 * err
+        if e2 >= dy:
+            err += dy
+            x0 += sx
+        if e2 <= dx:
+            err += dx
+            y0 += sy
+
+
+def save_png(img, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.save(path, optimize=True)
+    return path
 
 
 class Canvas:
@@ -114,20 +152,8 @@ class Canvas:
             self.set(x, j, c)
 
     def line(self, x0, y0, x1, y1, c):
-        dx, dy = abs(x1 - x0), -abs(y1 - y0)
-        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
-        err = dx + dy
-        while True:
-            self.set(x0, y0, c)
-            if x0 == x1 and y0 == y1:
-                break
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x0 += sx
-            if e2 <= dx:
-                err += dx
-                y0 += sy
+        for x, y in line_points(x0, y0, x1, y1):
+            self.set(x, y, c)
 
     def ellipse(self, cx, cy, rx, ry, c, outline=None):
         """Filled ellipse centred on (cx, cy) (half-pixel centres allowed)."""
@@ -178,8 +204,7 @@ class Canvas:
             k = min(int(t), n - 1) if n > 0 else 0
             f = t - k
             for i in range(x, x + w):
-                th = (BAYER4[j % 4][i % 4] + 0.5) / 16.0
-                self.set(i, j, colours[min(k + 1, n)] if f > th else colours[k])
+                self.set(i, j, colours[min(k + 1, n)] if ordered(i, j, f) else colours[k])
 
     def speckle(self, x, y, w, h, colour, density, rng, mask=None):
         for j in range(y, y + h):
@@ -235,8 +260,7 @@ class Canvas:
         return c
 
     def save(self, path):
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        self.im.save(path, optimize=True)
+        save_png(self.im, path)
 
 
 _REVERSE = {v: k for k, v in PALETTE.items()}

@@ -81,6 +81,8 @@ std::vector<Finding> MapLint::run() const {
             checkFrames(m, out);
             checkApproaches(m, out);
             checkStrikingPieces(m, out);
+            checkBarrierLines(m, out);
+            checkOpenings(m, out);
             checkEndingSteps(m, out);
             checkLoadEntries(m, out);
             checkSavePointWays(m, out);
@@ -238,6 +240,50 @@ void MapLint::checkApproaches(const MapFile& m, std::vector<Finding>& out) const
                                            " answers a press from no cell a player reaches"});
 }
 
+void MapLint::checkOpenings(const MapFile& m, std::vector<Finding>& out) const {
+    if (!m.layer("meta")) return;
+    std::set<std::string> said;
+    const std::set<Cell> reached = standingCells(m);
+    for (const Cell& e : exitCells(m)) {
+        // The way in crosses the wall: ground on one side of the exit, the wall or the map's edge
+        // on the other. Along the wall lie the cells of the same opening.
+        auto shut = [&](const Cell& c) { return !m.inside(c) || m.metaProperty(c, "Collidable") == "true"; };
+        auto crossed = [&](const Cell& a, const Cell& b) {
+            return (standable(m, a) && shut(b)) || (standable(m, b) && shut(a));
+        };
+        // On the map's edge the way runs off it; inside, it crosses the one wall beside the exit.
+        bool acrossRows = false, acrossColumns = false;
+        if (e.row == 0 || e.row == m.height - 1)
+            acrossRows = true;
+        else if (e.column == 0 || e.column == m.width - 1)
+            acrossColumns = true;
+        else {
+            acrossRows = crossed({e.column, e.row - 1}, {e.column, e.row + 1});
+            acrossColumns = crossed({e.column - 1, e.row}, {e.column + 1, e.row});
+        }
+        if (acrossRows == acrossColumns) continue; // in a corner, or in open ground
+        // A place one sits down at to end the dream, not a doorway.
+        std::string target = m.metaProperty(e, "MapName");
+        if (!rules::isJudgementName(target) && !rules::isEverBuilt(target)) continue;
+        Cell along = acrossRows ? Cell{1, 0} : Cell{0, 1};
+        for (int side : {-1, 1}) {
+            Cell n{e.column + side * along.column, e.row + side * along.row};
+            if (!m.inside(n)) continue;
+            std::string at = "exit at " + cellText(e) + " to " + m.metaProperty(e, "MapName");
+            if (m.metaProperty(n, "Exit") == "true") {
+                if (m.metaProperty(n, "MapName") != m.metaProperty(e, "MapName") ||
+                    m.metaProperty(n, "Door") != m.metaProperty(e, "Door"))
+                    out.push_back({m.fileName, at + ": the same opening at " + cellText(n) + " leads to " +
+                                                   m.metaProperty(n, "MapName") + " " +
+                                                   m.metaProperty(n, "Door")});
+            } else if (reached.count(n) && said.insert(cellText(n)).second) {
+                out.push_back({m.fileName, at + ": its opening runs on over " + cellText(n) +
+                                               ", which leads nowhere (make it an exit too, or wall)"});
+            }
+        }
+    }
+}
+
 void MapLint::checkStrikingPieces(const MapFile& m, std::vector<Finding>& out) const {
     std::set<Cell> striking;
     for (const MapLayer& layer : m.layers) {
@@ -274,6 +320,32 @@ void MapLint::checkStrikingPieces(const MapFile& m, std::vector<Finding>& out) c
             out.push_back({m.fileName, "the piece at " + cellText(start) +
                                            " draws the eye but nothing on it answers a press: put an object "
                                            "with a line on it, or draw it as background"});
+    }
+}
+
+void MapLint::checkBarrierLines(const MapFile& m, std::vector<Finding>& out) const {
+    if (!story_.known) return;
+    std::set<Cell> answering;
+    for (const MapObject& o : m.objects)
+        if (!o.point && (story_.dialogMids.count(o.name) || story_.usedOn.count(o.name)))
+            answering.insert(m.gameTile(o));
+    std::set<std::string> told; // a barrier says it once per map
+    for (int row = 0; row < m.height; ++row) {
+        for (int col = 0; col < m.width; ++col) {
+            Cell c{col, row};
+            if (m.metaProperty(c, "TempHole") != "true") continue;
+            const std::string condition = m.metaProperty(c, "Condition");
+            if (condition.empty() || story_.dialogMids.count(rules::barrierLineOf(condition))) continue;
+            bool beside = answering.count(c) > 0;
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc)
+                    beside = beside || answering.count({col + dc, row + dr}) > 0;
+            if (beside || !told.insert(condition).second) continue;
+            out.push_back({m.fileName, "the barrier " + condition + " at " + cellText(c) +
+                                           " holds the player without a word: give it the line " +
+                                           rules::barrierLineOf(condition) +
+                                           " or an object with a line beside it"});
+        }
     }
 }
 

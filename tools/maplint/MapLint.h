@@ -11,9 +11,13 @@
 //    with a t_npcinfo row finds all its frames in the atlases loaded on its map;
 //  - every object the story lets the player examine answers a press from some cell a player
 //    reaches (Approach.h);
+//  - every opening is as wide as its exits: along the wall an exit is walked into through, the
+//    cells beside it are wall or exits to the same map and door, never ground that leads nowhere;
 //  - every piece drawn with tiles its tileset marks "Striking" (it draws the eye) has an object
 //    with a line of the story on it or beside it: what catches the eye answers, and a piece meant
 //    as background is drawn with tiles that are not so marked;
+//  - every barrier that holds the player says why: its own line (rules::barrierLineOf), or an
+//    object with a line on it or on a cell beside it;
 //  - the ways and save points of WayChecks.h.
 #pragma once
 
@@ -95,6 +99,8 @@ private:
     void checkFrames(const MapFile& m, std::vector<Finding>& out) const;
     void checkApproaches(const MapFile& m, std::vector<Finding>& out) const;
     void checkStrikingPieces(const MapFile& m, std::vector<Finding>& out) const;
+    void checkBarrierLines(const MapFile& m, std::vector<Finding>& out) const;
+    void checkOpenings(const MapFile& m, std::vector<Finding>& out) const;
     void checkStoryObjects(std::vector<Finding>& out) const;
     bool needsReaching(const std::string& object) const;
     // WayChecks.cpp

@@ -1,0 +1,123 @@
+#include "app/EndingsScene.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/label/Label.h"
+#include "engine/menu/FocusGroup.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteFrameCache.h"
+#include "game/EndingsFound.h"
+#include "rules/Endings.h"
+#include "ui/GameOverLayer.h"
+#include "ui/kit/Create.h"
+
+namespace {
+
+constexpr const char* kAtlas = "gameover.plist";
+constexpr const char* kAtlasTexture = "gameover.pvr.ccz";
+constexpr const char* kUnknown = "？？？";
+constexpr float kFadeSeconds = 1.0f;
+constexpr int kFocusZ = 10;
+// Three to a row on the backdrop's panel; a picture is the ending's screen made small.
+constexpr int kColumns = 3;
+constexpr float kColumnGap = 136.0f;
+constexpr float kFirstRowY = 282.0f;
+constexpr float kRowGap = 118.0f;
+constexpr float kPictureScale = 0.18f;
+constexpr float kCellWidth = 120.0f;
+constexpr float kCellHeight = 68.0f;
+constexpr float kNameBelow = 52.0f;
+constexpr float kNameSize = 20.0f;
+constexpr float kLineSize = 13.0f;
+constexpr float kBackY = 52.0f;
+
+qe::Label* makeLabel(const std::string& text, float size, qe::Size box = qe::Size::ZERO,
+                     qe::TextHAlignment align = qe::TextHAlignment::LEFT) {
+    return qe::Label::createWithSystemFont(text, "", size, box, align, qe::TextVAlignment::TOP);
+}
+
+// What stands in the cell above the name: the picture, the line, or an empty dark frame.
+qe::Node* cellContent(const rules::Ending& ending, bool found) {
+    if (found && !ending.line) {
+        qe::Sprite* picture =
+            qe::Sprite::createWithSpriteFrameName(GameOverLayer::firstPictureOf(ending.kind));
+        picture->setScale(kPictureScale);
+        return picture;
+    }
+    // A plain node carries the dark frame (a layer is placed by its corner), centred as a picture.
+    qe::Node* cell = qe::Node::create();
+    cell->setContentSize(qe::Size(kCellWidth, kCellHeight));
+    cell->setAnchorPoint(qe::Vec2(0.5f, 0.5f));
+    cell->addChild(qe::ColorLayer::create(qe::Color4B(12, 8, 12, 255), kCellWidth, kCellHeight));
+    if (found) {
+        qe::Label* line = makeLabel(ending.line, kLineSize, qe::Size(kCellWidth - 12.0f, 0.0f));
+        line->setTextColor(qe::Color4B(235, 226, 205, 255));
+        line->setPosition(kCellWidth / 2, kCellHeight / 2);
+        cell->addChild(line, 1);
+    }
+    return cell;
+}
+
+} // namespace
+
+EndingsScene* EndingsScene::create() {
+    auto* layer = new EndingsScene();
+    return kit::finishCreate(layer, layer->init());
+}
+
+qe::Scene* EndingsScene::createScene() {
+    qe::Scene* scene = qe::Scene::create();
+    if (!scene) return nullptr;
+    if (EndingsScene* layer = EndingsScene::create()) scene->addChild(layer);
+    return scene;
+}
+
+bool EndingsScene::init() {
+    if (!qe::Layer::init()) return false;
+    qe::Director* director = qe::Director::getInstance();
+    qe::Size visible = director->getVisibleSize();
+    qe::Vec2 origin = director->getVisibleOrigin();
+    const float centreX = origin.x + visible.width / 2;
+
+    if (qe::Sprite* backdrop = qe::Sprite::create("endings_bg.png")) {
+        backdrop->setPosition(centreX, origin.y + visible.height / 2);
+        addChild(backdrop, -1);
+    }
+    if (!qe::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kAtlas, kAtlasTexture))
+        QE_LOG("endings", "the pictures of %s did not load; found endings show their names only", kAtlas);
+
+    const auto& all = rules::endings();
+    for (int place = 0; place < static_cast<int>(rules::kEndingCount); ++place) {
+        const bool found = endings::isFound(place);
+        const float x = centreX + (place % kColumns - 1) * kColumnGap;
+        const float y = origin.y + kFirstRowY - (place / kColumns) * kRowGap;
+        qe::Node* content = cellContent(all[place], found);
+        content->setPosition(x, y);
+        content->setName("ending_" + std::to_string(place + 1));
+        addChild(content);
+        qe::Label* name = makeLabel(found ? all[place].name : kUnknown, kNameSize);
+        name->setName("ending_" + std::to_string(place + 1) + "_name");
+        name->setPosition(x, y - kNameBelow);
+        addChild(name);
+    }
+
+    auto* back =
+        qe::MenuItemSprite::create(makeLabel("返   回", 30.0f), makeLabel("返   回", 35.0f),
+                                   [](qe::Ref*) { qe::Director::getInstance()->popScene(kFadeSeconds); });
+    back->setTag(kTagBack);
+    back->setPosition(centreX, origin.y + kBackY);
+    qe::Menu* menu = qe::Menu::create({back});
+    menu->setPosition(origin);
+    addChild(menu);
+
+    qe::FocusGroup* focus = qe::FocusGroup::create();
+    focus->addItem(back);
+    focus->setBackAction([back] { back->activate(); });
+    addChild(focus, kFocusZ);
+    return true;
+}
