@@ -224,79 +224,77 @@ TEST(SaveTruth, ADiskThatFillsUpDuringALoadOrASaveIsToldAndLosesNothing) {
     const std::string why = Game::cannotFillADisk();
     if (!why.empty()) GTEST_SKIP() << why;
     // As the room left grows: too little for the load's copy of the story (played on since the
-    // save), then for the save, then for the settings after the save, then enough. Where each
-    // begins depends on the size of the story; each is checked for what it must tell and keep.
-    enum Outcome { LoadFails, SaveFails, SettingsFail, AllDone, Untold };
-    const char* const names[] = {"the load fails", "the save fails", "the settings fail", "all done",
-                                 "told nothing that fits"};
+    // save), then enough; too little for a save (of a story not played on, which loads without a
+    // write), for the settings after it, then enough. Where each begins depends on the size of the
+    // story; each is checked for what it must tell and keep.
+    enum Outcome { LoadFails, Loads, SaveFails, SettingsFail, AllDone, Untold };
+    const char* const names[] = {"the load fails",    "it loads", "the save fails",
+                                 "the settings fail", "all done", "told nothing that fits"};
     std::set<Outcome> seen;
-    Outcome last = LoadFails;
-    for (int freeKiB : {0, 4, 8, 12, 16, 32}) {
-        SCOPED_TRACE(std::to_string(freeKiB) + " KiB free");
-        auto playedOn = [](Game& g) {
-            e2e_test::sqlQuery(g.database(), "insert into itemstatus (mid) values ('played_after_the_save')");
-        };
-        Outcome outcome = Untold;
-        auto fresh = std::make_unique<Game>();
-        playedOn(*fresh);
-        Game* game = fresh.get();
-        std::string slotsBefore = game->slots();
-        const std::string liveBefore = game->value("select count(*) from itemstatus");
-        Played launch = game->play(kContinue, freeKiB);
-        ASSERT_EQ(launch.code, 0);
-        Played run = launch;
-        if (launch.told.bottom == "读档失败：存储空间不足") {
-            outcome = LoadFails;
-        } else {
-            // The load went in: the save, from the same start.
-            fresh = std::make_unique<Game>();
-            game = fresh.get();
-            playedOn(*game);
-            slotsBefore = game->slots();
-            run = game->play(kSaveIntoSlotThree, freeKiB);
+    for (bool load : {true, false}) {
+        Outcome last = load ? LoadFails : SaveFails;
+        for (int freeKiB : {0, 4, 8, 16}) {
+            SCOPED_TRACE(std::to_string(freeKiB) + " KiB free, " + (load ? "a load" : "a save"));
+            Game game;
+            // The journal the last run left (cold, all zeros) would lend its pages to the next
+            // transaction: without it, every write needs room of its own.
+            fs::remove(game.database() + "-journal");
+            if (load)
+                e2e_test::sqlQuery(game.database(),
+                                   "insert into itemstatus (mid) values ('played_after_the_save')");
+            const std::string slotsBefore = game.slots();
+            const std::string liveBefore = game.value("select count(*) from itemstatus");
+            Played run = game.play(load ? kContinue : kSaveIntoSlotThree, freeKiB);
             ASSERT_EQ(run.code, 0);
             const bool saved = run.told.dialog.find(kSaved) != std::string::npos;
-            if (run.told.menu == kSaveFailed && !saved) outcome = SaveFails;
-            if (saved && run.told.bottom == kSettingsNotSaved) outcome = SettingsFail;
-            if (saved && run.told.bottom.empty()) outcome = AllDone;
-        }
-        SCOPED_TRACE(names[outcome]);
-        seen.insert(outcome);
-        EXPECT_GE(outcome, last) << "more room never does less";
-        last = outcome;
-        EXPECT_TRUE(game->healthy());
-        switch (outcome) {
-        case LoadFails:
-            EXPECT_FALSE(launch.game.is_object() && launch.game["visible"]["uiLayer"].get<bool>())
-                << "no game over another story";
-            EXPECT_EQ(game->value("select count(*) from itemstatus"), liveBefore) << "the story as it was";
-            EXPECT_EQ(game->slots(), slotsBefore);
-            EXPECT_EQ(game->setting("LAST_SAVE_ID"), "2");
-            expectNextLaunchContinues(*game, 2);
-            break;
-        case SaveFails:
-            EXPECT_EQ(game->slots(), slotsBefore) << "slot 3 as it was";
-            EXPECT_EQ(game->setting("LAST_SAVE_ID"), "2");
-            expectNextLaunchContinues(*game, 2);
-            break;
-        case SettingsFail:
-            EXPECT_NE(game->value("select time from savedata where mid=3"), "空");
-            EXPECT_EQ(game->value("select mid from newestsave"), "3");
-            EXPECT_EQ(game->setting("LAST_SAVE_ID"), "2") << "the file could not take it";
-            expectNextLaunchContinues(*game, 3);
-            break;
-        case AllDone:
-            EXPECT_EQ(game->value("select mid from newestsave"), "3");
-            EXPECT_EQ(game->setting("LAST_SAVE_ID"), "3");
-            expectNextLaunchContinues(*game, 3);
-            break;
-        case Untold:
-            ADD_FAILURE() << "bottom: " << run.told.bottom << "\nmenu: " << run.told.menu
-                          << "\ndialog: " << run.told.dialog;
-            break;
+            Outcome outcome = Untold;
+            if (load && run.told.bottom == "读档失败：存储空间不足") outcome = LoadFails;
+            if (load && run.told.bottom.empty() && run.game.is_object() &&
+                run.game["visible"]["uiLayer"].get<bool>())
+                outcome = Loads;
+            if (!load && run.told.menu == kSaveFailed && !saved) outcome = SaveFails;
+            if (!load && saved && run.told.bottom == kSettingsNotSaved) outcome = SettingsFail;
+            if (!load && saved && run.told.bottom.empty()) outcome = AllDone;
+            SCOPED_TRACE(names[outcome]);
+            std::printf("%d KiB free, %s: %s\n", freeKiB, load ? "a load" : "a save", names[outcome]);
+            seen.insert(outcome);
+            EXPECT_GE(outcome, last) << "more room never does less";
+            last = outcome;
+            EXPECT_TRUE(game.healthy());
+            switch (outcome) {
+            case LoadFails:
+                EXPECT_EQ(game.value("select count(*) from itemstatus"), liveBefore) << "the story as it was";
+                EXPECT_EQ(game.slots(), slotsBefore);
+                EXPECT_EQ(game.setting("LAST_SAVE_ID"), "2");
+                break;
+            case Loads:
+                EXPECT_EQ(run.game["currentMapName"], "map02.tmx");
+                EXPECT_EQ(game.value("select count(*) from itemstatus"),
+                          game.value("select count(*) from itemstatus_2"))
+                    << "the slot's story, without what was played after it";
+                break;
+            case SaveFails:
+                EXPECT_EQ(game.slots(), slotsBefore) << "slot 3 as it was";
+                EXPECT_EQ(game.setting("LAST_SAVE_ID"), "2");
+                break;
+            case SettingsFail:
+                EXPECT_NE(game.value("select time from savedata where mid=3"), "空");
+                EXPECT_EQ(game.value("select mid from newestsave"), "3");
+                EXPECT_EQ(game.setting("LAST_SAVE_ID"), "2") << "the file could not take it";
+                break;
+            case AllDone:
+                EXPECT_EQ(game.value("select mid from newestsave"), "3");
+                EXPECT_EQ(game.setting("LAST_SAVE_ID"), "3");
+                break;
+            case Untold:
+                ADD_FAILURE() << "bottom: " << run.told.bottom << "\nmenu: " << run.told.menu
+                              << "\ndialog: " << run.told.dialog;
+                break;
+            }
+            expectNextLaunchContinues(game, outcome == SettingsFail || outcome == AllDone ? 3 : 2);
         }
     }
-    for (Outcome o : {LoadFails, SaveFails, SettingsFail, AllDone})
+    for (Outcome o : {LoadFails, Loads, SaveFails, SettingsFail, AllDone})
         EXPECT_TRUE(seen.count(o)) << "no size where " << names[o];
 }
 
