@@ -98,6 +98,9 @@ public:
     void updatingPosition(qe::Vec2 direction) override; // Movement.cpp
     void actionHit(qe::RefString* target) override;
     void onDialogFinish(std::string code) override;
+    // A read line moves on by itself (the reader's auto-forward), as a press would, while the
+    // talk has the input.
+    void onAutoForward() override;
     void onIconDisapper(std::string tag) override;
     void onShadowScaleFinish(std::string tag) override;
     void onStandWithAction(std::string tag) override;
@@ -340,4 +343,12 @@ private:
     qe::FocusGroup* ownKeys_ = nullptr; // a child
     std::string litFor_ = "-1";
     int litRecheck_ = 0;
+    // What the dump last named in front, and what it stood on (see SceneDump.cpp).
+    struct InFrontSeen {
+        bool valid = false;
+        std::string map, target, value;
+        bool shown = false;
+        unsigned long changes = 0;
+    };
+    InFrontSeen inFrontSeen_;
 };
