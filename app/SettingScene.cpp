@@ -1,5 +1,6 @@
 #include "app/SettingScene.h"
 
+#include "app/BrightnessScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
@@ -89,7 +90,7 @@ bool SettingScene::init() {
         [this](qe::Ref* sender, qe::Slider::EventType event) { sliderEffectChange(sender, event); });
     addChild(effect);
 
-    const float rowY = effect->getPositionY() - 60;
+    const float rowY = effect->getPositionY() - 50;
     qe::Label* joystickCaption = makeLabel("固定摇杆位置");
     joystickCaption->setPosition(centreX - 100, rowY);
     addChild(joystickCaption);
@@ -105,11 +106,17 @@ bool SettingScene::init() {
     boxMenu->setPosition(origin);
     addChild(boxMenu);
 
+    // The brightness has a page of its own, for its calibration picture.
+    auto* light =
+        qe::MenuItemSprite::create(makeLabel("亮  度"), makeLabel("亮  度", kPressedFontSize), callback);
+    light->setTag(kTagBrightness);
+    light->setPosition(centreX, box->getPositionY() - 48);
+
     auto* back =
         qe::MenuItemSprite::create(makeLabel("返   回"), makeLabel("返   回", kPressedFontSize), callback);
     back->setTag(kTagBack);
-    back->setPosition(centreX, box->getPositionY() - 60);
-    qe::Menu* backMenu = qe::Menu::create({back});
+    back->setPosition(centreX, light->getPositionY() - 48);
+    qe::Menu* backMenu = qe::Menu::create({light, back});
     backMenu->setPosition(origin);
     addChild(backMenu);
 
@@ -118,6 +125,7 @@ bool SettingScene::init() {
     focus->addSlider(music, kVolumeStep);
     focus->addSlider(effect, kVolumeStep);
     focus->addItem(box);
+    focus->addItem(light);
     focus->addItem(back);
     focus->setBackAction([back] { back->activate(); });
     addChild(focus, kFocusZ);
@@ -148,6 +156,11 @@ void SettingScene::menuStartCallback(qe::Ref* sender) {
         // stored value counts as the floating joystick, as it does for the controls.
         qe::UserDefault::getInstance()->setIntegerForKey(settings::kControllerState,
                                                          joystickState() == 0 ? 1 : 0);
+        return;
+    }
+    if (item->getTag() == kTagBrightness) {
+        if (qe::Scene* page = BrightnessScene::createScene())
+            qe::Director::getInstance()->pushScene(page, 0.5f);
         return;
     }
     qe::Director::getInstance()->popScene(kFadeSeconds);

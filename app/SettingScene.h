@@ -1,4 +1,5 @@
-// The settings screen over the title: music and effect volumes, the joystick kind, and back.
+// The settings screen over the title: music and effect volumes, the joystick kind, the page of
+// the brightness, and back.
 // Every change goes to the settings store at once; the volumes also sound at once.
 #pragma once
 
@@ -13,6 +14,7 @@ class SettingScene : public qe::Layer {
 public:
     static constexpr int kTagJoystickBox = 3000;
     static constexpr int kTagBack = 3001;
+    static constexpr int kTagBrightness = 3002;
 
     static SettingScene* create();
     // A new scene whose only child is a new settings layer.

@@ -10,6 +10,8 @@ constexpr const char* kMapScale = "map_scale";               // float: zoom of t
 constexpr const char* kControllerState = "controller_state"; // int: 0 fixed joystick, 1 floating
 constexpr const char* kGameOverFlag = "flag";                // int: which game-over screen to show
 constexpr const char* kEndingsFound = "endings_found";       // int: a bit per ending found, page order
+// float 0..1: how far the frame is lifted out of black (app/Brightness.h); absent: the default
+constexpr const char* kBrightness = "brightness";
 // int: 1 once the first candle has said what candles are for
 constexpr const char* kCandleTold = "candle_told";
 

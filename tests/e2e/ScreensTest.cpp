@@ -3,6 +3,8 @@
 // audio record and the settings file as the evidence.
 #include <gtest/gtest.h>
 
+#include "app/Brightness.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -362,7 +364,9 @@ TEST(Screens, TheTitleFadesInAndShowsItsMenuTwoSecondsLater) {
     ASSERT_EQ(shots.code, 0);
     double dark = meanBrightness(install.shotPath(mid)), lit = meanBrightness(install.shotPath(after));
     ASSERT_GT(lit, 0.0);
-    EXPECT_LT(dark, lit * 0.15) << "mid-fade " << dark << ", after " << lit;
+    // The brightness lifts every pixel alike, black included.
+    const double lift = brightness::liftFor(brightness::kDefault);
+    EXPECT_LT(dark - lift, (lit - lift) * 0.15) << "mid-fade " << dark << ", after " << lit;
 }
 
 TEST(Screens, TouchesBeforeTheMenuExistChooseNothing) {
@@ -394,6 +398,8 @@ TEST(Screens, SettingsOpenWithTheFirstRunValuesAndTheLayout) {
     const Json& effect = *sc.effect;
     const Json* box = sc.box;
     const Json* back = sc.back;
+    const Json* light = withTag(d, 3002);
+    ASSERT_NE(light, nullptr);
 
     // First run: the volumes of the launch, and the box ticked since the joystick kind is absent.
     EXPECT_NEAR(music["value"].get<double>(), 0.4, 1e-6);
@@ -416,9 +422,10 @@ TEST(Screens, SettingsOpenWithTheFirstRunValuesAndTheLayout) {
         {"music slider", music, cx, y(*musicCaption) - height(*musicCaption)},
         {"effect caption", *effectCaption, cx, y(music) - 50},
         {"effect slider", effect, cx, y(*effectCaption) - height(*effectCaption)},
-        {"joystick caption", *joystickCaption, cx - 100, y(effect) - 60},
-        {"joystick box", *box, cx + 100, y(effect) - 60},
-        {"back", *back, cx, y(*box) - 60},
+        {"joystick caption", *joystickCaption, cx - 100, y(effect) - 50},
+        {"joystick box", *box, cx + 100, y(effect) - 50},
+        {"brightness page", *light, cx, y(*box) - 48},
+        {"back", *back, cx, y(*light) - 48},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(x(c.node), c.x) << c.what;
