@@ -12,6 +12,7 @@
 #include "game/GameScene.h"
 #include "game/Story.h"
 #include "rules/ChainCodes.h"
+#include "rules/ObjectLife.h"
 #include "rules/StoryKeys.h"
 #include "rules/StoryMachine.h"
 
@@ -164,6 +165,22 @@ void GameScene::onShadowScaleFinish(std::string tag) {
 }
 
 void GameScene::onFinishPlayAction(std::string name) {
+    // A touch that kills says what touched me first; the game ends once the line has been up a
+    // while, whatever else touches me meanwhile.
+    if (name == sk::kGameover && !isGameOver) {
+        if (touchDeathTold_) return;
+        const char* told = rules::touchDeathLine(currentMapName);
+        if (std::unique_ptr<DialogsBean> line = told ? theStory().line(told) : nullptr) {
+            touchDeathTold_ = true;
+            inputLayer->setVisible(false);
+            player->stopAllActions();
+            dialogSprite->setText(line.get(), false);
+            nextDialogMid = "0";
+            scheduleOnce([this](float) { machine_->objectDone(sk::kGameover); }, rules::kTouchDeathSeconds,
+                         "touch_death");
+            return;
+        }
+    }
     if (!machine_->objectDone(name))
         react(kObjectDone, sizeof kObjectDone / sizeof kObjectDone[0], *this, name);
 }

@@ -22,6 +22,7 @@
 #include "rules/StoryMachine.h"
 #include "ui/MenuLayer.h"
 #include "ui/kit/Create.h"
+#include "ui/kit/VirtualButton.h"
 #include "util/SettingKeys.h"
 #include "util/Utils.h"
 
@@ -257,6 +258,7 @@ Player* GameScene::createPlayerWithFormat(std::string format) {
 void GameScene::crateDialogSprite() {
     dialogSprite = DialogSprite::create();
     dialogSprite->isTyping = false;
+    dialogSprite->setSurroundings([this] { return dialogSurroundings(); });
     dialogSprite->setDialogSpriteDelegate(this);
     dialogSprite->setCallbackFunc(this, QE_CALLFUNCN(GameScene::popButtonCallback));
     uiLayer->addChild(dialogSprite);
@@ -266,4 +268,48 @@ void GameScene::crateDialogSprite() {
     inputSprite->setInputSpriteDelegate(this);
     inputSprite->setVisible(false);
     uiLayer->addChild(inputSprite);
+}
+
+DialogSprite::Surroundings GameScene::dialogSurroundings() const {
+    DialogSprite::Surroundings around;
+    if (player && player->getParent() && gameLayer) {
+        // The player's tile and the one they face, as the screen shows them.
+        const float tile = 32.0f * gameLayer->getScale();
+        const qe::Vec2 at = player->getParent()->convertToWorldSpace(player->getPosition());
+        qe::Rect r(at.x - tile / 2.0f, at.y - tile / 2.0f, tile, tile);
+        switch (player->direction) {
+        case 1:
+            r.origin.y -= tile;
+            r.size.height += tile;
+            break;
+        case 2:
+            r.origin.x -= tile;
+            r.size.width += tile;
+            break;
+        case 3:
+            r.size.width += tile;
+            break;
+        case 4:
+            r.size.height += tile;
+            break;
+        default:
+            break;
+        }
+        around.watched = r;
+    }
+    // The action button only where it is drawn; the head button wherever it shows.
+    if (inputLayer && inputLayer->isVisible() && inputLayer->areControlsShown() && inputLayer->actionButton &&
+        inputLayer->actionButton->getParent()) {
+        qe::Node* skin = inputLayer->actionButton->getParent();
+        const qe::Size size = skin->getContentSize();
+        // The skin's pictures are centred on its origin.
+        around.bottomButton = qe::Rect(skin->getPositionX() - size.width / 2.0f,
+                                       skin->getPositionY() - size.height / 2.0f, size.width, size.height);
+    }
+    if (headButton && headMenu && headButton->isVisible()) {
+        qe::Rect box = headButton->getBoundingBox();
+        box.origin = box.origin + headMenu->getPosition();
+        around.topButton = box;
+    }
+    return around;
 }

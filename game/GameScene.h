@@ -98,6 +98,9 @@ public:
     void updatingPosition(qe::Vec2 direction) override; // Movement.cpp
     void actionHit(qe::RefString* target) override;
     void onDialogFinish(std::string code) override;
+    // A read line moves on by itself (the reader's auto-forward), as a press would, while the
+    // talk has the input.
+    void onAutoForward() override;
     void onIconDisapper(std::string tag) override;
     void onShadowScaleFinish(std::string tag) override;
     void onStandWithAction(std::string tag) override;
@@ -127,6 +130,8 @@ public:
     int refusedPresses() const { return refusedPresses_; }
     Player* createPlayerWithFormat(std::string format);
     void crateDialogSprite();
+    // What the dialog box keeps in view and clear of, on the screen as it is now.
+    DialogSprite::Surroundings dialogSurroundings() const;
 
     // ---- map loading (MapLoading.cpp) -----------------------------------------------------
     // Builds the map and returns where the player enters; a map that cannot be used is logged,
@@ -307,6 +312,8 @@ private:
         int doorType = 0;
     };
     AskingExitStep askingExit_;
+    // A deadly touch has said what touched me; the end follows (ActorEvents).
+    bool touchDeathTold_ = false;
     // Whether the talk that just closed was an exit's question answered with leaving: then the
     // exit is taken.
     bool takeAnsweredExit();
@@ -339,4 +346,12 @@ private:
     qe::FocusGroup* ownKeys_ = nullptr; // a child
     std::string litFor_ = "-1";
     int litRecheck_ = 0;
+    // What the dump last named in front, and what it stood on (see SceneDump.cpp).
+    struct InFrontSeen {
+        bool valid = false;
+        std::string map, target, value;
+        bool shown = false;
+        unsigned long changes = 0;
+    };
+    InFrontSeen inFrontSeen_;
 };

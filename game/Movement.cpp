@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "actors/Shake.h"
 #include "engine/audio/AudioEngine.h"
@@ -214,6 +215,10 @@ void GameScene::setPlayerPosition(qe::Vec2 position, int direction) {
         }
         runAction(Shake::create(board->shakeSeconds, board->shakeStrength, this));
         player->showIcon(ITEM_ACTION_ROW1, board->iconSeconds, 1, board->iconTag);
+        if (std::unique_ptr<DialogsBean> line = theStory().line(board->line)) {
+            dialogSprite->setText(line.get(), false);
+            nextDialogMid = "0";
+        }
     }
 
     switch (verdict.step) {
@@ -224,6 +229,14 @@ void GameScene::setPlayerPosition(qe::Vec2 position, int direction) {
         slideOntoExit(probe, tile, direction);
         return;
     case rules::TileStep::Barrier:
+        // A barrier with nothing beside it to examine says why it holds the player, as a locked
+        // door does: only while no line is on the box.
+        if (dialogSprite->isVisible() || dialogSprite->isTyping) return;
+        if (std::unique_ptr<DialogsBean> line = theStory().line(rules::barrierLineOf(facts.condition))) {
+            player->playAction(PLAYER_ACTION_STAND, false, "");
+            targetObjectName = line->mid;
+            if (!showDialogOrNot(line.get())) dialogSprite->setVisible(false);
+        }
         return;
     case rules::TileStep::Hole:
         swallowIntoHole(inFront);

@@ -76,6 +76,21 @@ const std::vector<Bob>& bobs() {
     return kBobs;
 }
 
+const char* touchDeathLine(const std::string& mapFile) {
+    struct Row {
+        const char* map;
+        const char* line;
+    };
+    static const Row kRows[] = {
+        {sk::kMap03Tmx, sk::kBingxiangTouch}, {sk::kMap19Tmx, sk::kGuihTouch},
+        {sk::kMap20Tmx, sk::kGuihTouch},      {sk::kMap21Tmx, sk::kGuihTouch},
+        {sk::kMap22Tmx, sk::kGuihTouch},      {sk::kMap23Tmx, sk::kGuihTouch},
+    };
+    for (const Row& r : kRows)
+        if (mapFile == r.map) return r.line;
+    return nullptr;
+}
+
 const std::vector<Patrol>& patrols() {
     return kPatrols;
 }

@@ -22,6 +22,12 @@ struct FlagPose {
 };
 const std::vector<FlagPose>& flagPoses();
 
+// What touched me, said before a touch that kills ends the game: the line a map's deadly touch
+// shows (the fridge's fall, the faceless ones), and how long it stays before the end. None for a
+// map whose death is told by the line that started it (the stone over the bells).
+const char* touchDeathLine(const std::string& mapFile);
+constexpr float kTouchDeathSeconds = 2.5f;
+
 // A flying thing that plays its row for ever and bobs: up by `rise`, then down again, each way
 // in `seconds`, for ever.
 struct Bob {

@@ -20,9 +20,16 @@ const std::vector<BarrierRule> kBarriers = {
     {"body_head_note", {sk::kBodyHead, sk::kXiongHead}, nullptr},
 };
 
-const BoardBreak kBoard = {
-    sk::kMap07Tmx, sk::kMuban, sk::kMap7DongUseLiusuan, sk::kMap7Dong, {sk::kMap5Muban, sk::kMuban}, 2.0f,
-    10.0f,         2.0f,       sk::kMap7DongMuban};
+const BoardBreak kBoard = {sk::kMap07Tmx,
+                           sk::kMuban,
+                           sk::kMap7DongUseLiusuan,
+                           sk::kMap7Dong,
+                           {sk::kMap5Muban, sk::kMuban},
+                           2.0f,
+                           10.0f,
+                           2.0f,
+                           sk::kMap7DongMuban,
+                           sk::kMap7DongMubanBreak};
 
 const std::vector<AskingExit> kAskingExits = {
     {sk::kEnd1, sk::kMap01Gate, sk::kMap01GateGo},
@@ -77,6 +84,10 @@ bool barrierRefuses(const std::string& condition, const StoryState& story) {
     }
     // A missing "Condition" names the empty flag, which is never set: the barrier stays shut.
     return !story.isSet(condition);
+}
+
+std::string barrierLineOf(const std::string& condition) {
+    return condition + "_barrier";
 }
 
 const BoardBreak* boardBreakAt(const std::string& map, const std::string& condition,

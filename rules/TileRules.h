@@ -66,6 +66,9 @@ struct BarrierRule {
 const std::vector<BarrierRule>& barrierRules();
 bool isFixedBarrier(const std::string& condition);
 bool barrierRefuses(const std::string& condition, const StoryState& story);
+// The line a barrier says when it refuses a step ("body_head_barrier"), if the story has one: a
+// barrier with nothing beside it to examine says why it holds the player.
+std::string barrierLineOf(const std::string& condition);
 
 // The cellar's board over the pit: crossing it before the acid was poured breaks it.
 struct BoardBreak {
@@ -78,6 +81,7 @@ struct BoardBreak {
     float shakeStrength;
     float iconSeconds;
     const char* iconTag; // the player's fright; its end kills (the scene's icon reactions)
+    const char* line;    // what happens, on the box while the fright lasts
 };
 // The board that breaks on this open barrier now, or none.
 const BoardBreak* boardBreakAt(const std::string& map, const std::string& condition, const StoryState& story);

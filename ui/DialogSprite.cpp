@@ -16,6 +16,7 @@
 #include "rules/BodyParts.h"
 #include "rules/ChainCodes.h"
 #include "ui/DialogSpriteGlobals.h"
+#include "util/ReadingSettings.h"
 #include "util/Utils.h"
 
 std::string strSrc;
@@ -25,10 +26,16 @@ const std::string zwf = "AAAAAAAAAAAAAAAAAAAA";
 
 namespace {
 
-constexpr float kTypingInterval = 0.06f;
+constexpr const char* kAutoForwardKey = "auto_forward";
 constexpr float kAutoInterval = 3.5f;
 constexpr float kBoxBottom = 10.0f;
 constexpr float kOptionWidth = 200.0f;
+// Room kept between the box and what it keeps clear of.
+constexpr float kBoxGap = 6.0f;
+// The option menu above a box at the bottom (as it stood on the box at 10 up) and below one at the top
+// (its highest row, 22 units of half a button over its place, that far under the box).
+constexpr float kOptionsAbove = 20.0f;
+constexpr float kOptionsBelow = -(130.0f + 22.0f + kBoxGap);
 // Where the name plate lies in the box picture: its top left corner.
 constexpr float kNamePlateLeft = 32.0f;
 constexpr float kNamePlateFromTop = 10.0f;
@@ -153,18 +160,12 @@ void DialogSprite::setText(DialogsBean* bean, bool isAuto) {
 
     // A second call while typing shows the whole line at once (the impatient tap).
     if (isTyping) {
-        if (!strSrc.empty()) {
-            setVisible(true);
-            isTyping = false;
-            textLabel->setString(strSrc);
-            showOrHideOptions();
-            firstStr = 0;
-            strSrc.clear();
-            unschedule(QE_SCHEDULE(DialogSprite::showTextOneByOne_scheduleCallBack));
-        }
+        if (!strSrc.empty()) finishLine();
         return;
     }
     if (!bean || bean->content.empty()) return;
+    // A new line, or none: the one before does not move on by itself any more.
+    unschedule(kAutoForwardKey);
 
     if (Utils::isEqual(bean->talker, "0")) bean->talker = "";
     nameLabel->setString(bean->talker);
@@ -176,6 +177,7 @@ void DialogSprite::setText(DialogsBean* bean, bool isAuto) {
         return;
     }
 
+    placeBox();
     strSrc = Utils::replace(bean->content, "\\n", "\n");
     mid = bean->mid;
     isTyping = true;
@@ -184,8 +186,13 @@ void DialogSprite::setText(DialogsBean* bean, bool isAuto) {
     firstStr = 0;
     textLabel->setString("");
     boxSprite->getChildByTag(optionMenuTag)->setVisible(false);
-    schedule(QE_SCHEDULE(DialogSprite::showTextOneByOne_scheduleCallBack), kTypingInterval);
     currentNemid = bean->nemid;
+    lineIsAuto_ = isAuto;
+    const float interval = reading::typingInterval();
+    if (interval > 0.0f)
+        schedule(QE_SCHEDULE(DialogSprite::showTextOneByOne_scheduleCallBack), interval);
+    else
+        finishLine();
 
     if (!isAuto) return;
     if (!bean->sound.empty() && !Utils::isEqual(bean->sound, "0"))
@@ -213,6 +220,34 @@ void DialogSprite::showTextOneByOne_scheduleCallBack(float dt) {
     strSrc.clear();
     firstStr = 0;
     unschedule(QE_SCHEDULE(DialogSprite::showTextOneByOne_scheduleCallBack));
+    lineTyped();
+}
+
+void DialogSprite::finishLine() {
+    auto* textLabel = static_cast<qe::Label*>(boxSprite->getChildByTag(textLabelTag));
+    setVisible(true);
+    isTyping = false;
+    textLabel->setString(strSrc);
+    showOrHideOptions();
+    firstStr = 0;
+    strSrc.clear();
+    unschedule(QE_SCHEDULE(DialogSprite::showTextOneByOne_scheduleCallBack));
+    lineTyped();
+}
+
+void DialogSprite::lineTyped() {
+    // A cut-scene keeps its own rhythm, and a question waits for its answer.
+    if (lineIsAuto_ || isAutoPlaying || showsOptions() || !reading::autoForward()) return;
+    scheduleOnce(
+        [this](float) {
+            if (dialogSpriteDelegate) dialogSpriteDelegate->onAutoForward();
+        },
+        reading::autoForwardDelay(), kAutoForwardKey);
+}
+
+bool DialogSprite::showsOptions() const {
+    const qe::Node* options = boxSprite->getChildByTag(optionMenuTag);
+    return options && options->isVisible();
 }
 
 void DialogSprite::scheduleCallBack(float dt) {
@@ -259,6 +294,30 @@ void DialogSprite::showOrHideOptions() {
     optionMenu->setVisible(true);
     // A new question starts on its first option.
     optionFocus_->focus(nullptr);
+}
+
+void DialogSprite::placeBox() {
+    if (!boxSprite) return;
+    qe::Director* director = qe::Director::getInstance();
+    const qe::Vec2 origin = director->getVisibleOrigin();
+    const qe::Size visible = director->getVisibleSize();
+    const float w = boxSprite->getContentSize().width, h = boxSprite->getContentSize().height;
+    const Surroundings around = surroundings_ ? surroundings_() : Surroundings();
+    const auto asked = [](const qe::Rect& r) { return r.size.width > 0.0f && r.size.height > 0.0f; };
+
+    // At the bottom unless what is watched reaches down into the box's room there.
+    const float bottomTop = origin.y + kBoxBottom + h;
+    atTop_ = asked(around.watched) && around.watched.getMinY() < bottomTop + kBoxGap;
+    float x = origin.x + visible.width / 2.0f;
+    if (!atTop_ && asked(around.bottomButton))
+        x = std::min(x, around.bottomButton.getMinX() - kBoxGap - w / 2.0f);
+    if (atTop_ && asked(around.topButton)) x = std::max(x, around.topButton.getMaxX() + kBoxGap + w / 2.0f);
+    // Never off the screen, whatever it has to cover then.
+    x = std::max(origin.x + w / 2.0f, std::min(origin.x + visible.width - w / 2.0f, x));
+    const float y = atTop_ ? origin.y + visible.height - kBoxBottom - h : origin.y + kBoxBottom;
+    boxSprite->setPosition(x, y);
+    if (qe::Node* options = boxSprite->getChildByTag(optionMenuTag))
+        options->setPositionY(atTop_ ? kOptionsBelow : h + kOptionsAbove);
 }
 
 void DialogSprite::setCallbackFunc(qe::Ref* listener, qe::SEL_CALLFUNCN selector) {

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/input/InputState.h"
+#include "engine/input/Touch.h"
 #include "engine/menu/FocusGroup.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -72,6 +74,11 @@ bool GameOverLayer::init() {
         QE_LOG("gameover", "setting \"%s\" holds %d, which names no screen", settings::kGameOverFlag,
                gameOverKind);
     tipsFrameName = tipsPictureOf(gameOverKind);
+    // Where no one has touched the screen the way back says a key, in a picture of its own.
+    if (!qe::TouchDispatcher::getInstance()->hasSeenTouch()) {
+        const std::string keys = keysPictureOf(tipsFrameName);
+        if (qe::SpriteFrameCache::getInstance()->getSpriteFrameByName(keys)) tipsFrameName = keys;
+    }
 
     // Modal from the start: the hidden game must not hear the keys while the screen plays.
     focus_ = qe::FocusGroup::create();
@@ -94,7 +101,23 @@ bool GameOverLayer::init() {
     pictureSprite->setPosition(screenCentre());
     pictureSprite->runAction(popIn([this] { actionFinish(); }));
     addChild(pictureSprite);
+    keysWereDown_ = qe::InputState::getInstance()->isAnyKeyDown();
+    scheduleUpdate();
     return true;
+}
+
+std::string GameOverLayer::keysPictureOf(const std::string& frame) {
+    const size_t dot = frame.rfind('.');
+    if (dot == std::string::npos) return frame + "_keys";
+    return frame.substr(0, dot) + "_keys" + frame.substr(dot);
+}
+
+void GameOverLayer::update(float dt) {
+    // Any key, as the words say: a new press once the second picture shows (a key held since
+    // the death is not one).
+    const bool down = qe::InputState::getInstance()->isAnyKeyDown();
+    if (down && !keysWereDown_) leave();
+    keysWereDown_ = down;
 }
 
 void GameOverLayer::playGameOverMusic(float dt) {

@@ -34,6 +34,9 @@ public:
     static std::string firstPictureOf(int kind);
     static std::string tipsPictureOf(int kind);
     static bool isDeath(int kind) { return kind < 3; }
+    // The same picture with the way back in words for keys: "gameover.png" -> "gameover_keys.png".
+    static std::string keysPictureOf(const std::string& frame);
+    void update(float dt) override;
 
     const char* getTypeName() const override { return "GameOverLayer"; }
 
@@ -44,6 +47,7 @@ public:
 protected:
     GameOverLayer() = default;
     bool leaving_ = false;
+    bool keysWereDown_ = false;
     qe::FocusGroup* focus_ = nullptr; // a child
     // Stops the music and fades back, once.
     void leave();

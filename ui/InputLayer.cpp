@@ -1,7 +1,9 @@
 #include "ui/InputLayer.h"
 
+#include "engine/base/JsonWriter.h"
 #include "engine/director/Director.h"
 #include "engine/input/InputState.h"
+#include "engine/input/Touch.h"
 #include "engine/menu/FocusGroup.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/storage/UserDefault.h"
@@ -142,4 +144,19 @@ void InputLayer::setLit(bool lit) {
 
 bool InputLayer::isLit() const {
     return litButton && litButton->isVisible();
+}
+
+bool InputLayer::areControlsShown() const {
+    return qe::TouchDispatcher::getInstance()->hasSeenTouch();
+}
+
+void InputLayer::visit(qe::Renderer& renderer, const qe::Affine& parent, uint8_t opacity,
+                       const qe::Color3B& color) {
+    if (!areControlsShown()) return;
+    qe::Layer::visit(renderer, parent, opacity, color);
+}
+
+void InputLayer::dumpFields(qe::JsonWriter& writer) const {
+    qe::Layer::dumpFields(writer);
+    writer.field("controlsShown", areControlsShown());
 }

@@ -52,6 +52,13 @@ public:
     void setLit(bool lit);
     bool isLit() const;
 
+    // The controls are drawn once the player has touched the screen (on a phone from the start);
+    // before that they take touches all the same, so the first touch already steers.
+    bool areControlsShown() const;
+    void visit(qe::Renderer& renderer, const qe::Affine& parent, uint8_t opacity,
+               const qe::Color3B& color) override;
+    void dumpFields(qe::JsonWriter& writer) const override;
+
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     const char* getTypeName() const override { return "InputLayer"; }

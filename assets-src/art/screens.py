@@ -505,11 +505,17 @@ def big_text(cv, x, y, text, size, color_of, drip_seed=None, drip_color=None):
                 cv.frect(X0 + i, Y0 + j, X0 + i, Y0 + j + rnd.randint(4, 20), drip_color)
 
 
-def banner():
+# The way back, in the words of what the player plays with: a touch, or any key on a desktop
+# that has not been touched (the "_keys" pictures).
+TOUCH_BACK = "轻触屏幕返回"
+KEYS_BACK = "按任意键返回"
+
+
+def banner(back=TOUCH_BACK):
     cv = Canvas(280, 100)
     gradient(cv, 0, 99, [C["void"], C["ink"], C["void"]])
     big_text(cv, cv.w // 2, 18, "游戏结束", 40, lambda j: C["fblood"] if j < 48 else C["blood"], 71, C["blood"])
-    draw_text(cv, cv.w // 2, 80, "轻触屏幕返回", 12, C["fog"], center=True)
+    draw_text(cv, cv.w // 2, 80, back, 12, C["fog"], center=True)
     cv.frect(20, 8, cv.W - 21, 9, C["dblood"])
     cv.frect(20, cv.H - 10, cv.W - 21, cv.H - 9, C["dblood"])
     return cv
@@ -648,7 +654,7 @@ TIPS = [
 ]
 
 
-def tips(idx):
+def tips(idx, back=TOUCH_BACK):
     cv = Canvas(260, 150)
     paper, edge = C["paper"], C["mud"]
     cv.rect(4, 4, 255, 145, paper)
@@ -689,7 +695,7 @@ def tips(idx):
             continue
         draw_text(cv, 130, y, line, size, C["ink"], center=True)
         y += size + gap
-    draw_text(cv, 130, 128, "轻触屏幕返回", 12, C["wood"], center=True)
+    draw_text(cv, 130, 128, back, 12, C["wood"], center=True)
     return cv
 
 
@@ -746,9 +752,11 @@ def main():
     save(full(ghost_face()), "atlases", "gameover", "goast_face.png")
     save(full(bear()), "atlases", "gameover", "gameover_bear.png")
     save(banner().image(), "atlases", "gameover", "gameover.png")
+    save(banner(KEYS_BACK).image(), "atlases", "gameover", "gameover_keys.png")
     for i in range(5):
         save(full(ending(i)), "atlases", "gameover", "end%d.png" % (i + 1))
         save(tips(i).image(), "atlases", "gameover", "tips%d.png" % (i + 1))
+        save(tips(i, KEYS_BACK).image(), "atlases", "gameover", "tips%d_keys.png" % (i + 1))
 
 
 if __name__ == "__main__":

@@ -121,3 +121,7 @@ animcount: 1
 resource_row: 1
 resource_column: 1
 isshow: 1
+
+# The fridge lands on whoever stands in its column: said before the end.
+@dialog bingxiang_touch
+content: 头顶上轰的一声，那台冰箱倒了下来。\n我连躲都来不及躲。

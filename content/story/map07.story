@@ -177,3 +177,7 @@ isonce_action: 1
 # Pieces that draw the eye answer with a line of their own.
 @dialog map07_notes
 content: 墙上钉满了纸片和照片，\n红线把它们一张一张连了起来。
+
+# The board over the bare pit gives way: said while the fright lasts, before the end.
+@dialog map7_dong_muban_break
+content: 木板咔嚓一声断了。\n洞里伸出好多只手，抓住了我的脚。

@@ -241,3 +241,12 @@ resource_row: 1
 resource_column: 1
 isshow: 1
 isremove_on_get: 1
+
+# The hall door while the doll has its head and the score is not in my hands: nothing beside the
+# door to examine, so the door itself says why I cannot leave.
+@dialog body_head_barrier
+content: 我刚一迈步，背后就传来咯吱咯吱的声音。\n人偶的头，一直跟着我转到了门口。
+nemid: body_head_barrier_2
+
+@dialog body_head_barrier_2
+content: 它不让我走。\n……那张纸上说，没有那支曲子，谁也走不出这间屋子。

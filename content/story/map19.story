@@ -38,3 +38,7 @@ resource_column: 3
 resource_name: guih
 resource_row: 4
 resource_column: 3
+
+# A faceless one has touched me (on any of the dark paths): said before the end.
+@dialog guih_touch
+content: 一只冰冷的手，搭上了我的肩膀。\n它没有脸，可我知道，它一直在看我。

@@ -78,6 +78,10 @@ state: savestate_map33_lu
 @dialog map33_lu
 content: 北边长满了荆棘，密得连手都伸不进去。
 
+# The same brambles, said when I walk into them.
+@dialog map33_lu_barrier
+content: 荆棘密得连手都伸不进去。\n四只石熊，好像在守着这条路。
+
 @dialog map33_note1
 content: 一只石熊脚下压着一张纸，是爸爸的字。
 nemid: map33_note1_b

@@ -28,6 +28,8 @@ public:
     // repeats the navigation of the steering keys only, never a press.
     bool setKey(const std::string& name, bool down, bool repeat = false);
     bool isKeyDown(const std::string& name) const;
+    // Any of the keys above held now.
+    bool isAnyKeyDown() const { return down_ != 0; }
     static bool isKnownKey(const std::string& name);
 
     // The left stick, each axis in [-1, 1], y up; the backend applies its dead zone. Pushing it

@@ -107,6 +107,7 @@ std::vector<TouchListener*> TouchDispatcher::sortedListeners() const {
 }
 
 void TouchDispatcher::touchBegan(int id, const Vec2& location) {
+    touchSeen_ = true;
     if (!enabled_ || Director::getInstance()->isInTransition()) return;
     auto old = touches_.find(id);
     if (old != touches_.end()) deliver(id, old->second.touch->getLocation(), Phase::Cancelled);

@@ -81,6 +81,11 @@ public:
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
+    // Whether the player has touched the screen: true from the start where touch is the way to
+    // play (a phone); a desktop starts with false, and the first touch sets it for good. What
+    // the screens show for touch (the stick, the words) follows it.
+    bool hasSeenTouch() const { return touchSeen_; }
+    void setTouchSeen(bool seen) { touchSeen_ = seen; }
     size_t getListenerCount() const { return listeners_.size(); }
     // Touches down right now.
     size_t getActiveTouchCount() const { return touches_.size(); }
@@ -94,6 +99,7 @@ private:
     void dropClaim(int id);
 
     bool enabled_ = true;
+    bool touchSeen_ = true;
     std::vector<TouchListener*> listeners_; // retained, in order of adding
     struct Active {
         Touch* touch = nullptr;               // retained

@@ -269,7 +269,7 @@ TEST(Game, TheTitleAfterAGameStartedOnAMapShowsItsSecondPicture) {
         R"(+3 press space)", R"(+1 wait 300 "dialog":{"mid":"map01_gate_q")", R"(+1 press space)",
         R"(+3 wait 60 "typed":true)", R"(+2 press return)", R"(+1 wait 300 "dialog":{"mid":"map01_gate_1")",
         R"(+1 press space)", R"(+3 press space)", R"(+0 wait 60 "isSwitchingMap":true)",
-        R"(+1 wait 6000 "gameOver":3)", R"(+1 wait 600 "frame":"tips1.png")", R"(+10 tap 0 300 200)",
+        R"(+1 wait 6000 "gameOver":3)", R"(+1 wait 600 "frame":"tips1_keys.png")", R"(+10 tap 0 300 200)",
         R"(+400 dump DUMP)", R"(+1 quit)"};
     for (std::string& line : script)
         if (line == "+400 dump DUMP") line = "+400 dump " + run.dir() + "/title.json";

@@ -206,6 +206,13 @@ TEST_F(AmbientTest, UnderTheFallingFridgeWhenItLandsIsDeath) {
     EXPECT_TRUE(isSet("map03_bingxiang_move"));
     EXPECT_FALSE(isGameOver) << "not while it is still high above";
     runFor(0.75);
+    // It lands: what fell on me is told first, and the end follows once it has been up a while.
+    EXPECT_FALSE(isGameOver);
+    runFor(0.2);
+    EXPECT_TRUE(game->dialogSprite->isVisible());
+    EXPECT_EQ(game->dialogSprite->currentNemid, "0");
+    EXPECT_FALSE(game->inputLayer->isVisible()) << "nothing more to do";
+    runFor(2.5);
     EXPECT_TRUE(isGameOver);
     EXPECT_EQ(qe::UserDefault::getInstance()->getIntegerForKey(settings::kGameOverFlag), 0);
 }

@@ -222,6 +222,32 @@ TEST(MapLint, APieceThatDrawsTheEyeMustAnswer) {
     }
 }
 
+// The barrier of map01 at (1,3) says why it holds the player: by its own line, or through an
+// object with a line on it or beside it; with neither it is a finding, once.
+TEST(MapLint, ABarrierSaysWhyItHoldsThePlayer) {
+    struct Case {
+        const char* name;
+        bool ownLine;
+        maplint::Cell object; // where a box with a line stands (none: column -1)
+        bool reported;
+    } cases[] = {
+        {"its own line", true, {-1, 0}, false},       {"nothing at all", false, {-1, 0}, true},
+        {"a box beside it", false, {2, 3}, false},    {"a box on a corner beside it", false, {2, 2}, false},
+        {"a box two cells off", false, {3, 3}, true},
+    };
+    const char* said = "map01.tmx: the barrier muban at (1,3) holds the player without a word";
+    for (const Case& c : cases) {
+        World w = loadWorld();
+        if (!c.ownLine) w.story.dialogMids.erase("muban_barrier");
+        if (c.object.column >= 0)
+            w.map("map01.tmx")
+                .objects.push_back(
+                    {"map01_box", c.object.column * 32.0, c.object.row * 32.0, 32, 32, false, {}});
+        std::string found = joined(lint(w));
+        EXPECT_EQ(found.find(said) != std::string::npos, c.reported) << c.name << "\n" << found;
+    }
+}
+
 // A figure on map01 walks down column 3 from row 1 (the box stands on row 2): only a walk long
 // enough to reach row 3 leaves the player no way round it to the exit.
 TEST(MapLint, PatrolsMustStandInTheWay) {

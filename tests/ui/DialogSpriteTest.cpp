@@ -1,5 +1,6 @@
 // The dialog box on the headless clock: its layout, the typing, finishing a line early, the
 // marker lines, the auto-advance rhythm, and the options with their width rule.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,8 +14,10 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/NineSlice.h"
 #include "engine/sprite/SpriteFrame.h"
+#include "engine/storage/UserDefault.h"
 #include "ui/DialogSprite.h"
 #include "ui/DialogSpriteGlobals.h"
+#include "util/SettingKeys.h"
 
 namespace {
 
@@ -467,4 +470,166 @@ TEST_F(DialogSpriteTest, TheKeysChooseAnOptionAndLeaveOtherLinesToTheGame) {
     EXPECT_EQ(catcher.tags, std::vector<int>{1});
 }
 
+// Each line places the box: at the bottom unless the player (or what they face) is down where the
+// box would be, then at the top; clear of the action button at the bottom and of the head button
+// at the top; the options above a bottom box and below a top one. The box is 580 x 130.
+TEST_F(DialogSpriteTest, EachLinePlacesTheBoxWhereItHidesNeitherThePlayerNorAButton) {
+    const qe::Rect none;
+    const qe::Rect eye(601, 32, 64, 64), head(20, 320, 40, 40);
+    struct Case {
+        const char* what;
+        qe::Rect watched, bottom, top;
+        bool atTop;
+        float x, y;
+    };
+    const float w = box->boxSprite->getContentSize().width, h = box->boxSprite->getContentSize().height;
+    ASSERT_FLOAT_EQ(w, 580.0f);
+    const Case cases[] = {
+        {"nothing asked: the bottom, centred", none, none, none, false, 332.5f, 10.0f},
+        {"the player mid-screen", qe::Rect(316, 174, 32, 32), none, none, false, 332.5f, 10.0f},
+        {"the player mid-screen, the eye button shown: the box stands left of it", qe::Rect(316, 174, 32, 32),
+         eye, head, false, 601 - 6 - w / 2, 10.0f},
+        {"the player just above the box's room", qe::Rect(316, 146, 32, 32), eye, head, false,
+         601 - 6 - w / 2, 10.0f},
+        {"the player entered from the south: the top, right of the head button", qe::Rect(316, 40, 32, 32),
+         eye, head, true, 60 + 6 + w / 2, 380 - 10 - h},
+        {"facing down into the box's room", qe::Rect(316, 120, 32, 64), eye, none, true, 332.5f,
+         380 - 10 - h},
+        {"buttons that leave no room: the box stays on the screen", qe::Rect(316, 40, 32, 32), none,
+         qe::Rect(20, 320, 200, 40), true, 665 - w / 2, 380 - 10 - h},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setSurroundings([&c] { return DialogSprite::Surroundings{c.watched, c.bottom, c.top}; });
+        auto l = line("placed", "一句话。");
+        box->setText(l.get(), false);
+        box->setText(nullptr, false);
+        EXPECT_EQ(box->isAtTop(), c.atTop);
+        EXPECT_FLOAT_EQ(box->boxSprite->getPositionX(), c.x);
+        EXPECT_FLOAT_EQ(box->boxSprite->getPositionY(), c.y);
+        // The options stand over the box at the bottom and under it at the top, off its picture.
+        const float optionsY = optionMenu()->getPositionY();
+        if (c.atTop)
+            EXPECT_LE(optionsY + 130.0f + 22.0f, 0.0f);
+        else
+            EXPECT_GE(optionsY - 22.0f + 10.0f, h);
+    }
+}
+
 } // namespace
+
+// ---- the reader's settings: typing speed and auto-forward -----------------------------------
+
+namespace {
+
+// Frames from setText until the whole line shows, and until the box stops typing.
+struct Typed {
+    int shown = -1;
+    int done = -1;
+};
+
+} // namespace
+
+TEST_F(DialogSpriteTest, TheTextSpeedSettingSetsTheFramesALineTakesToType) {
+    // "你好吗" is typed as a newline and three characters: four ticks, the fifth ends the typing.
+    struct Case {
+        const char* what;
+        bool stored;
+        float interval;
+        int shownAfter; // frames at 60 a second
+    } cases[] = {
+        {"absent: as the game always typed", false, 0.0f, 15},
+        {"slow", true, 0.09f, 22},
+        {"middle", true, 0.06f, 15},
+        {"fast", true, 0.03f, 8},
+        {"instant", true, 0.0f, 0},
+        {"negative: read as the default", true, -1.0f, 15},
+        {"ten seconds: read as the default", true, 10.0f, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::UserDefault* store = qe::UserDefault::getInstance();
+        store->reload();
+        std::filesystem::remove(store->getFilePath());
+        store->reload();
+        if (c.stored) store->setFloatForKey(settings::kTextInterval, c.interval);
+        box->setVisible(false);
+        auto l = line("a", "你好吗");
+        box->setText(l.get(), false);
+        Typed t;
+        for (int frame = 0; frame < 120 && t.done < 0; ++frame) {
+            if (t.shown < 0 && textLabel()->getString() == "\n你好吗") t.shown = frame;
+            if (!box->isTyping) t.done = frame;
+            if (t.done < 0) frames(1);
+        }
+        EXPECT_EQ(t.shown, c.shownAfter);
+        EXPECT_TRUE(box->isVisible());
+        if (c.shownAfter == 0)
+            EXPECT_EQ(t.done, 0) << "instant: whole at once, nothing left to type";
+        else
+            EXPECT_GT(t.done, t.shown) << "the tick after the last character ends the typing";
+    }
+}
+
+TEST_F(DialogSpriteTest, AutoForwardAsksToMoveOnOnceALineHasStoodTypedForTheDelay) {
+    struct Forwards final : DialogSpriteDelegate {
+        std::vector<double> at;
+        void onAutoForward() override { at.push_back(stage::StageTest::now()); }
+    };
+    Forwards forwards;
+    box->setDialogSpriteDelegate(&forwards);
+    qe::UserDefault* store = qe::UserDefault::getInstance();
+    store->setFloatForKey(settings::kTextInterval, 0.03f);
+    store->setFloatForKey(settings::kAutoForwardDelay, 1.5f);
+
+    struct Case {
+        const char* what;
+        bool on;
+        bool question; // a line that asks waits for its answer
+        bool isAuto;   // a cut-scene keeps its own rhythm
+        bool forwards;
+    } cases[] = {
+        {"on", true, false, false, true},
+        {"off", false, false, false, false},
+        {"on, a question", true, true, false, false},
+        {"on, a cut-scene's line", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forwards.at.clear();
+        store->setIntegerForKey(settings::kAutoForward, c.on ? 1 : 0);
+        auto l = c.question ? line("q_narrow_first", "要怎么办？") : line("a", "你好吗");
+        box->setText(l.get(), c.isAuto);
+        // Typed after five ticks of 0.03 s; the delay counts from there.
+        const double typed = now() + 0.15;
+        runFor(0.15 + 1.5 - 0.05);
+        EXPECT_TRUE(forwards.at.empty()) << "not before the delay";
+        runFor(3.0);
+        if (c.forwards) {
+            ASSERT_EQ(forwards.at.size(), 1u) << "once";
+            EXPECT_NEAR(forwards.at[0], typed + 1.5, 2 * stage::kFrame);
+        } else {
+            EXPECT_TRUE(forwards.at.empty());
+        }
+        box->isAutoPlaying = false;
+        box->unscheduleAllCallbacks();
+        box->isTyping = false;
+    }
+
+    // A line that comes before the delay is over takes the wait with it: only the new line's
+    // counts, from its own end of typing; the impatient tap's end counts as typed too.
+    forwards.at.clear();
+    store->setIntegerForKey(settings::kAutoForward, 1);
+    auto first = line("a", "你好吗");
+    auto second = line("b", "再见");
+    box->setText(first.get(), false);
+    runFor(1.0);
+    box->setText(second.get(), false);
+    box->setText(nullptr, false);
+    const double secondTyped = now();
+    runFor(1.4);
+    EXPECT_TRUE(forwards.at.empty());
+    runFor(0.2);
+    ASSERT_EQ(forwards.at.size(), 1u);
+    EXPECT_NEAR(forwards.at[0], secondTyped + 1.5, 2 * stage::kFrame);
+}

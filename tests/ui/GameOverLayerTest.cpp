@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/input/Touch.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "ui/GameOverLayer.h"
@@ -145,7 +146,9 @@ TEST_F(GameOverLayerTest, TheKeysLeaveOnlyOnceTheSecondPictureShows) {
         int kind;
         const char* key;
     };
-    const Case cases[] = {{0, "return"}, {3, "escape"}, {2, "gamepad_a"}, {7, "gamepad_b"}};
+    // Any key, as the keys' picture says.
+    const Case cases[] = {{0, "return"}, {3, "escape"}, {2, "gamepad_a"}, {7, "gamepad_b"},
+                          {4, "down"},   {1, "w"},      {5, "tab"},       {6, "dpad_left"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         show(c.kind);
@@ -167,6 +170,29 @@ TEST_F(GameOverLayerTest, TheKeysLeaveOnlyOnceTheSecondPictureShows) {
         frames(1);
         audio->clearEvents();
     }
+}
+
+// Where no one has touched the screen, the second picture says to press any key; once a touch
+// came, it says to touch, as on a phone.
+TEST_F(GameOverLayerTest, TheWayBackIsSaidInTheWordsOfWhatThePlayerUses) {
+    struct Case {
+        int kind;
+        bool touched;
+        const char* second;
+    };
+    const Case cases[] = {
+        {0, false, "gameover_keys.png"}, {0, true, "gameover.png"},    {3, false, "tips1_keys.png"},
+        {3, true, "tips1.png"},          {7, false, "tips5_keys.png"},
+    };
+    for (const Case& c : cases) {
+        qe::TouchDispatcher::getInstance()->setTouchSeen(c.touched);
+        GameOverLayer* layer = show(c.kind);
+        EXPECT_EQ(layer->tipsFrameName, c.second) << c.kind;
+        runFor(c.kind < 3 ? 4.1 : 7.1);
+        EXPECT_EQ(shown(layer), c.second) << c.kind;
+        layer->removeFromParent();
+    }
+    qe::TouchDispatcher::getInstance()->setTouchSeen(true);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Renderer.h"
 #include "engine/sprite/Sprite.h"
 #include "ui/HRocker.h"
 #include "ui/InputLayer.h"
@@ -391,6 +393,42 @@ TEST_F(InputLayerTest, KeysAndTheGamepadSteerWhileTheTouchStickRests) {
         keys->reset();
         layer->removeFromParent();
     }
+}
+
+// Counts how often it is drawn.
+class DrawCounter : public qe::Node {
+public:
+    static DrawCounter* create() {
+        auto* n = new DrawCounter();
+        n->init();
+        n->autorelease();
+        return n;
+    }
+    void draw(qe::Renderer&, const qe::Affine&, uint8_t, const qe::Color3B&) override { ++draws; }
+    int draws = 0;
+};
+
+// On a desktop no one has touched yet, the controls are not drawn, yet the first touch already
+// presses the button, and from then on they are drawn.
+TEST_F(InputLayerTest, UntouchedControlsAreNotDrawnYetTheFirstTouchWorks) {
+    qe::TouchDispatcher::getInstance()->setTouchSeen(false);
+    InputLayer* layer = build(0);
+    ASSERT_FALSE(layer->areControlsShown());
+    DrawCounter* counter = DrawCounter::create();
+    layer->addChild(counter);
+    qe::Renderer renderer(nullptr);
+    renderer.setDryRun(true);
+    layer->visit(renderer, qe::Affine::IDENTITY, 255, qe::Color3B::WHITE);
+    EXPECT_EQ(counter->draws, 0);
+
+    const qe::Vec2 centre = layer->actionButton->getParent()->getPosition();
+    touchDown(1, centre);
+    touchUp(1, centre);
+    frames(1);
+    EXPECT_EQ(reports.hits, std::vector<std::string>{"0"});
+    EXPECT_TRUE(layer->areControlsShown());
+    layer->visit(renderer, qe::Affine::IDENTITY, 255, qe::Color3B::WHITE);
+    EXPECT_EQ(counter->draws, 1);
 }
 
 } // namespace

@@ -81,6 +81,7 @@ std::vector<Finding> MapLint::run() const {
             checkFrames(m, out);
             checkApproaches(m, out);
             checkStrikingPieces(m, out);
+            checkBarrierLines(m, out);
             checkOpenings(m, out);
             checkEndingSteps(m, out);
             checkLoadEntries(m, out);
@@ -319,6 +320,32 @@ void MapLint::checkStrikingPieces(const MapFile& m, std::vector<Finding>& out) c
             out.push_back({m.fileName, "the piece at " + cellText(start) +
                                            " draws the eye but nothing on it answers a press: put an object "
                                            "with a line on it, or draw it as background"});
+    }
+}
+
+void MapLint::checkBarrierLines(const MapFile& m, std::vector<Finding>& out) const {
+    if (!story_.known) return;
+    std::set<Cell> answering;
+    for (const MapObject& o : m.objects)
+        if (!o.point && (story_.dialogMids.count(o.name) || story_.usedOn.count(o.name)))
+            answering.insert(m.gameTile(o));
+    std::set<std::string> told; // a barrier says it once per map
+    for (int row = 0; row < m.height; ++row) {
+        for (int col = 0; col < m.width; ++col) {
+            Cell c{col, row};
+            if (m.metaProperty(c, "TempHole") != "true") continue;
+            const std::string condition = m.metaProperty(c, "Condition");
+            if (condition.empty() || story_.dialogMids.count(rules::barrierLineOf(condition))) continue;
+            bool beside = answering.count(c) > 0;
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc)
+                    beside = beside || answering.count({col + dc, row + dr}) > 0;
+            if (beside || !told.insert(condition).second) continue;
+            out.push_back({m.fileName, "the barrier " + condition + " at " + cellText(c) +
+                                           " holds the player without a word: give it the line " +
+                                           rules::barrierLineOf(condition) +
+                                           " or an object with a line beside it"});
+        }
     }
 }
 

@@ -16,6 +16,8 @@
 //  - every piece drawn with tiles its tileset marks "Striking" (it draws the eye) has an object
 //    with a line of the story on it or beside it: what catches the eye answers, and a piece meant
 //    as background is drawn with tiles that are not so marked;
+//  - every barrier that holds the player says why: its own line (rules::barrierLineOf), or an
+//    object with a line on it or on a cell beside it;
 //  - the ways and save points of WayChecks.h.
 #pragma once
 
@@ -97,6 +99,7 @@ private:
     void checkFrames(const MapFile& m, std::vector<Finding>& out) const;
     void checkApproaches(const MapFile& m, std::vector<Finding>& out) const;
     void checkStrikingPieces(const MapFile& m, std::vector<Finding>& out) const;
+    void checkBarrierLines(const MapFile& m, std::vector<Finding>& out) const;
     void checkOpenings(const MapFile& m, std::vector<Finding>& out) const;
     void checkStoryObjects(std::vector<Finding>& out) const;
     bool needsReaching(const std::string& object) const;
