@@ -35,6 +35,7 @@ constexpr float kRowFontSize = 26.0f;
 constexpr float kColumnOffset = 100.0f;
 // The auto-forward row holds its box and its delay side by side.
 constexpr float kDelayOffset = 45.0f;
+constexpr float kBrightnessOffset = 140.0f;
 
 qe::Label* makeLabel(const char* text, float size = kFontSize) {
     return qe::Label::createWithSystemFont(text, "", size, qe::Size::ZERO, qe::TextHAlignment::LEFT,
@@ -151,19 +152,17 @@ bool SettingScene::init() {
     delay->setPosition(centreX + kColumnOffset + kDelayOffset, rowY);
     rows->addChild(delay);
 
-    // The brightness has a page of its own, for its calibration picture.
-    rowY -= kRowGap;
-    caption("画面亮度");
-    auto* light = qe::MenuItemSprite::create(makeLabel("调  整", kRowFontSize),
-                                             makeLabel("调  整", kRowFontSize + 4.0f), callback);
-    light->setTag(kTagBrightness);
-    light->setPosition(centreX + kColumnOffset, rowY);
-    rows->addChild(light);
-
     auto* back =
         qe::MenuItemSprite::create(makeLabel("返   回"), makeLabel("返   回", kPressedFontSize), callback);
     back->setTag(kTagBack);
     back->setPosition(centreX, rowY - kBackGap);
+    // The brightness has a page of its own, for its calibration picture: left of back, where the
+    // rows leave room.
+    auto* light = qe::MenuItemSprite::create(makeLabel("亮  度", kRowFontSize),
+                                             makeLabel("亮  度", kRowFontSize + 4.0f), callback);
+    light->setTag(kTagBrightness);
+    light->setPosition(centreX - kBrightnessOffset, back->getPositionY());
+    rows->addChild(light);
     qe::Menu* backMenu = qe::Menu::create({back});
     backMenu->setPosition(origin);
     addChild(backMenu);

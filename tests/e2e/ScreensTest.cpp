@@ -415,9 +415,8 @@ TEST(Screens, SettingsOpenWithTheFirstRunValuesAndTheLayout) {
     const Json* speed = withTag(d, 3002);
     const Json* autoBox = withTag(d, 3003);
     const Json* delay = withTag(d, 3004);
-    const Json* lightCaption = labelSaying(d, "画面亮度");
     const Json* light = withTag(d, 3005);
-    ASSERT_TRUE(speedCaption && autoCaption && speed && autoBox && delay && lightCaption && light);
+    ASSERT_TRUE(speedCaption && autoCaption && speed && autoBox && delay && light);
     EXPECT_EQ(ofType(*speed, "Label")->value("text", ""), "中");
     EXPECT_EQ((*autoBox)["selectedIndex"], 1) << "not ticked";
     EXPECT_EQ(ofType(*delay, "Label")->value("text", ""), "3.5 秒");
@@ -442,9 +441,8 @@ TEST(Screens, SettingsOpenWithTheFirstRunValuesAndTheLayout) {
         {"auto-forward caption", *autoCaption, cx - 100, y(*speed) - 40},
         {"auto-forward box", *autoBox, cx + 55, y(*speed) - 40},
         {"delay", *delay, cx + 145, y(*speed) - 40},
-        {"brightness caption", *lightCaption, cx - 100, y(*autoBox) - 40},
-        {"brightness page", *light, cx + 100, y(*autoBox) - 40},
-        {"back", *back, cx, y(*light) - 44},
+        {"back", *back, cx, y(*autoBox) - 44},
+        {"brightness page", *light, cx - 140, y(*back)},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(x(c.node), c.x) << c.what;
