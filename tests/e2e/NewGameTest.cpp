@@ -220,7 +220,8 @@ Page endingsPage(Route& route, int downs) {
             const std::string id = child.value("name", "");
             if (id == "ending_" + std::to_string(n) + "_name") name = child.value("text", "");
             if (id != "ending_" + std::to_string(n)) continue;
-            if (child.contains("frame")) cell = child.value("frame", "");
+            const Json picture = firstOf(child, "Sprite");
+            if (!picture.is_null()) cell = picture.value("frame", "");
             const Json line = firstOf(child, "Label");
             if (!line.is_null()) cell = line.value("text", "");
         }
