@@ -21,6 +21,7 @@
 // GameGlobals.h.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -100,6 +101,9 @@ public:
     void updatingPosition(qe::Vec2 direction) override; // Movement.cpp
     void actionHit(qe::RefString* target) override;
     void onDialogFinish(std::string code) override;
+    // A read line moves on by itself (the reader's auto-forward), as a press would, while the
+    // talk has the input.
+    void onAutoForward() override;
     void onIconDisapper(std::string tag) override;
     void onShadowScaleFinish(std::string tag) override;
     void onStandWithAction(std::string tag) override;
@@ -279,6 +283,9 @@ private:
     std::string loadFailure_;
 
     // ---- movement ------------------------------------------------------------------------------
+    // The part of the map that is drawn, in map units: what the camera keeps on the screen.
+    static qe::Rect drawnArea(qe::TileMap* map);
+    qe::Rect mapContent_;
     void acceptStep(qe::Vec2 position);
     // A walk into the wall beside a doorway slides the player along the wall towards it.
     void slideOntoExit(qe::Vec2 probe, qe::Vec2 wall, int direction);
@@ -294,8 +301,17 @@ private:
     // Lights the eye button while something in front answers; the answer is asked again when the
     // object in front changes and a few times a second besides (flags change what answers).
     void showWhatAnswers();
-    // The end of a chain ("0", "-1", "-2") on the current map.
-    void endChain(const std::string& code);
+    // ---- the cut-scenes' stage (ScriptedTalk.cpp), for TalkStage ---------------------------
+    friend class TalkStage;
+    // The line in auto mode; false when there is none.
+    bool tellInAutoMode(const std::string& lineMid);
+    // A chain that went on with no line stops reporting.
+    void endBrokenChain(const std::string& lineMid);
+    void villagersLeave();
+    // The walk onto the pond and the jump; `fallen` runs once the ice has given way.
+    void walkOntoIce(std::function<void()> fallen);
+    // The morning every `every` seconds, then the title.
+    void beginTrueEnd(float every);
     // The map whose building waited for the end of its opening talk, built now.
     void setUpMapAfterTalk();
     // The ice of the frozen pond gives way under the player.

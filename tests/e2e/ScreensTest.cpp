@@ -3,6 +3,8 @@
 // audio record and the settings file as the evidence.
 #include <gtest/gtest.h>
 
+#include "app/Brightness.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -362,7 +364,9 @@ TEST(Screens, TheTitleFadesInAndShowsItsMenuTwoSecondsLater) {
     ASSERT_EQ(shots.code, 0);
     double dark = meanBrightness(install.shotPath(mid)), lit = meanBrightness(install.shotPath(after));
     ASSERT_GT(lit, 0.0);
-    EXPECT_LT(dark, lit * 0.15) << "mid-fade " << dark << ", after " << lit;
+    // The brightness lifts every pixel alike, black included.
+    const double lift = brightness::liftFor(brightness::kDefault);
+    EXPECT_LT(dark - lift, (lit - lift) * 0.15) << "mid-fade " << dark << ", after " << lit;
 }
 
 TEST(Screens, TouchesBeforeTheMenuExistChooseNothing) {
@@ -404,7 +408,21 @@ TEST(Screens, SettingsOpenWithTheFirstRunValuesAndTheLayout) {
     EXPECT_EQ(music["children"][1].value("file", ""), "sliderProgress.png");
     EXPECT_EQ(music["children"][2].value("file", ""), "sliderThumb.png");
 
-    // Each control hangs below the one above it.
+    // The reader's settings of a first run: typing as the game always typed, no auto-forward,
+    // the delay of the box's own rhythm.
+    const Json* speedCaption = labelSaying(d, "文字速度");
+    const Json* autoCaption = labelSaying(d, "自动播放");
+    const Json* speed = withTag(d, 3002);
+    const Json* autoBox = withTag(d, 3003);
+    const Json* delay = withTag(d, 3004);
+    const Json* light = withTag(d, 3005);
+    ASSERT_TRUE(speedCaption && autoCaption && speed && autoBox && delay && light);
+    EXPECT_EQ(ofType(*speed, "Label")->value("text", ""), "中");
+    EXPECT_EQ((*autoBox)["selectedIndex"], 1) << "not ticked";
+    EXPECT_EQ(ofType(*delay, "Label")->value("text", ""), "3.5 秒");
+
+    // Each control hangs below the one above it: the volumes, then a row per setting with its
+    // caption left of the middle and its control right of it.
     const float cx = 665.0f / 2;
     struct Case {
         const char* what;
@@ -412,13 +430,19 @@ TEST(Screens, SettingsOpenWithTheFirstRunValuesAndTheLayout) {
         float x, y;
     };
     const Case cases[] = {
-        {"music caption", *musicCaption, cx, 380.0f - 50},
+        {"music caption", *musicCaption, cx, 380.0f - 40},
         {"music slider", music, cx, y(*musicCaption) - height(*musicCaption)},
-        {"effect caption", *effectCaption, cx, y(music) - 50},
+        {"effect caption", *effectCaption, cx, y(music) - 44},
         {"effect slider", effect, cx, y(*effectCaption) - height(*effectCaption)},
-        {"joystick caption", *joystickCaption, cx - 100, y(effect) - 60},
-        {"joystick box", *box, cx + 100, y(effect) - 60},
-        {"back", *back, cx, y(*box) - 60},
+        {"joystick caption", *joystickCaption, cx - 100, y(effect) - 46},
+        {"joystick box", *box, cx + 100, y(effect) - 46},
+        {"speed caption", *speedCaption, cx - 100, y(*box) - 40},
+        {"speed", *speed, cx + 100, y(*box) - 40},
+        {"auto-forward caption", *autoCaption, cx - 100, y(*speed) - 40},
+        {"auto-forward box", *autoBox, cx + 55, y(*speed) - 40},
+        {"delay", *delay, cx + 145, y(*speed) - 40},
+        {"back", *back, cx, y(*autoBox) - 44},
+        {"brightness page", *light, cx - 140, y(*back)},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(x(c.node), c.x) << c.what;
