@@ -324,6 +324,12 @@ private:
         int doorType = 0;
     };
     AskingExitStep askingExit_;
+
+public:
+    // The name of the faint glow over the darkness under an object (maps with full darkness).
+    static std::string glowNameOf(const std::string& object) { return "glow:" + object; }
+
+private:
     // A deadly touch has said what touched me; the end follows (ActorEvents).
     bool touchDeathTold_ = false;
     // Whether the talk that just closed was an exit's question answered with leaving: then the

@@ -7,6 +7,7 @@
 #include "data/Dao.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/tilemap/TileMap.h"
 #include "game/GameGlobals.h"
 #include "game/GameScene.h"
 #include "game/Story.h"
@@ -67,6 +68,7 @@ void TalkStage::showObject(const std::string& object) {
 }
 
 void TalkStage::leaveMap(const std::string& object, rules::Leave how) {
+    if (g_.tileMap) g_.tileMap->removeChildByName(GameScene::glowNameOf(object), true);
     ItemSprite* sprite = g_.itemSprites.at(object);
     if (!sprite) return;
     switch (how) {
