@@ -296,6 +296,8 @@ private:
     void continueConversation();
     // A press with the box closed: the talk of the object in front (or of the name given).
     void startConversation(std::string target);
+    // The box has closed at the end of a talk: an exit's answered question, a screen-fixed object.
+    void endOfTalk();
     // What the scene knows of that object that the flags do not say, for the start rules.
     rules::StartFacts startFactsFor(const std::string& target);
     // Lights the eye button while something in front answers; the answer is asked again when the
