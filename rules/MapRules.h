@@ -67,6 +67,8 @@ bool monologuePlays(const std::string& mapFile);
 // The flag set once the map's monologue has been heard ("map05.tmx_zibai").
 std::string monologueHeardFlag(const std::string& mapFile);
 bool hasFog(const std::string& mapFile);
+// Rain falls over the map, as its texts say.
+bool isRaining(const std::string& mapFile);
 bool hasFullDarkness(const std::string& mapFile);
 // The step sound of a map: grass outdoors, wood elsewhere.
 const char* footstepSound(const std::string& mapFile);
