@@ -174,6 +174,11 @@ bool isRaining(const std::string& mapFile) {
     return isOneOf(mapFile, kRain);
 }
 
+std::vector<std::string> glowsInDarkness(const std::string& mapFile) {
+    if (mapFile == sk::kMap15Tmx) return {sk::kMap15Girl, sk::kMap15Xiong1, sk::kMap15Tuzi};
+    return {};
+}
+
 bool hasFullDarkness(const std::string& mapFile) {
     return isOneOf(mapFile, kFullDarkness);
 }
