@@ -1,5 +1,6 @@
 #include "data/DBUtil.h"
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,17 @@
 #include "engine/platform/FileUtils.h"
 
 namespace {
+
+// One statement that starts with select changes nothing.
+bool readsOnly(const std::string& sql) {
+    const size_t at = sql.find_first_not_of(" \t\r\n");
+    if (at == std::string::npos || sql.size() - at < 6) return false;
+    const size_t end = sql.find(';');
+    if (end != std::string::npos && sql.find_first_not_of(" \t\r\n;", end) != std::string::npos) return false;
+    for (size_t i = 0; i < 6; ++i)
+        if (std::tolower(static_cast<unsigned char>(sql[at + i])) != "select"[i]) return false;
+    return true;
+}
 
 constexpr const char* kTag = "DBUtil";
 constexpr const char* kLostText = "the transaction was already rolled back after an earlier failure";
@@ -59,6 +71,7 @@ bool onlySpace(const char* text) {
 } // namespace
 
 DBUtil* DBUtil::instance_ = nullptr;
+unsigned long DBUtil::changes_ = 0;
 
 DBUtil* DBUtil::getInstance() {
     if (!instance_) instance_ = new DBUtil();
@@ -125,6 +138,7 @@ void DBUtil::closeDB_finlally() {
     levels_.clear();
     lost_ = false;
     ++generation_;
+    ++changes_;
 }
 
 namespace {
@@ -178,6 +192,7 @@ void DBUtil::noteLoss() {
 }
 
 int DBUtil::exec(const std::string& sql, std::string& error) {
+    ++changes_;
     int rc = precheck(sql, error);
     if (rc != SQLITE_OK) return rc;
     if (changesSchema(sql)) dropStatements();
@@ -263,6 +278,7 @@ int bindAll(sqlite3_stmt* statement, const DBUtil::Params& params, std::string& 
 } // namespace
 
 int DBUtil::query(const std::string& sql, const Params* params, const StepRow& row, std::string& error) {
+    if (!readsOnly(sql)) ++changes_;
     int rc = precheck(sql, error, params);
     if (rc != SQLITE_OK) return rc;
     sqlite3_stmt* statement = cachedStatement(sql, rc, error);

@@ -99,6 +99,9 @@ public:
     int transactionDepth() const { return static_cast<int>(levels_.size()); }
     // Changes whenever the connection is closed for good, which also ends every open level.
     unsigned connectionGeneration() const { return generation_; }
+    // Counts every statement that may have changed the database, on any connection, since
+    // launch: what was read from it is still what it holds while this stands still.
+    static unsigned long changes() { return changes_; }
 
     // A statement that failed: what the game needs to tell a failed read from an empty answer
     // and a lost write from a done one.
@@ -177,4 +180,5 @@ private:
     int failedWrites_ = 0;
 
     static DBUtil* instance_;
+    static unsigned long changes_;
 };

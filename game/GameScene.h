@@ -340,4 +340,12 @@ private:
     qe::FocusGroup* ownKeys_ = nullptr; // a child
     std::string litFor_ = "-1";
     int litRecheck_ = 0;
+    // What the dump last named in front, and what it stood on (see SceneDump.cpp).
+    struct InFrontSeen {
+        bool valid = false;
+        std::string map, target, value;
+        bool shown = false;
+        unsigned long changes = 0;
+    };
+    InFrontSeen inFrontSeen_;
 };

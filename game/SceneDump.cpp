@@ -2,6 +2,7 @@
 // conversation, the player on the map, the objects on show, which layers are up, the line on the
 // box and the game-over screen. Its own file because it reads the dialog box's globals, whose
 // short names would shadow the scene's own.
+#include "data/DBUtil.h"
 #include "engine/base/JsonWriter.h"
 #include "engine/label/Label.h"
 #include "engine/tilemap/TileMap.h"
@@ -34,8 +35,22 @@ void GameScene::dumpFields(qe::JsonWriter& w) const {
     w.field("refused", refusedPresses_);
     w.field("nextDialogMid", nextDialogMid);
     w.field("targetObjectName", targetObjectName);
-    // What a press would examine now, the eye button's lit state.
-    std::string inFront = player && tileMap ? self->examinableInFront() : std::string();
+    // What a press would examine now, the eye button's lit state. A script's wait reads this
+    // every frame: the answer is asked again only when the object in front, its showing or the
+    // story changed.
+    std::string inFront;
+    if (player && tileMap) {
+        const std::string target = self->getBestValue();
+        const ItemSprite* sprite = itemSprites.at(target);
+        const bool shown = sprite && sprite->isVisible();
+        InFrontSeen& seen = self->inFrontSeen_;
+        if (!seen.valid || seen.map != currentMapName || seen.target != target || seen.shown != shown ||
+            seen.changes != DBUtil::changes()) {
+            seen.value = self->examinableInFront();
+            seen = {true, currentMapName, target, seen.value, shown, DBUtil::changes()};
+        }
+        inFront = seen.value;
+    }
     w.key("inFront");
     if (inFront.empty())
         w.null();

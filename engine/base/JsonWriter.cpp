@@ -2,14 +2,29 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace qe {
 
-std::string JsonWriter::quote(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + 2);
+namespace {
+
+bool plain(unsigned char c) {
+    return c >= 0x20 && c != '"' && c != '\\';
+}
+
+// Appends the quoted text: a whole run of plain characters at a time, as the dump of a long
+// playthrough writes thousands of names a second.
+void quoteInto(std::string& out, const char* text, size_t size) {
     out.push_back('"');
-    for (unsigned char c : text) {
+    const char* from = text;
+    const char* const end = from + size;
+    while (from != end) {
+        const char* run = from;
+        while (run != end && plain(static_cast<unsigned char>(*run)))
+            ++run;
+        out.append(from, run);
+        if (run == end) break;
+        const unsigned char c = static_cast<unsigned char>(*run);
         switch (c) {
         case '"':
             out += "\\\"";
@@ -32,17 +47,23 @@ std::string JsonWriter::quote(const std::string& text) {
         case '\f':
             out += "\\f";
             break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out.push_back(static_cast<char>(c));
-            }
+        default: {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
         }
+        }
+        from = run + 1;
     }
     out.push_back('"');
+}
+
+} // namespace
+
+std::string JsonWriter::quote(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    quoteInto(out, text.data(), text.size());
     return out;
 }
 
@@ -93,15 +114,23 @@ void JsonWriter::endArray() {
 }
 
 void JsonWriter::key(const std::string& name) {
+    keyOf(name.data(), name.size());
+}
+
+void JsonWriter::key(const char* name) {
+    keyOf(name, std::strlen(name));
+}
+
+void JsonWriter::keyOf(const char* name, size_t size) {
     beforeValue();
-    out_ += quote(name);
+    quoteInto(out_, name, size);
     out_ += pretty_ ? ": " : ":";
     afterKey_ = true;
 }
 
 void JsonWriter::value(const std::string& text) {
     beforeValue();
-    out_ += quote(text);
+    quoteInto(out_, text.data(), text.size());
 }
 
 void JsonWriter::value(const char* text) {
@@ -109,7 +138,8 @@ void JsonWriter::value(const char* text) {
         null();
         return;
     }
-    value(std::string(text));
+    beforeValue();
+    quoteInto(out_, text, std::strlen(text));
 }
 
 void JsonWriter::value(int number) {
@@ -129,6 +159,11 @@ void JsonWriter::value(double number) {
     // JSON has no NaN or infinity; a broken number must not break the whole dump.
     if (!std::isfinite(number)) {
         out_ += "null";
+        return;
+    }
+    // Whole numbers below a million read the same in %.6g; most of a dump's numbers are.
+    if (number == std::trunc(number) && std::fabs(number) < 1e6 && !(number == 0.0 && std::signbit(number))) {
+        out_ += std::to_string(static_cast<long long>(number));
         return;
     }
     char buf[32];

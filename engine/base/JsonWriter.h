@@ -12,7 +12,7 @@ namespace qe {
 
 class JsonWriter {
 public:
-    explicit JsonWriter(bool pretty = true) : pretty_(pretty) {}
+    explicit JsonWriter(bool pretty = true) : pretty_(pretty) { stack_.reserve(8); }
 
     void beginObject();
     void endObject();
@@ -20,6 +20,7 @@ public:
     void endArray();
     // The next value's name inside an object.
     void key(const std::string& name);
+    void key(const char* name);
 
     void value(const std::string& text);
     void value(const char* text);
@@ -36,6 +37,10 @@ public:
         key(name);
         value(v);
     }
+    template <class T> void field(const char* name, const T& v) {
+        key(name);
+        value(v);
+    }
 
     const std::string& str() const { return out_; }
 
@@ -45,6 +50,7 @@ public:
 private:
     void beforeValue();
     void newline();
+    void keyOf(const char* name, size_t size);
 
     struct Level {
         bool isObject;

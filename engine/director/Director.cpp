@@ -238,6 +238,18 @@ void Director::setOverlay(Node* node) {
 // ---- dump --------------------------------------------------------------------------------------------
 
 void Director::dumpNode(JsonWriter& w, const Node* node) {
+    dumpOwnFields(w, node);
+    if (node->getChildrenCount() > 0) {
+        w.key("children");
+        w.beginArray();
+        for (const Node* child : node->getChildren())
+            dumpNode(w, child);
+        w.endArray();
+    }
+    w.endObject();
+}
+
+void Director::dumpOwnFields(JsonWriter& w, const Node* node) {
     w.beginObject();
     w.field("type", node->getTypeName());
     w.field("name", node->getName());
@@ -257,14 +269,6 @@ void Director::dumpNode(JsonWriter& w, const Node* node) {
     if (node->getScale() != 1.0f) w.field("scale", node->getScale());
     if (node->getOpacity() != 255) w.field("opacity", static_cast<int>(node->getOpacity()));
     node->dumpFields(w);
-    if (node->getChildrenCount() > 0) {
-        w.key("children");
-        w.beginArray();
-        for (const Node* child : node->getChildren())
-            dumpNode(w, child);
-        w.endArray();
-    }
-    w.endObject();
 }
 
 void Director::dumpScene(JsonWriter& writer) const {

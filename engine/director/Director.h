@@ -101,6 +101,8 @@ public:
     void dumpScene(JsonWriter& writer) const;
     std::string dumpSceneJson() const;
     static void dumpNode(JsonWriter& writer, const Node* node);
+    // The node's object as dumpNode opens it, without its children and left open.
+    static void dumpOwnFields(JsonWriter& writer, const Node* node);
 
     // Exits and releases every scene, drops every timer and action and drains the pool; the
     // program's end and the tests' clean slate. The view stays.

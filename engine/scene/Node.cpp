@@ -58,6 +58,8 @@ Node::~Node() {
 
 // ---- children --------------------------------------------------------------------------------------
 
+unsigned long Node::treeChanges_ = 0;
+
 void Node::addChild(Node* child) {
     addChild(child, child ? child->localZOrder_ : 0, child ? child->tag_ : kInvalidTag);
 }
@@ -90,6 +92,7 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
     child->tag_ = tag;
     child->name_ = name;
     placeInDrawOrder(child, localZOrder);
+    ++treeChanges_;
     if (running_) {
         child->onEnter();
         if (enterTransitionFinished_ && child->parent_ == this && child->running_)
@@ -133,6 +136,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     child->parent_ = nullptr;
     long now = children_.getIndex(child);
     if (now >= 0) children_.erase(static_cast<size_t>(now));
+    ++treeChanges_;
     child->release();
 }
 
@@ -151,6 +155,7 @@ void Node::removeAllChildren() {
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     Vector<Node*> old;
     old.swap(children_);
+    ++treeChanges_;
     for (Node* child : old) {
         if (child->running_) child->onExit();
         if (cleanup) child->cleanup();

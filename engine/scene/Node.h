@@ -53,6 +53,9 @@ public:
     const Vector<Node*>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
+    // Counts every child added or removed anywhere: while it stands still, every node seen in
+    // a tree is still in it (a reader may keep its pointers).
+    static unsigned long treeChanges() { return treeChanges_; }
 
     // Removal with clean-up stops every action and timer of the node and its subtree.
     // A removed node that is retained elsewhere survives and may be added again.
@@ -209,6 +212,7 @@ protected:
     bool enterTransitionFinished_ = false;
 
 private:
+    static unsigned long treeChanges_;
     void insertChild(Node* child, int localZOrder, int tag, const std::string& name);
     // Puts an adopted child after every child of its z, as the newest arrival.
     void placeInDrawOrder(Node* child, int localZOrder);

@@ -47,6 +47,10 @@ const char* usageText() {
            "  --dump-at N:PATH      the scene tree after frame N (PATH - = stdout; repeatable)\n"
            "  --audio-log PATH      every audio call as JSON at the end (PATH - = stdout)\n"
            "  --wait-log PATH       the frame each script wait was met in, \"LINE FRAME\" a line\n"
+           "  --waits-from PATH     meet each wait on the frame a wait log names, without a look\n"
+           "                        at the scene (what the waits cost, against a run with them)\n"
+           "  --frame-times PATH    headless: each frame's update and drawing time in ms, and the\n"
+           "                        map on show, \"FRAME MS MAP\" a line\n"
            "  --no-draw             headless: draw only the frames a screenshot needs\n"
            "  --map FILE[:POINT]    a new game on that map at that entry point (default a)\n"
            "  --bench               frame costs of the engine against raw SDL at its fastest\n"
@@ -113,6 +117,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!next(o.audioLog)) return false;
         } else if (a == "--wait-log") {
             if (!next(o.waitLog)) return false;
+        } else if (a == "--waits-from") {
+            if (!next(o.waitsFrom)) return false;
+        } else if (a == "--frame-times") {
+            if (!next(o.frameTimes)) return false;
         } else if (a == "--no-draw") {
             o.noDraw = true;
         } else if (a == "--map") {

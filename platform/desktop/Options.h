@@ -25,6 +25,8 @@ struct Options {
     std::vector<std::pair<long, std::string>> dumpsAt; // after frame N; "-" = stdout
     std::string audioLog;         // what the silent audio backend heard, as JSON at the end; "-" = stdout
     std::string waitLog;          // where each wait of the script was met, "line frame" a line
+    std::string waitsFrom;        // a wait log: each wait is met on its frame, the scene unread
+    std::string frameTimes;       // headless: each frame's time, "frame ms moment" a line
     std::string startMap;         // --map: a new game on this map ...
     std::string startPoint = "a"; // ... entering at this point
     bool bench = false;

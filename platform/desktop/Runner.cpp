@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -31,6 +32,7 @@
 #include "platform/desktop/FolderLock.h"
 #include "platform/desktop/KeyOverlay.h"
 #include "platform/desktop/Options.h"
+#include "platform/desktop/SceneLook.h"
 #include "platform/desktop/ScratchFolder.h"
 #include "platform/desktop/Script.h"
 #include "platform/desktop/Views.h"
@@ -135,34 +137,19 @@ bool writeAudioLog(const std::string& path) {
     return writeJson(path, (silent ? silent->toJson() : std::string("[]")) + "\n", "audio");
 }
 
-// The scene after the frame at hand, dumped at most once in each form however many outputs read
-// it: a wait reads it every frame, and a dump written in the same frame writes the same scene.
+// The scene after the frame at hand, dumped at most once however many outputs read it.
 class FrameScene {
 public:
     // The scene may have changed (a frame stepped, a screenshot drew one): dump it again.
-    void forget() {
-        pretty_.reset();
-        compact_.reset();
-    }
+    void forget() { pretty_.reset(); }
     // Indented, as a dump file holds it.
     const std::string& pretty() {
         if (!pretty_) pretty_ = Director::getInstance()->dumpSceneJson();
         return *pretty_;
     }
-    // For a search that leaves spacing out, which is all the two forms differ in: the indented
-    // one when it is at hand, else the compact one, the cheaper to build and search.
-    const std::string& spacingAside() {
-        if (pretty_) return *pretty_;
-        if (!compact_) {
-            JsonWriter w(false);
-            Director::getInstance()->dumpScene(w);
-            compact_ = w.str();
-        }
-        return *compact_;
-    }
 
 private:
-    std::optional<std::string> pretty_, compact_;
+    std::optional<std::string> pretty_;
 };
 
 // What happens after a frame was drawn: the options' and the script's screenshots and dumps, all
@@ -171,6 +158,7 @@ struct AfterFrame {
     std::multimap<long, std::string> shots, dumps, frameShots;
     bool ok = true;
     FrameScene scene;
+    SceneLook look;
 
     void stepped() { scene.forget(); }
     bool shot(const std::string& path) {
@@ -258,7 +246,7 @@ ScriptPlayer::Hooks scriptHooks(AfterFrame& after) {
     hooks.output = [&after](const ScriptEvent& e) {
         return e.kind == ScriptEvent::Kind::Dump ? after.dump(e.text) : after.shot(e.text);
     };
-    hooks.dump = [&after] { return after.scene.spacingAside(); };
+    hooks.holds = [&after](const std::string& text) { return after.look.holds(text); };
     return hooks;
 }
 
@@ -451,18 +439,53 @@ int runHeadless(const Options& options, const std::vector<ScriptEvent>& script, 
     Director* director = Director::getInstance();
     // The same random rolls on every run, whatever the game leaves unseeded.
     srand48(1);
-    ScriptPlayer player(script, scriptHooks(after));
     long frame = 0;
+    ScriptPlayer::Hooks hooks = scriptHooks(after);
+    // A run against a wait log meets its waits where that run met them, reading nothing.
+    std::vector<long> metAt;
+    size_t nextMet = 0;
+    if (!options.waitsFrom.empty()) {
+        std::ifstream in(options.waitsFrom);
+        if (!in) {
+            QE_LOG("script", "cannot read %s", options.waitsFrom.c_str());
+            return 2;
+        }
+        std::string where;
+        long at = 0;
+        while (in >> where >> at)
+            metAt.push_back(at);
+        hooks.holds = [&](const std::string&) {
+            if (nextMet >= metAt.size() || metAt[nextMet] != frame) return false;
+            ++nextMet;
+            return true;
+        };
+    }
+    ScriptPlayer player(script, std::move(hooks));
+    std::string times;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point loopStart = Clock::now();
+    double inFrames = 0;
     while (!player.quit() && !player.timedOut() && !director->isEnded()) {
         if (options.frames >= 0 && frame >= options.frames) break;
         ++frame;
         player.beforeFrame(frame);
+        const Clock::time_point start = Clock::now();
         director->mainLoop(kHeadlessStep);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        inFrames += ms;
+        if (!options.frameTimes.empty()) {
+            char line[64];
+            std::snprintf(line, sizeof line, "%ld %.3f ", frame, ms);
+            times += line + (moment ? moment() : std::string()) + "\n";
+        }
         after.stepped();
         player.afterFrame(frame);
         after.run(frame);
         if (sheet && moment) sheet->afterFrame(moment());
     }
+    QE_LOG("main", "%ld frames in %.3f s, %.3f s of them inside the frames", frame,
+           std::chrono::duration<double>(Clock::now() - loopStart).count(), inFrames / 1000.0);
+    if (!options.frameTimes.empty()) after.ok = writeJson(options.frameTimes, times, "headless") && after.ok;
     after.ok = player.outputsOk() && after.ok;
     if (!options.waitLog.empty()) {
         std::string lines;

@@ -277,7 +277,9 @@ void ScriptPlayer::afterFrame(long frame) {
         if (e.kind == ScriptEvent::Kind::Quit) quit_ = true;
     }
     if (!waiting_ || timedOut_) return;
-    if (hooks_.dump && dumpContains(hooks_.dump(), waiting_->text)) {
+    const bool met = hooks_.holds ? hooks_.holds(waiting_->text)
+                                  : hooks_.dump && dumpContains(hooks_.dump(), waiting_->text);
+    if (met) {
         bases_.push_back(frame);
         met_.emplace_back(waiting_->where(), frame);
         waiting_ = nullptr;

@@ -16,13 +16,13 @@
 // dumps are taken after it was drawn; quit stops after it. Blank lines and lines starting with
 // # are skipped.
 //
-// wait: from its frame on, after each frame is drawn, the scene dump (the JSON `dump` writes) is
-// searched for <text>, the rest of the line as it stands; spaces, tabs and line breaks count in
-// neither, so `"tile": [16, 12]` finds `"tile":[16,12]`. The frame the text shows up in is where
-// the script goes on: every later line is +N, counted from that frame (an input due at +0 comes
-// with the next frame). If <limit> frames go by without it, the run logs "script line L: waited N
-// frames for <text>", writes its end outputs and exits with 1. Lines after a wait are not due
-// while it waits; lines before it still come at their frames.
+// wait: from its frame on, after each frame is drawn, the scene (the JSON `dump` writes, read as
+// SceneLook reads it) is searched for <text>, the rest of the line as it stands; spaces, tabs and line breaks
+// count in neither, so `"tile": [16, 12]` finds `"tile":[16,12]`. The frame the text shows up in is where the
+// script goes on: every later line is +N, counted from that frame (an input due at +0 comes with the next
+// frame). If <limit> frames go by without it, the run logs "script line L: waited N frames for <text>",
+// writes its end outputs and exits with 1. Lines after a wait are not due while it waits; lines before it
+// still come at their frames.
 //
 // include: the named file's lines stand where the include line stands, as if written there (a
 // +N at its top counts from the line before the include). The path is relative to the file that
@@ -85,7 +85,8 @@ public:
     struct Hooks {
         std::function<void(const ScriptEvent&)> input;  // touches, keys, the stick
         std::function<bool(const ScriptEvent&)> output; // screenshot or dump; false when it failed
-        std::function<std::string()> dump;              // the scene as a wait reads it
+        std::function<std::string()> dump;              // the scene as a wait reads it ...
+        std::function<bool(const std::string&)> holds;  // ... or, when given, whether it holds a text
     };
     ScriptPlayer(std::vector<ScriptEvent> events, Hooks hooks);
 

@@ -211,7 +211,7 @@ TEST(AssetRoot, ItemPicturesLoadAtMenuSize) {
 TEST(AssetRoot, EveryItemOfTheStoryHasAPicture) {
     std::string storyDir = std::string(QM_SOURCE_ROOT) + "/content/story";
     auto files = atlaspack::listFiles(storyDir, ".story");
-    if (files.empty()) GTEST_SKIP() << "no story sources yet";
+    ASSERT_FALSE(files.empty()) << "no story sources in " << storyDir;
     for (const std::string& f : files) {
         std::istringstream in(readFile(storyDir + "/" + f));
         std::string line;

@@ -165,7 +165,7 @@ TEST_F(DbTest, BuilderQuotesLongLinesInAFreshProcess) {
 // The database the asset build ships, whatever the story holds today.
 TEST_F(DbTest, ShippedDatabaseHasTheGamesShape) {
     std::string shipped = std::string(QM_TEST_ASSET_ROOT) + "/" + schema::kDatabaseName;
-    if (!std::filesystem::exists(shipped)) GTEST_SKIP() << "assets not built";
+    ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped << " was not built";
     db()->closeDB_finlally();
     std::filesystem::copy_file(shipped, databasePath(), std::filesystem::copy_options::overwrite_existing);
     db()->openDBWithName(schema::kDatabaseName);

@@ -110,7 +110,7 @@ TEST_F(LabelTest, CodePadFontComesFromTheAssets) {
     if (!files->isFileExist("digifacewide.ttf")) {
         files->setAssetRoot(oldRoot);
         files->setSearchPaths(oldPaths);
-        GTEST_SKIP() << "the asset root is not built";
+        FAIL() << "the asset root " << QM_TEST_ASSET_ROOT << " has no digifacewide.ttf";
     }
     std::vector<std::string> lines;
     setLogSink([&](const std::string& tag, const std::string& msg) {

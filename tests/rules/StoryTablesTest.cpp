@@ -72,18 +72,7 @@ TEST(StateCommands, ACommandRunsItsRowsGroupByGroup) {
             got.push_back(row->command);
         EXPECT_EQ(got, c.commands) << c.state;
     }
-    EXPECT_EQ(rules::savestateFlag("savestate_map7_moxing"), "map7_moxing");
-    EXPECT_EQ(rules::savestateFlag("savestate"), "savestate");
-
-    // The two frights differ only by their times; each reports itself.
-    const rules::StateCommandRow* shake = rules::commandsOf("shake").front();
-    const rules::StateCommandRow* stone = rules::commandsOf("fall_stone").front();
-    EXPECT_FLOAT_EQ(shake->shakeSeconds, 1.3f);
-    EXPECT_FLOAT_EQ(shake->iconSeconds, 0.5f);
-    EXPECT_FLOAT_EQ(stone->shakeSeconds, 2.0f);
-    EXPECT_FLOAT_EQ(stone->iconSeconds, 1.7f);
-    EXPECT_EQ(rules::commandsOf("bear_dead").front()->number, 2);
-    EXPECT_EQ(rules::commandsOf("map15_time").front()->number, 2);
+    // What each command then does is the story machine's (StoryMachineTest).
 }
 
 TEST(CodeLocks, TheAnswersAreComparedAsText) {
@@ -124,27 +113,20 @@ TEST(BodyParts, TheWordIsTheFirstPartStillMissing) {
     EXPECT_EQ(rules::withPartWord("100% %d", "头"), "100% %d");
 }
 
-TEST(ItemGains, AGainSetsTheFlagsOfItsItem) {
+// What a gain writes is the story machine's (StoryMachineTest); here, when the girl leaves.
+TEST(ItemGains, OnlyAPartOfTheGirlSendsHerAwayAndOnlyOnceHerHeadIsGiven) {
     struct Case {
         const char* item;
         std::set<std::string> flags;
-        bool ownFlag;
-        const char* gotFlag;
         bool girlLeaves;
     } cases[] = {
-        {"map08_knife", {}, true, "", false},
-        {"map14_tangyao", {"body_head"}, true, "", false},
-        {"suger", {"body_head"}, false, "", false},
-        {"xiong_heart", {"body_head"}, false, "", false},
-        {"body_sizhi", {}, false, "body_sizhi_get", false},
-        {"body_heart", {"body_head"}, false, "body_heart_get", true},
+        {"map14_tangyao", {"body_head"}, false},
+        {"xiong_heart", {"body_head"}, false},
+        {"body_qugan", {"body_sizhi"}, false},
+        {"body_heart", {"body_head"}, true},
     };
-    for (const Case& c : cases) {
-        FakeStory story{c.flags};
-        EXPECT_EQ(rules::flaggedOnGain(c.item), c.ownFlag) << c.item;
-        EXPECT_EQ(rules::gotFlagOf(c.item), c.gotFlag) << c.item;
-        EXPECT_EQ(rules::gainSendsTheGirlAway(c.item, story), c.girlLeaves) << c.item;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(rules::gainSendsTheGirlAway(c.item, FakeStory{c.flags}), c.girlLeaves) << c.item;
     // the flag each part sets is one the story knows
     for (const rules::BodyPart& part : rules::kBodyParts)
         EXPECT_NE(storykeys::findStoryKey(rules::gotFlagOf(part.key).c_str(), storykeys::Kind::Flag), nullptr)
