@@ -1,5 +1,8 @@
 #include "app/SettingScene.h"
 
+#include <iterator>
+#include <memory>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
@@ -10,6 +13,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "ui/kit/Create.h"
+#include "util/ReadingSettings.h"
 #include "util/SettingKeys.h"
 
 namespace {
@@ -20,6 +24,16 @@ constexpr float kFadeSeconds = 1.0f;
 // One press of left or right moves a volume by a tenth.
 constexpr float kVolumeStep = 0.1f;
 constexpr int kFocusZ = 10;
+constexpr float kTopMargin = 40.0f;
+constexpr float kSliderGap = 44.0f;
+constexpr float kFirstRowGap = 46.0f;
+constexpr float kRowGap = 40.0f;
+constexpr float kBackGap = 44.0f;
+constexpr float kRowFontSize = 26.0f;
+// Captions stand left of the middle, their controls right of it.
+constexpr float kColumnOffset = 100.0f;
+// The auto-forward row holds its box and its delay side by side.
+constexpr float kDelayOffset = 45.0f;
 
 qe::Label* makeLabel(const char* text, float size = kFontSize) {
     return qe::Label::createWithSystemFont(text, "", size, qe::Size::ZERO, qe::TextHAlignment::LEFT,
@@ -38,6 +52,15 @@ qe::Slider* makeVolumeSlider(float value) {
 // controls take any other value for the floating one, so the box does too.
 unsigned int joystickState() {
     return qe::UserDefault::getInstance()->getIntegerForKey(settings::kControllerState) == 0 ? 0u : 1u;
+}
+
+// A two-state box: state 0 shows the tick.
+qe::MenuItemToggle* makeCheckBox(const qe::MenuCallback& callback, unsigned int state) {
+    auto* ticked = qe::MenuItemImage::create("checkbox_checked.png", "checkbox_checked.png");
+    auto* unticked = qe::MenuItemImage::create("checkbox_normal.png", "checkbox_normal.png");
+    auto* box = qe::MenuItemToggle::createWithCallback(callback, {ticked, unticked});
+    box->setSelectedIndex(state);
+    return box;
 }
 
 } // namespace
@@ -68,9 +91,10 @@ bool SettingScene::init() {
         addChild(backdrop, -1);
     }
 
-    // Top to bottom, each control hangs below the one above it.
+    // Top to bottom, each control hangs below the one above it: the two volumes, then one row for
+    // each of the other settings, a caption on the left and its control on the right.
     qe::Label* musicCaption = makeLabel("音  乐");
-    musicCaption->setPosition(centreX, visible.height - 50);
+    musicCaption->setPosition(centreX, visible.height - kTopMargin);
     addChild(musicCaption);
 
     qe::Slider* music = makeVolumeSlider(store->getFloatForKey(settings::kMusicVolume));
@@ -80,7 +104,7 @@ bool SettingScene::init() {
     addChild(music);
 
     qe::Label* effectCaption = makeLabel("音  效");
-    effectCaption->setPosition(centreX, music->getPositionY() - 50);
+    effectCaption->setPosition(centreX, music->getPositionY() - kSliderGap);
     addChild(effectCaption);
 
     qe::Slider* effect = makeVolumeSlider(store->getFloatForKey(settings::kEffectVolume));
@@ -89,26 +113,47 @@ bool SettingScene::init() {
         [this](qe::Ref* sender, qe::Slider::EventType event) { sliderEffectChange(sender, event); });
     addChild(effect);
 
-    const float rowY = effect->getPositionY() - 60;
-    qe::Label* joystickCaption = makeLabel("固定摇杆位置");
-    joystickCaption->setPosition(centreX - 100, rowY);
-    addChild(joystickCaption);
-
     auto callback = [this](qe::Ref* sender) { menuStartCallback(sender); };
-    auto* ticked = qe::MenuItemImage::create("checkbox_checked.png", "checkbox_checked.png");
-    auto* unticked = qe::MenuItemImage::create("checkbox_normal.png", "checkbox_normal.png");
-    auto* box = qe::MenuItemToggle::createWithCallback(callback, {ticked, unticked});
-    box->setSelectedIndex(joystickState());
+    float rowY = effect->getPositionY() - kFirstRowGap;
+    auto caption = [&](const char* text) {
+        qe::Label* label = makeLabel(text, kRowFontSize);
+        label->setPosition(centreX - kColumnOffset, rowY);
+        addChild(label);
+    };
+    qe::Menu* rows = qe::Menu::create();
+    rows->setPosition(origin);
+    addChild(rows);
+
+    caption("固定摇杆位置");
+    qe::MenuItemToggle* box = makeCheckBox(callback, joystickState());
     box->setTag(kTagJoystickBox);
-    box->setPosition(centreX + 100, rowY);
-    qe::Menu* boxMenu = qe::Menu::create({box});
-    boxMenu->setPosition(origin);
-    addChild(boxMenu);
+    box->setPosition(centreX + kColumnOffset, rowY);
+    rows->addChild(box);
+
+    rowY -= kRowGap;
+    caption("文字速度");
+    qe::MenuItem* speed =
+        makeChoice(kTagTextSpeed, reading::kTypingChoices, std::size(reading::kTypingChoices),
+                   settings::kTextInterval, reading::typingInterval());
+    speed->setPosition(centreX + kColumnOffset, rowY);
+    rows->addChild(speed);
+
+    rowY -= kRowGap;
+    caption("自动播放");
+    qe::MenuItemToggle* autoBox = makeCheckBox(callback, reading::autoForward() ? 0u : 1u);
+    autoBox->setTag(kTagAutoForward);
+    autoBox->setPosition(centreX + kColumnOffset - kDelayOffset, rowY);
+    rows->addChild(autoBox);
+    qe::MenuItem* delay =
+        makeChoice(kTagAutoForwardDelay, reading::kDelayChoices, std::size(reading::kDelayChoices),
+                   settings::kAutoForwardDelay, reading::autoForwardDelay());
+    delay->setPosition(centreX + kColumnOffset + kDelayOffset, rowY);
+    rows->addChild(delay);
 
     auto* back =
         qe::MenuItemSprite::create(makeLabel("返   回"), makeLabel("返   回", kPressedFontSize), callback);
     back->setTag(kTagBack);
-    back->setPosition(centreX, box->getPositionY() - 60);
+    back->setPosition(centreX, rowY - kBackGap);
     qe::Menu* backMenu = qe::Menu::create({back});
     backMenu->setPosition(origin);
     addChild(backMenu);
@@ -118,10 +163,36 @@ bool SettingScene::init() {
     focus->addSlider(music, kVolumeStep);
     focus->addSlider(effect, kVolumeStep);
     focus->addItem(box);
+    addChoiceEntry(focus, speed);
+    focus->addItem(autoBox);
+    addChoiceEntry(focus, delay);
     focus->addItem(back);
     focus->setBackAction([back] { back->activate(); });
     addChild(focus, kFocusZ);
     return true;
+}
+
+qe::MenuItem* SettingScene::makeChoice(int tag, const reading::Choice* choices, size_t count, const char* key,
+                                       float current) {
+    auto* item = qe::MenuItemLabel::create(makeLabel("", kRowFontSize));
+    item->setTag(tag);
+    auto index = std::make_shared<size_t>(reading::nearestChoice(choices, count, current));
+    // A touch moves to the next choice, round the end; the keys go either way.
+    auto step = [item, choices, count, key, index](int way) {
+        *index = (*index + count + static_cast<size_t>(way + static_cast<int>(count))) % count;
+        qe::UserDefault::getInstance()->setFloatForKey(key, choices[*index].value);
+        item->setString(choices[*index].name);
+    };
+    item->setCallback([step](qe::Ref*) { step(1); });
+    item->setString(choices[*index].name);
+    choiceSteps_[item] = step;
+    return item;
+}
+
+void SettingScene::addChoiceEntry(qe::FocusGroup* focus, qe::MenuItem* item) {
+    auto step = choiceSteps_[item];
+    focus->addEntry(
+        item, [step] { step(1); }, step);
 }
 
 void SettingScene::sliderMusicChange(qe::Ref* sender, qe::Slider::EventType) {
@@ -143,6 +214,13 @@ void SettingScene::sliderEffectChange(qe::Ref* sender, qe::Slider::EventType) {
 void SettingScene::menuStartCallback(qe::Ref* sender) {
     auto* item = dynamic_cast<qe::Node*>(sender);
     if (!item) return;
+    if (item->getTag() == kTagAutoForward) {
+        // Ticked (state 0) is on, as the joystick's box draws its tick.
+        auto* toggle = dynamic_cast<qe::MenuItemToggle*>(item);
+        qe::UserDefault::getInstance()->setIntegerForKey(settings::kAutoForward,
+                                                         toggle && toggle->getSelectedIndex() == 0 ? 1 : 0);
+        return;
+    }
     if (item->getTag() == kTagJoystickBox) {
         // The box has already moved to its new picture; the stored kind follows it. A stray
         // stored value counts as the floating joystick, as it does for the controls.

@@ -1,11 +1,19 @@
-// The settings screen over the title: music and effect volumes, the joystick kind, and back.
-// Every change goes to the settings store at once; the volumes also sound at once.
+// The settings screen over the title: music and effect volumes, the joystick kind, the reader's
+// text speed and auto-forward with its delay, and back. Every change goes to the settings store
+// at once; the volumes also sound at once, and the dialog box reads the rest at its next line.
 #pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
 
 #include "engine/scene/Layer.h"
 #include "engine/widget/Slider.h"
+#include "util/ReadingSettings.h"
 
 namespace qe {
+class FocusGroup;
+class MenuItem;
 class Scene;
 } // namespace qe
 
@@ -13,6 +21,9 @@ class SettingScene : public qe::Layer {
 public:
     static constexpr int kTagJoystickBox = 3000;
     static constexpr int kTagBack = 3001;
+    static constexpr int kTagTextSpeed = 3002;
+    static constexpr int kTagAutoForward = 3003;
+    static constexpr int kTagAutoForwardDelay = 3004;
 
     static SettingScene* create();
     // A new scene whose only child is a new settings layer.
@@ -28,4 +39,12 @@ public:
 
 protected:
     SettingScene() = default;
+
+    // A setting with a few named values (a touch or Enter takes the next, left and right step
+    // through them), stored under `key` at every change.
+    qe::MenuItem* makeChoice(int tag, const reading::Choice* choices, size_t count, const char* key,
+                             float current);
+    void addChoiceEntry(qe::FocusGroup* focus, qe::MenuItem* item);
+
+    std::map<qe::MenuItem*, std::function<void(int)>> choiceSteps_;
 };

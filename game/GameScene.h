@@ -98,6 +98,9 @@ public:
     void updatingPosition(qe::Vec2 direction) override; // Movement.cpp
     void actionHit(qe::RefString* target) override;
     void onDialogFinish(std::string code) override;
+    // A read line moves on by itself (the reader's auto-forward), as a press would, while the
+    // talk has the input.
+    void onAutoForward() override;
     void onIconDisapper(std::string tag) override;
     void onShadowScaleFinish(std::string tag) override;
     void onStandWithAction(std::string tag) override;

@@ -16,6 +16,7 @@
 #include "rules/BodyParts.h"
 #include "rules/ChainCodes.h"
 #include "ui/DialogSpriteGlobals.h"
+#include "util/ReadingSettings.h"
 #include "util/Utils.h"
 
 std::string strSrc;
@@ -25,7 +26,7 @@ const std::string zwf = "AAAAAAAAAAAAAAAAAAAA";
 
 namespace {
 
-constexpr float kTypingInterval = 0.06f;
+constexpr const char* kAutoForwardKey = "auto_forward";
 constexpr float kAutoInterval = 3.5f;
 constexpr float kBoxBottom = 10.0f;
 constexpr float kOptionWidth = 200.0f;
@@ -159,18 +160,12 @@ void DialogSprite::setText(DialogsBean* bean, bool isAuto) {
 
     // A second call while typing shows the whole line at once (the impatient tap).
     if (isTyping) {
-        if (!strSrc.empty()) {
-            setVisible(true);
-            isTyping = false;
-            textLabel->setString(strSrc);
-            showOrHideOptions();
-            firstStr = 0;
-            strSrc.clear();
-            unschedule(QE_SCHEDULE(DialogSprite::showTextOneByOne_scheduleCallBack));
-        }
+        if (!strSrc.empty()) finishLine();
         return;
     }
     if (!bean || bean->content.empty()) return;
+    // A new line, or none: the one before does not move on by itself any more.
+    unschedule(kAutoForwardKey);
 
     if (Utils::isEqual(bean->talker, "0")) bean->talker = "";
     nameLabel->setString(bean->talker);
@@ -191,8 +186,13 @@ void DialogSprite::setText(DialogsBean* bean, bool isAuto) {
     firstStr = 0;
     textLabel->setString("");
     boxSprite->getChildByTag(optionMenuTag)->setVisible(false);
-    schedule(QE_SCHEDULE(DialogSprite::showTextOneByOne_scheduleCallBack), kTypingInterval);
     currentNemid = bean->nemid;
+    lineIsAuto_ = isAuto;
+    const float interval = reading::typingInterval();
+    if (interval > 0.0f)
+        schedule(QE_SCHEDULE(DialogSprite::showTextOneByOne_scheduleCallBack), interval);
+    else
+        finishLine();
 
     if (!isAuto) return;
     if (!bean->sound.empty() && !Utils::isEqual(bean->sound, "0"))
@@ -220,6 +220,34 @@ void DialogSprite::showTextOneByOne_scheduleCallBack(float dt) {
     strSrc.clear();
     firstStr = 0;
     unschedule(QE_SCHEDULE(DialogSprite::showTextOneByOne_scheduleCallBack));
+    lineTyped();
+}
+
+void DialogSprite::finishLine() {
+    auto* textLabel = static_cast<qe::Label*>(boxSprite->getChildByTag(textLabelTag));
+    setVisible(true);
+    isTyping = false;
+    textLabel->setString(strSrc);
+    showOrHideOptions();
+    firstStr = 0;
+    strSrc.clear();
+    unschedule(QE_SCHEDULE(DialogSprite::showTextOneByOne_scheduleCallBack));
+    lineTyped();
+}
+
+void DialogSprite::lineTyped() {
+    // A cut-scene keeps its own rhythm, and a question waits for its answer.
+    if (lineIsAuto_ || isAutoPlaying || showsOptions() || !reading::autoForward()) return;
+    scheduleOnce(
+        [this](float) {
+            if (dialogSpriteDelegate) dialogSpriteDelegate->onAutoForward();
+        },
+        reading::autoForwardDelay(), kAutoForwardKey);
+}
+
+bool DialogSprite::showsOptions() const {
+    const qe::Node* options = boxSprite->getChildByTag(optionMenuTag);
+    return options && options->isVisible();
 }
 
 void DialogSprite::scheduleCallBack(float dt) {

@@ -1,8 +1,10 @@
 // The speech box at the bottom of the game screen.
 //
-// One line at a time: the speaker's name above, the text typed in one character every 0.06 s,
-// and under a line that ends in the full-width "？" up to three option buttons from the
-// database. In auto mode (cut-scenes) the box plays the line's sound and every 3.5 s reports the
+// One line at a time: the speaker's name above, the text typed in one character at the reader's
+// speed (0.06 s unless the settings say otherwise, at once for "instant"), and under a line that
+// ends in the full-width "？" up to three option buttons from the database. With auto-forward on,
+// a manual line without options asks its delegate to move on once it has stood typed for the
+// reader's delay. In auto mode (cut-scenes) the box plays the line's sound and every 3.5 s reports the
 // line's `nemid` to its delegate, which starts the next line; that rhythm is not tied to the end
 // of the typing. In manual mode the game scene advances the talk itself.
 //
@@ -27,6 +29,9 @@ class FocusGroup;
 class DialogSpriteDelegate {
 public:
     virtual void onDialogFinish(std::string code) {}
+    // A manual line has stood typed for the reader's delay (auto-forward on): the talk may move on
+    // as a press would.
+    virtual void onAutoForward() {}
 
 protected:
     // Never deleted through the interface: the game scene is its only implementer.
@@ -74,6 +79,8 @@ public:
     bool isTyping = false;
 
     qe::FocusGroup* getOptionFocus() const { return optionFocus_; }
+    // The options of a question are on show.
+    bool showsOptions() const;
 
     // Where the box goes, asked at every new line, in the box's parent's coordinates: the area
     // to keep in view (the player and what they face), and the buttons the box must not cover at
@@ -89,7 +96,13 @@ public:
 
 protected:
     DialogSprite() = default;
+    // Shows the rest of the line being typed at once, with its options.
+    void finishLine();
+    // The line is typed out: with auto-forward on, a manual line without options starts its wait.
+    void lineTyped();
+
     qe::FocusGroup* optionFocus_ = nullptr; // a child
+    bool lineIsAuto_ = false;
     std::function<Surroundings()> surroundings_;
     bool atTop_ = false;
 };

@@ -156,6 +156,17 @@ TEST(ContentLint, FindsTheFaultOfABrokenCopy) {
          "'map03_shuicao_3' gives 'liusuan' again every time examining 'map03_shuicao'"},
         {"a gain that repeats without saying so", "map15.story", "# repeats: the code gives",
          "# the code gives", "'map15_girl_2' gives 'body_sizhi' again every time examining 'map15_girl'"},
+        // Fairness: answers that differ, deaths that are told, lines where their objects are.
+        {"two answers that do the same and say nearly the same", "map14.story", "2: 不了", "2: 往后退吧",
+         "options 2 and 3 of 'map14_renou02' (at 'map14_renou') do the same"},
+        {"a killing line that would be read", "map04.story", "@dialog map04_door_dead\n",
+         "@dialog map04_door_dead\ncontent: 它看着我。\n", "ends the game as it shows"},
+        {"a death nothing tells", "map04.story", "nemid: map04_door_dead\n", "nemid: 0\n",
+         "nothing the player reads leads to 'map04_door_dead'"},
+        {"a command on an object the map lacks", "map16.story", "state: shake", "state: delete_tuzi",
+         "\"delete_tuzi\" acts on 'map15_tuzi', which map16.tmx does not have"},
+        {"the talk of an object on another map", "map16.story", "@dialog map16_dolls_2", "@dialog map10_npc1",
+         "'map10_npc1' is the talk of an object that map16.tmx does not have"},
         {"a use that goes on after its object has gone", "map12.story", "nemid: map12_bear_niaoshao_4\n", "",
          "using 'niaoshao' on 'map12_bear' plays again after 'map12_bear' has gone"},
     };

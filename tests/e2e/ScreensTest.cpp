@@ -404,7 +404,20 @@ TEST(Screens, SettingsOpenWithTheFirstRunValuesAndTheLayout) {
     EXPECT_EQ(music["children"][1].value("file", ""), "sliderProgress.png");
     EXPECT_EQ(music["children"][2].value("file", ""), "sliderThumb.png");
 
-    // Each control hangs below the one above it.
+    // The reader's settings of a first run: typing as the game always typed, no auto-forward,
+    // the delay of the box's own rhythm.
+    const Json* speedCaption = labelSaying(d, "文字速度");
+    const Json* autoCaption = labelSaying(d, "自动播放");
+    const Json* speed = withTag(d, 3002);
+    const Json* autoBox = withTag(d, 3003);
+    const Json* delay = withTag(d, 3004);
+    ASSERT_TRUE(speedCaption && autoCaption && speed && autoBox && delay);
+    EXPECT_EQ(ofType(*speed, "Label")->value("text", ""), "中");
+    EXPECT_EQ((*autoBox)["selectedIndex"], 1) << "not ticked";
+    EXPECT_EQ(ofType(*delay, "Label")->value("text", ""), "3.5 秒");
+
+    // Each control hangs below the one above it: the volumes, then a row per setting with its
+    // caption left of the middle and its control right of it.
     const float cx = 665.0f / 2;
     struct Case {
         const char* what;
@@ -412,13 +425,18 @@ TEST(Screens, SettingsOpenWithTheFirstRunValuesAndTheLayout) {
         float x, y;
     };
     const Case cases[] = {
-        {"music caption", *musicCaption, cx, 380.0f - 50},
+        {"music caption", *musicCaption, cx, 380.0f - 40},
         {"music slider", music, cx, y(*musicCaption) - height(*musicCaption)},
-        {"effect caption", *effectCaption, cx, y(music) - 50},
+        {"effect caption", *effectCaption, cx, y(music) - 44},
         {"effect slider", effect, cx, y(*effectCaption) - height(*effectCaption)},
-        {"joystick caption", *joystickCaption, cx - 100, y(effect) - 60},
-        {"joystick box", *box, cx + 100, y(effect) - 60},
-        {"back", *back, cx, y(*box) - 60},
+        {"joystick caption", *joystickCaption, cx - 100, y(effect) - 46},
+        {"joystick box", *box, cx + 100, y(effect) - 46},
+        {"speed caption", *speedCaption, cx - 100, y(*box) - 40},
+        {"speed", *speed, cx + 100, y(*box) - 40},
+        {"auto-forward caption", *autoCaption, cx - 100, y(*speed) - 40},
+        {"auto-forward box", *autoBox, cx + 55, y(*speed) - 40},
+        {"delay", *delay, cx + 145, y(*speed) - 40},
+        {"back", *back, cx, y(*autoBox) - 44},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(x(c.node), c.x) << c.what;

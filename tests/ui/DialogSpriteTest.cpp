@@ -1,5 +1,6 @@
 // The dialog box on the headless clock: its layout, the typing, finishing a line early, the
 // marker lines, the auto-advance rhythm, and the options with their width rule.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,8 +14,10 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/sprite/NineSlice.h"
 #include "engine/sprite/SpriteFrame.h"
+#include "engine/storage/UserDefault.h"
 #include "ui/DialogSprite.h"
 #include "ui/DialogSpriteGlobals.h"
+#include "util/SettingKeys.h"
 
 namespace {
 
@@ -524,3 +527,119 @@ TEST_F(DialogSpriteTest, EachLinePlacesTheBoxWhereItHidesNeitherThePlayerNorABut
 }
 
 } // namespace
+
+// ---- the reader's settings: typing speed and auto-forward -----------------------------------
+
+namespace {
+
+// Frames from setText until the whole line shows, and until the box stops typing.
+struct Typed {
+    int shown = -1;
+    int done = -1;
+};
+
+} // namespace
+
+TEST_F(DialogSpriteTest, TheTextSpeedSettingSetsTheFramesALineTakesToType) {
+    // "你好吗" is typed as a newline and three characters: four ticks, the fifth ends the typing.
+    struct Case {
+        const char* what;
+        bool stored;
+        float interval;
+        int shownAfter; // frames at 60 a second
+    } cases[] = {
+        {"absent: as the game always typed", false, 0.0f, 15},
+        {"slow", true, 0.09f, 22},
+        {"middle", true, 0.06f, 15},
+        {"fast", true, 0.03f, 8},
+        {"instant", true, 0.0f, 0},
+        {"negative: read as the default", true, -1.0f, 15},
+        {"ten seconds: read as the default", true, 10.0f, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qe::UserDefault* store = qe::UserDefault::getInstance();
+        store->reload();
+        std::filesystem::remove(store->getFilePath());
+        store->reload();
+        if (c.stored) store->setFloatForKey(settings::kTextInterval, c.interval);
+        box->setVisible(false);
+        auto l = line("a", "你好吗");
+        box->setText(l.get(), false);
+        Typed t;
+        for (int frame = 0; frame < 120 && t.done < 0; ++frame) {
+            if (t.shown < 0 && textLabel()->getString() == "\n你好吗") t.shown = frame;
+            if (!box->isTyping) t.done = frame;
+            if (t.done < 0) frames(1);
+        }
+        EXPECT_EQ(t.shown, c.shownAfter);
+        EXPECT_TRUE(box->isVisible());
+        if (c.shownAfter == 0)
+            EXPECT_EQ(t.done, 0) << "instant: whole at once, nothing left to type";
+        else
+            EXPECT_GT(t.done, t.shown) << "the tick after the last character ends the typing";
+    }
+}
+
+TEST_F(DialogSpriteTest, AutoForwardAsksToMoveOnOnceALineHasStoodTypedForTheDelay) {
+    struct Forwards final : DialogSpriteDelegate {
+        std::vector<double> at;
+        void onAutoForward() override { at.push_back(stage::StageTest::now()); }
+    };
+    Forwards forwards;
+    box->setDialogSpriteDelegate(&forwards);
+    qe::UserDefault* store = qe::UserDefault::getInstance();
+    store->setFloatForKey(settings::kTextInterval, 0.03f);
+    store->setFloatForKey(settings::kAutoForwardDelay, 1.5f);
+
+    struct Case {
+        const char* what;
+        bool on;
+        bool question; // a line that asks waits for its answer
+        bool isAuto;   // a cut-scene keeps its own rhythm
+        bool forwards;
+    } cases[] = {
+        {"on", true, false, false, true},
+        {"off", false, false, false, false},
+        {"on, a question", true, true, false, false},
+        {"on, a cut-scene's line", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forwards.at.clear();
+        store->setIntegerForKey(settings::kAutoForward, c.on ? 1 : 0);
+        auto l = c.question ? line("q_narrow_first", "要怎么办？") : line("a", "你好吗");
+        box->setText(l.get(), c.isAuto);
+        // Typed after five ticks of 0.03 s; the delay counts from there.
+        const double typed = now() + 0.15;
+        runFor(0.15 + 1.5 - 0.05);
+        EXPECT_TRUE(forwards.at.empty()) << "not before the delay";
+        runFor(3.0);
+        if (c.forwards) {
+            ASSERT_EQ(forwards.at.size(), 1u) << "once";
+            EXPECT_NEAR(forwards.at[0], typed + 1.5, 2 * stage::kFrame);
+        } else {
+            EXPECT_TRUE(forwards.at.empty());
+        }
+        box->isAutoPlaying = false;
+        box->unscheduleAllCallbacks();
+        box->isTyping = false;
+    }
+
+    // A line that comes before the delay is over takes the wait with it: only the new line's
+    // counts, from its own end of typing; the impatient tap's end counts as typed too.
+    forwards.at.clear();
+    store->setIntegerForKey(settings::kAutoForward, 1);
+    auto first = line("a", "你好吗");
+    auto second = line("b", "再见");
+    box->setText(first.get(), false);
+    runFor(1.0);
+    box->setText(second.get(), false);
+    box->setText(nullptr, false);
+    const double secondTyped = now();
+    runFor(1.4);
+    EXPECT_TRUE(forwards.at.empty());
+    runFor(0.2);
+    ASSERT_EQ(forwards.at.size(), 1u);
+    EXPECT_NEAR(forwards.at[0], secondTyped + 1.5, 2 * stage::kFrame);
+}

@@ -127,6 +127,42 @@ bool contains(const std::string& s, const char* part) {
     return s.find(part) != std::string::npos;
 }
 
+// The characters of a text, without spaces, punctuation and the "%s" of the doll's part.
+std::vector<std::string> wordCharacters(const std::string& text) {
+    static const std::set<std::string> kMarks = {" ", "，", "。", "、", "！", "？", "…", "—", "~", "～"};
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        std::string ch = text.substr(i, n);
+        i += n;
+        if (ch == "%" && i < text.size() && text[i] == 's') {
+            ++i;
+            continue;
+        }
+        if (!kMarks.count(ch)) out.push_back(ch);
+    }
+    return out;
+}
+
+// Two answers that say nearly the same: one holds the other, or they share half the characters
+// of the shorter ("不要", "不了"; "算了", "还是算了").
+bool nearlySameWords(const std::string& a, const std::string& b) {
+    std::vector<std::string> x = wordCharacters(a), y = wordCharacters(b);
+    if (x.empty() || y.empty()) return x.empty() && y.empty();
+    std::string joinedX, joinedY;
+    for (const std::string& c : x)
+        joinedX += c;
+    for (const std::string& c : y)
+        joinedY += c;
+    if (joinedX.find(joinedY) != std::string::npos || joinedY.find(joinedX) != std::string::npos) return true;
+    std::set<std::string> inX(x.begin(), x.end()), inY(y.begin(), y.end());
+    size_t shared = 0;
+    for (const std::string& c : inX)
+        shared += inY.count(c);
+    return 2 * shared >= std::min(inX.size(), inY.size());
+}
+
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -324,6 +360,8 @@ public:
         checkFlagTiles();
         if (!in_.maps.empty()) checkGainsGivenOnce();
         checkUsesOutliveTheirObjects();
+        checkDeathsAreTold();
+        if (!in_.maps.empty()) checkObjectsOnTheirMaps();
         std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
             return a.file != b.file ? a.file < b.file : a.line < b.line;
         });
@@ -669,6 +707,7 @@ private:
             if (!isQuestion(b->text("content"))) continue;
             const Block* opts = optionsOf(mid);
             if (!opts) continue;
+            checkOptionsDiffer(*opts, mid, object);
             for (const story::Field& f : opts->fields) {
                 int option = std::atoi(f.name.c_str());
                 rules::OptionRoute r = route(object, mid, option);
@@ -688,6 +727,40 @@ private:
                     }
                     todo.push_back(next);
                 }
+            }
+        }
+    }
+
+    // What an answer does as the player sees it: the kind of its row and the lines it goes on with;
+    // "closes" for an answer after which the box simply closes.
+    std::string effectOf(const std::string& object, const std::string& q, int option) const {
+        const rules::OptionRow* r = rules::optionRowFor(option, q, object, isItem(object));
+        if (!r || r->effect == rules::OptionEffect::Close) return "closes";
+        std::string lines;
+        for (const std::string& next : route(object, q, option).lines)
+            if (dialog(next)) lines += " " + next;
+        bool goesOn = r->effect == rules::OptionEffect::ContinueWith ||
+                      r->effect == rules::OptionEffect::Numbered ||
+                      r->effect == rules::OptionEffect::ContinueIfHeld;
+        if (goesOn && lines.empty()) return "closes"; // a next line that is missing closes the box
+        return std::to_string(static_cast<int>(r->effect)) + lines;
+    }
+
+    // Two answers of one question that do the same and say nearly the same are one answer twice.
+    void checkOptionsDiffer(const Block& opts, const std::string& q, const std::string& object) {
+        if (!optionsChecked_.insert(q + "\n" + object).second) return;
+        const std::vector<story::Field>& f = opts.fields;
+        for (size_t i = 0; i < f.size(); ++i) {
+            for (size_t j = i + 1; j < f.size(); ++j) {
+                int a = std::atoi(f[i].name.c_str()), b = std::atoi(f[j].name.c_str());
+                if (effectOf(object, q, a) != effectOf(object, q, b) ||
+                    !nearlySameWords(f[i].value, f[j].value))
+                    continue;
+                report(opts.file, f[j].line,
+                       "options " + f[i].name + " and " + f[j].name + " of '" + q + "'" +
+                           (object.empty() ? std::string() : " (at '" + object + "')") +
+                           " do the same and say '" + f[i].value + "' and '" + f[j].value +
+                           "': let them differ in what they do or say");
             }
         }
     }
@@ -946,6 +1019,68 @@ private:
     }
 
     // ---------------------------------------------------------------------------------------------
+    // Deaths that are told, objects where their lines are shown
+    // ---------------------------------------------------------------------------------------------
+
+    static bool killsAtOnce(const std::string& state) {
+        for (const rules::StateCommandRow* row : rules::commandsOf(state))
+            if (row->command == rules::StateCommand::GameOver) return true;
+        return false;
+    }
+    static bool readable(const Block& b) {
+        const std::string content = b.text("content");
+        return content != "0" && content != sk::kGained && content != sk::kLost && !content.empty();
+    }
+
+    // The screen goes as a line that ends the game shows: what happens is said by a line read
+    // before it, and the line itself shows nothing. No answer kills without a line either.
+    void checkDeathsAreTold() {
+        std::set<std::string> told;
+        for (const auto& [mid, b] : dialogs_)
+            if (readable(*b)) told.insert(b->text("nemid"));
+        for (const auto& [mid, b] : dialogs_) {
+            if (!killsAtOnce(b->text("state"))) continue;
+            if (readable(*b))
+                report(*b, "content",
+                       "'" + mid +
+                           "' ends the game as it shows, so its text is never read: say what happens "
+                           "in the line before it and leave its content out");
+            if (!told.count(mid))
+                report(*b, "nothing the player reads leads to '" + mid +
+                               "': the game ends without a line that says what happened");
+        }
+        for (const rules::OptionRow& r : rules::optionRows()) {
+            if (r.effect != rules::OptionEffect::Die) continue;
+            report(in_.registryFile, 0,
+                   "option " + std::to_string(r.option) +
+                       " of a question kills at once (rules/Choices): let it go on to a line that says what "
+                       "happens");
+        }
+    }
+
+    // A line of a map's file is shown on that map: the object it is the talk of, and the object its
+    // command acts on, must be there, or the line is shown nowhere and the command does nothing.
+    void checkObjectsOnTheirMaps() {
+        for (const auto& [mid, b] : dialogs_) {
+            const std::string map = mapOfFile(b->file);
+            if (map.empty() || !in_.maps.namesByMap.count(map)) continue;
+            if (in_.maps.has(mid) && !in_.maps.mapHas(map, mid))
+                report(*b, "'" + mid + "' is the talk of an object that " + map + " does not have");
+            const std::string state = b->text("state");
+            std::set<std::string> named;
+            for (const rules::StateCommandRow* row : rules::commandsOf(state)) {
+                if (row->command == rules::StateCommand::ShowTips) continue; // each that is there
+                if (row->object) named.insert(row->object);
+                if (state == sk::kFallStone) named.insert(sk::kStone);
+            }
+            for (const std::string& object : named)
+                if (!in_.maps.mapHas(map, object))
+                    report(*b, "state",
+                           "\"" + state + "\" acts on '" + object + "', which " + map + " does not have");
+        }
+    }
+
+    // ---------------------------------------------------------------------------------------------
     // Things given once, uses that outlive their object
     // ---------------------------------------------------------------------------------------------
 
@@ -1121,7 +1256,7 @@ private:
     std::vector<const Block*> uses_;
     qe::FontFace* textFont_ = nullptr;
     qe::FontFace* optionFont_ = nullptr;
-    std::set<std::string> visitedManual_, manual_, auto_, reportedRouting_;
+    std::set<std::string> visitedManual_, manual_, auto_, reportedRouting_, optionsChecked_;
     std::vector<Finding> findings_;
     mutable FlagRecorder recorder_{[this](const std::string& key) { return isItem(key); },
                                    [this](const std::string& key) {
