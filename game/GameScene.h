@@ -21,6 +21,7 @@
 // GameGlobals.h.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -295,8 +296,17 @@ private:
     // Lights the eye button while something in front answers; the answer is asked again when the
     // object in front changes and a few times a second besides (flags change what answers).
     void showWhatAnswers();
-    // The end of a chain ("0", "-1", "-2") on the current map.
-    void endChain(const std::string& code);
+    // ---- the cut-scenes' stage (ScriptedTalk.cpp), for TalkStage ---------------------------
+    friend class TalkStage;
+    // The line in auto mode; false when there is none.
+    bool tellInAutoMode(const std::string& lineMid);
+    // A chain that went on with no line stops reporting.
+    void endBrokenChain(const std::string& lineMid);
+    void villagersLeave();
+    // The walk onto the pond and the jump; `fallen` runs once the ice has given way.
+    void walkOntoIce(std::function<void()> fallen);
+    // The morning every `every` seconds, then the title.
+    void beginTrueEnd(float every);
     // The map whose building waited for the end of its opening talk, built now.
     void setUpMapAfterTalk();
     // The ice of the frozen pond gives way under the player.

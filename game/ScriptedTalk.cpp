@@ -1,8 +1,10 @@
 // The cut-scenes: lines told in auto mode, the box reporting the next line's key every 3.5 s, and
-// what the reserved codes that end a chain lead to (a scripted walk, the lamp at the lake, the
-// last map, the deferred set-up of an ending's map, the endings themselves and the true end).
+// the scene's side of what the reserved codes that end a chain lead to (a scripted walk, the lamp
+// at the lake, the last map, the deferred set-up of an ending's map, the villagers, the ice, the
+// true end). Which code leads where is the story machine's (rules/StoryMachine::chainCode).
 // Besides: an object's one-time animation when it is examined, and the in-game menu's way back
 // into a conversation.
+#include <functional>
 #include <memory>
 
 #include "engine/action/Actions.h"
@@ -18,6 +20,7 @@
 #include "rules/Conversations.h"
 #include "rules/Endings.h"
 #include "rules/StoryKeys.h"
+#include "rules/StoryMachine.h"
 #include "ui/MenuLayer.h"
 
 namespace sk = storykeys;
@@ -63,73 +66,45 @@ constexpr const char* kGoHomeKey = "goToHomePage";
 } // namespace
 
 void GameScene::onDialogFinish(std::string code) {
-    if (!rules::isReservedCode(code)) {
-        if (std::unique_ptr<DialogsBean> line = theStory().line(code)) {
-            dialogSprite->setText(line.get(), true); // as showAutoTalkWithStyle, with the line in hand
-            return;
-        }
-        // A broken chain would be reported every 3.5 s for ever: it ends here, once, as its
-        // last line had said "0".
-        QE_LOG(kTag, "the cut-scene goes on with \"%s\", which is no line: it ends there", code.c_str());
-        dialogSprite->unschedule(QE_SCHEDULE(DialogSprite::scheduleCallBack));
-        dialogSprite->isAutoPlaying = false;
-        code = sk::kCodeZero;
-    }
-    dialogSprite->setVisible(false);
-    if (rules::isActionCode(code)) {
-        doActionWhenAutoTalk(code);
-        return;
-    }
-    if (rules::isDelay(code)) {
-        scheduleOnce([this](float dt) { showAutoTalkWithStyle(dt, rules::kTalkAfterDelay); },
-                     rules::kDelaySeconds, "end4");
-        return;
-    }
-    endChain(code);
+    machine_->chainCode(code);
 }
 
-void GameScene::endChain(const std::string& code) {
-    const rules::ChainEnd& end = rules::chainEndFor(currentMapName, code);
-    if (end.setsUpMap) setUpMapAfterTalk();
-    const int kind = end.gameOverKind;
-    switch (end.ending) {
-    case rules::ChainEnding::GameOverNow:
-        gameOver(0.0f, kind);
-        return;
-    case rules::ChainEnding::GameOverLater:
-        scheduleOnce([this, kind](float dt) { gameOver(dt, kind); }, end.seconds, "gameover");
-        return;
-    case rules::ChainEnding::Villagers:
-        for (const Walker& w : kVillagers) {
-            ItemSprite* villager = itemSprites.at(w.name);
-            if (!villager) continue;
-            villager->playAction(w.row, -1, "");
-            villager->moveAction(w.seconds, w.by, true);
-        }
-        [[fallthrough]];
-    case rules::ChainEnding::TalkLater: {
-        std::string talk = end.talk;
-        bool withIcon = end.withIcon;
-        scheduleOnce([this, talk, withIcon](float dt) { scheduleCallBack(dt, talk, withIcon); }, end.seconds,
-                     "start_talk");
-        return;
+bool GameScene::tellInAutoMode(const std::string& lineMid) {
+    std::unique_ptr<DialogsBean> line = theStory().line(lineMid);
+    if (!line) return false;
+    dialogSprite->setText(line.get(), true);
+    return true;
+}
+
+void GameScene::endBrokenChain(const std::string& lineMid) {
+    // A broken chain would be reported every 3.5 s for ever: it ends here, once, as its last
+    // line had said "0".
+    QE_LOG(kTag, "the cut-scene goes on with \"%s\", which is no line: it ends there", lineMid.c_str());
+    dialogSprite->unschedule(QE_SCHEDULE(DialogSprite::scheduleCallBack));
+    dialogSprite->isAutoPlaying = false;
+}
+
+void GameScene::villagersLeave() {
+    for (const Walker& w : kVillagers) {
+        ItemSprite* villager = itemSprites.at(w.name);
+        if (!villager) continue;
+        villager->playAction(w.row, -1, "");
+        villager->moveAction(w.seconds, w.by, true);
     }
-    case rules::ChainEnding::WalkOntoIce: {
-        const float seconds = end.seconds;
-        player->playAction(PLAYER_ACTION_UP, true, "");
-        player->runAction(qe::Sequence::create(
-            {qe::MoveBy::create(kIceWalkSeconds, kIceWalk),
-             qe::JumpBy::create(kIceJumpSeconds, kIceJump, kIceJumpHeight, 1),
-             qe::CallFunc::create([this, kind, seconds] {
-                 fallThroughIce();
-                 scheduleOnce([this, kind](float dt) { gameOver(dt, kind); }, seconds, "gameover");
-             })}));
-        return;
-    }
-    case rules::ChainEnding::TrueEnd:
-        schedule([this](float dt) { showTrueEnd(dt); }, end.seconds, kTrueEndKey);
-        return;
-    }
+}
+
+void GameScene::walkOntoIce(std::function<void()> fallen) {
+    player->playAction(PLAYER_ACTION_UP, true, "");
+    player->runAction(qe::Sequence::create({qe::MoveBy::create(kIceWalkSeconds, kIceWalk),
+                                            qe::JumpBy::create(kIceJumpSeconds, kIceJump, kIceJumpHeight, 1),
+                                            qe::CallFunc::create([this, fallen] {
+                                                fallThroughIce();
+                                                fallen();
+                                            })}));
+}
+
+void GameScene::beginTrueEnd(float every) {
+    schedule([this](float dt) { showTrueEnd(dt); }, every, kTrueEndKey);
 }
 
 void GameScene::fallThroughIce() {
@@ -156,7 +131,7 @@ void GameScene::setUpMapAfterTalk() {
 }
 
 void GameScene::showAutoTalkWithStyle(float style, std::string lineMid) {
-    if (std::unique_ptr<DialogsBean> line = theStory().line(lineMid)) dialogSprite->setText(line.get(), true);
+    tellInAutoMode(lineMid);
 }
 
 void GameScene::scheduleCallBack(float dt, std::string lineMid, bool withIcon) {

@@ -184,3 +184,39 @@ void TalkStage::openSaveList() {
     g_.saveData();
     g_.targetObjectName = "";
 }
+
+std::string TalkStage::currentMap() const {
+    return g_.currentMapName;
+}
+
+bool TalkStage::autoTalk(const std::string& mid) {
+    return g_.tellInAutoMode(mid);
+}
+
+void TalkStage::chainBroken(const std::string& mid) {
+    g_.endBrokenChain(mid);
+}
+
+void TalkStage::after(float seconds, const std::string& key, std::function<void()> then) {
+    g_.scheduleOnce([then](float) { then(); }, seconds, key);
+}
+
+void TalkStage::chainAction(const std::string& code) {
+    g_.doActionWhenAutoTalk(code);
+}
+
+void TalkStage::setUpMapAfterTalk() {
+    g_.setUpMapAfterTalk();
+}
+
+void TalkStage::villagersLeave() {
+    g_.villagersLeave();
+}
+
+void TalkStage::walkOntoIce(std::function<void()> fallen) {
+    g_.walkOntoIce(std::move(fallen));
+}
+
+void TalkStage::trueEnd(float seconds) {
+    g_.beginTrueEnd(seconds);
+}

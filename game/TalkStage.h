@@ -44,6 +44,16 @@ public:
     void startTalk(const std::string& target) override;
     void openSaveList() override;
 
+    std::string currentMap() const override;
+    bool autoTalk(const std::string& mid) override;
+    void chainBroken(const std::string& mid) override;
+    void after(float seconds, const std::string& key, std::function<void()> then) override;
+    void chainAction(const std::string& code) override;
+    void setUpMapAfterTalk() override;
+    void villagersLeave() override;
+    void walkOntoIce(std::function<void()> fallen) override;
+    void trueEnd(float seconds) override;
+
 private:
     GameScene& g_;
 };

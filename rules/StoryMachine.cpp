@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/BodyParts.h"
+#include "rules/ChainCodes.h"
 #include "rules/Choices.h"
 #include "rules/Conversations.h"
 #include "rules/ItemGains.h"
@@ -23,6 +24,9 @@ constexpr const char* kFrightSound = "goast_dead.mp3";
 constexpr const char* kPageLine = "note";
 
 constexpr int kFrightBalloonRow = 1;
+// The player's balloon before a talk that follows the end of a chain.
+constexpr int kTalkBalloonRow = 4;
+constexpr float kTalkBalloonSeconds = 2.0f;
 constexpr int kModelBalloonRow = 1;
 constexpr float kModelBalloonSeconds = 1.0f;
 
@@ -290,6 +294,59 @@ bool StoryMachine::objectDone(const std::string& name) {
         return true;
     }
     return false;
+}
+
+void StoryMachine::chainCode(std::string code) {
+    if (!isReservedCode(code)) {
+        if (stage_.autoTalk(code)) return;
+        stage_.chainBroken(code);
+        code = sk::kCodeZero;
+    }
+    stage_.closeBox();
+    if (isActionCode(code)) {
+        stage_.chainAction(code);
+        return;
+    }
+    if (isDelay(code)) {
+        stage_.after(kDelaySeconds, "end4", [this] { stage_.autoTalk(kTalkAfterDelay); });
+        return;
+    }
+    endChain(code);
+}
+
+void StoryMachine::endChain(const std::string& code) {
+    const ChainEnd& end = chainEndFor(stage_.currentMap(), code);
+    if (end.setsUpMap) stage_.setUpMapAfterTalk();
+    const int kind = end.gameOverKind;
+    const float seconds = end.seconds;
+    switch (end.ending) {
+    case ChainEnding::GameOverNow:
+        stage_.gameOver(kind);
+        return;
+    case ChainEnding::GameOverLater:
+        stage_.after(seconds, "gameover", [this, kind] { stage_.gameOver(kind); });
+        return;
+    case ChainEnding::Villagers:
+        stage_.villagersLeave();
+        [[fallthrough]];
+    case ChainEnding::TalkLater: {
+        const std::string talk = end.talk;
+        const bool withIcon = end.withIcon;
+        stage_.after(seconds, "start_talk", [this, talk, withIcon] {
+            if (withIcon) stage_.balloon(kTalkBalloonRow, kTalkBalloonSeconds, 1, "0");
+            stage_.autoTalk(talk);
+        });
+        return;
+    }
+    case ChainEnding::WalkOntoIce:
+        stage_.walkOntoIce([this, kind, seconds] {
+            stage_.after(seconds, "gameover", [this, kind] { stage_.gameOver(kind); });
+        });
+        return;
+    case ChainEnding::TrueEnd:
+        stage_.trueEnd(seconds);
+        return;
+    }
 }
 
 } // namespace rules

@@ -56,8 +56,13 @@ public:
     // An object's animation with a completion name has ended, or a touch or a fall reported
     // "gameover". False for a name the story does not know here (the stage's own scenes).
     bool objectDone(const std::string& name);
+    // The code a cut-scene's line reports when its time is up (its `nemid`): the next line, or
+    // the end of the chain and what it leads to on the current map.
+    void chainCode(std::string code);
 
 private:
+    void endChain(const std::string& code);
+
     const StoryState& story_;
     StoryWriter& writer_;
     StoryStage& stage_;

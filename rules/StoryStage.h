@@ -6,6 +6,7 @@
 // A request about an object the stage does not hold is skipped by the stage.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace rules {
@@ -41,7 +42,8 @@ public:
 
     // ---- the player -----------------------------------------------------------------------------
     virtual void shake(float seconds, float strength) = 0;
-    // The player's balloon `row` for `seconds`, `times` times; `tag` is reported when it goes.
+    // The player's balloon `row` for `seconds`, `times` times; `tag` is reported when it goes
+    // (StoryMachine::balloonGone), except "0", which reports nothing.
     virtual void balloon(int row, float seconds, int times, const std::string& tag) = 0;
     // The player's sight closes in; the stage reports `tag` through shadowClosed at once.
     virtual void closeShadow(const std::string& tag) = 0;
@@ -71,6 +73,28 @@ public:
     virtual void startTalk(const std::string& target) = 0;
     // The save list opens over the closed box.
     virtual void openSaveList() = 0;
+
+    // ---- the cut-scenes -----------------------------------------------------------------------
+    // The map the scene plays on ("map10.tmx").
+    virtual std::string currentMap() const = 0;
+    // The line of that mid told in auto mode (its `nemid` comes back through chainCode); false
+    // when there is no such line.
+    virtual bool autoTalk(const std::string& mid) = 0;
+    // A chain went on with a line that does not exist: it ends there, as if its line had said "0".
+    virtual void chainBroken(const std::string& mid) = 0;
+    // `then` runs `seconds` later; `key` names the wait (a second one under a running key waits
+    // for nothing more).
+    virtual void after(float seconds, const std::string& key, std::function<void()> then) = 0;
+    // The scripted action of a code holding "#" (a walk, the light at the lake, the last map).
+    virtual void chainAction(const std::string& code) = 0;
+    // The map whose building waited for the end of its opening talk is built.
+    virtual void setUpMapAfterTalk() = 0;
+    // The villagers walk off down the lane.
+    virtual void villagersLeave() = 0;
+    // The player walks up onto the pond's ice, jumps and falls through; `fallen` runs then.
+    virtual void walkOntoIce(std::function<void()> fallen) = 0;
+    // The morning comes every `seconds` until the title follows.
+    virtual void trueEnd(float seconds) = 0;
 
 protected:
     ~StoryStage() = default;

@@ -79,7 +79,7 @@ void StoryPlay::enter(const std::string& target) {
     if (!choice.endingScene.empty()) {
         // An ending's scene plays on a black screen; its map is built, if ever, by its talk.
         map_ = choice.file;
-        playChain(choice.endingScene);
+        tell(choice.endingScene);
         return;
     }
     enterMap(choice.file);
@@ -353,8 +353,7 @@ void StoryPlay::approach(const std::string& object) {
     // what flew, ran, broke or fell is done with; the flower stays and keeps talking
     if (r->leavesTable) removed_.insert(object);
     // the sister's balloon reports her name when it goes, and her talk starts
-    if (r->balloon.tag && std::string(r->balloon.tag) == sk::kMap38Sister)
-        playChain(rules::sisterTalk(*this));
+    if (r->balloon.tag && std::string(r->balloon.tag) == sk::kMap38Sister) tell(rules::sisterTalk(*this));
 }
 
 bool StoryPlay::cross(const std::string& k) {
@@ -368,74 +367,55 @@ bool StoryPlay::cross(const std::string& k) {
     return true;
 }
 
-// A cut-scene told in auto mode; returns the code that ends it (an action's name for "#" codes).
-std::string StoryPlay::runChain(const std::string& first) {
-    std::string mid = first;
-    for (int guard = 0; guard < 100; ++guard) {
-        const Block* b = line(mid);
-        if (!b) {
-            problems_.push_back("the cut-scene goes on with '" + mid + "', which is no line");
-            return std::string();
-        }
-        shown_.push_back(mid);
-        std::string nemid = b->text("nemid");
-        if (rules::endsChain(nemid) || rules::isDelay(nemid)) return nemid;
-        if (rules::isActionCode(nemid)) {
-            rules::ChainAction action = rules::actionOf(nemid);
-            if (rules::actionGoesOnTalking(action)) {
-                mid = rules::talkAfterAction(nemid);
-                continue;
-            }
-            if (action != rules::ChainAction::None) return rules::actionKeyword(action);
-            return nemid;
-        }
-        mid = nemid;
-    }
-    problems_.push_back("the cut-scene from '" + first + "' does not end");
-    return std::string();
+// A cut-scene told in auto mode: each line's code goes to the story machine as the box would
+// report it, and what it leads to (more talk, the lamp at the lake, the last map, an ending) comes
+// back through the stage.
+void StoryPlay::tell(const std::string& first) {
+    chainLines_ = 0;
+    if (!autoTalk(first)) chainBroken(first);
 }
 
-// A cut-scene to its end, and what its end leads to on the map it plays on: more talk, the lamp at
-// the lake, the last map, an ending.
-void StoryPlay::playChain(const std::string& first) {
-    std::string end = runChain(first);
-    for (int guard = 0; guard < 20 && ending_ < 0; ++guard) {
-        if (end == sk::kDelay) {
-            end = runChain(rules::kTalkAfterDelay);
-            continue;
-        }
-        if (end == sk::kLight) {
-            if (!present(sk::kMap38Light)) return; // no lamp, no more talk
-            removed_.insert(sk::kMap38Light);
-            end = runChain(rules::kTalkAfterLight);
-            continue;
-        }
-        if (end == sk::kChangeMap39) {
-            enterMap(sk::kMap39Tmx);
-            end = runChain(rules::kLastTalk); // after the morning's walk
-            continue;
-        }
-        if (!rules::endsChain(end)) {
-            problems_.push_back("the cut-scene from '" + first + "' ends with '" + end + "'");
-            return;
-        }
-        const rules::ChainEnd& e = rules::chainEndFor(map_, end);
-        switch (e.ending) {
-        case rules::ChainEnding::TalkLater:
-        case rules::ChainEnding::Villagers:
-            end = runChain(e.talk);
-            continue;
-        case rules::ChainEnding::WalkOntoIce:
-            if (line(sk::kMap17_13)) shown_.push_back(sk::kMap17_13);
-            gameOver(e.gameOverKind);
-            return;
-        case rules::ChainEnding::TrueEnd:
-            ending_ = kTrueEnd;
-            return;
-        case rules::ChainEnding::GameOverNow:
-        case rules::ChainEnding::GameOverLater:
-            gameOver(e.gameOverKind);
-            return;
-        }
+bool StoryPlay::autoTalk(const std::string& mid) {
+    const Block* b = line(mid);
+    if (!b) return false;
+    if (ending_ >= 0) return true;
+    if (++chainLines_ > 200) {
+        problems_.push_back("the cut-scene at '" + mid + "' does not end");
+        return true;
     }
+    shown_.push_back(mid);
+    machine_.chainCode(b->text("nemid"));
+    return true;
+}
+
+void StoryPlay::chainBroken(const std::string& mid) {
+    problems_.push_back("the cut-scene goes on with '" + mid + "', which is no line");
+}
+
+void StoryPlay::chainAction(const std::string& code) {
+    const std::string talk = rules::talkAfterAction(code);
+    switch (rules::actionOf(code)) {
+    case rules::ChainAction::PlayerForward:
+    case rules::ChainAction::SisterBackward:
+        // the walk arrives and the talk goes on
+        if (!autoTalk(talk)) chainBroken(talk);
+        return;
+    case rules::ChainAction::Light:
+        if (!present(sk::kMap38Light)) return; // no lamp, no more talk
+        removed_.insert(sk::kMap38Light);
+        autoTalk(rules::kTalkAfterLight);
+        return;
+    case rules::ChainAction::ChangeMap39:
+        enterMap(sk::kMap39Tmx);
+        autoTalk(rules::kLastTalk); // after the morning's walk
+        return;
+    case rules::ChainAction::None:
+        problems_.push_back("the cut-scene ends with '" + code + "', which names no action");
+        return;
+    }
+}
+
+void StoryPlay::walkOntoIce(std::function<void()> fallen) {
+    if (line(sk::kMap17_13)) shown_.push_back(sk::kMap17_13);
+    fallen();
 }

@@ -8,6 +8,7 @@
 // objects did on the way.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -99,6 +100,19 @@ public:
     void goOn(const std::string& line) override { continueWith(line); }
     void startTalk(const std::string& target) override { start(target, false); }
     void openSaveList() override { boxVisible_ = false; }
+    std::string currentMap() const override { return map_; }
+    bool autoTalk(const std::string& mid) override;
+    void chainBroken(const std::string& mid) override;
+    void after(float, const std::string&, std::function<void()> then) override {
+        if (ending_ < 0) then(); // no clock: what waits comes at once
+    }
+    void chainAction(const std::string& code) override;
+    void setUpMapAfterTalk() override {}
+    void villagersLeave() override {}
+    void walkOntoIce(std::function<void()> fallen) override;
+    void trueEnd(float) override {
+        if (ending_ < 0) ending_ = kTrueEnd;
+    }
 
 private:
     const story::Block* line(const std::string& mid) const;
@@ -116,8 +130,8 @@ private:
     void reportDone();
     void playAnim(const std::string& object);
     void continueWith(const std::string& mid);
-    std::string runChain(const std::string& first);
-    void playChain(const std::string& first);
+    // A cut-scene from its first line to its end and what the end leads to.
+    void tell(const std::string& first);
 
     std::map<std::string, const story::Block*> dialogs_, options_, npcs_;
     std::map<std::string, std::string> uses_; // "object item" -> next line
@@ -139,6 +153,7 @@ private:
     int lock_ = 0;
     int bears_[4] = {1, 1, 1, 1};
     int ending_ = -1;
+    int chainLines_ = 0; // lines told since the cut-scene began
     std::vector<std::string> shown_;
     std::vector<std::string> problems_;
     rules::StoryMachine machine_{*this, *this, *this};

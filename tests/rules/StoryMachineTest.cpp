@@ -78,6 +78,7 @@ public:
     void shake(float seconds, float) override { say("shake " + num(seconds)); }
     void balloon(int row, float seconds, int times, const std::string& tag) override {
         say("balloon " + std::to_string(row) + " " + num(seconds) + "x" + std::to_string(times) + " " + tag);
+        if (tag == "0") return; // a balloon that reports nothing
         if (machine->balloonGone(tag) == rules::BalloonEnd::Scene) say("scene " + tag);
     }
     void closeShadow(const std::string& tag) override {
@@ -102,6 +103,26 @@ public:
     void goOn(const std::string& line) override { say("go on " + line); }
     void startTalk(const std::string& target) override { say("talk " + target); }
     void openSaveList() override { say("save list"); }
+    std::string currentMap() const override { return map; }
+    bool autoTalk(const std::string& mid) override {
+        say("tell " + mid);
+        return mid != "no_such_line";
+    }
+    void chainBroken(const std::string& mid) override { say("broken " + mid); }
+    void after(float seconds, const std::string& key, std::function<void()> then) override {
+        say("after " + num(seconds) + " " + key);
+        then();
+    }
+    void chainAction(const std::string& code) override { say("action " + code); }
+    void setUpMapAfterTalk() override { say("set up"); }
+    void villagersLeave() override { say("villagers"); }
+    void walkOntoIce(std::function<void()> fallen) override {
+        say("ice");
+        fallen();
+    }
+    void trueEnd(float seconds) override { say("morning every " + num(seconds)); }
+
+    std::string map = "map05.tmx";
 
     int bears[4] = {1, 1, 1, 1};
 
@@ -478,6 +499,47 @@ TEST(StoryMachine, ABalloonsEndByItsTag) {
         Played run({}, {}, {});
         EXPECT_EQ(run.machine.balloonGone(c.tag), c.end);
         EXPECT_EQ(run.story.writes, c.writes);
+        EXPECT_EQ(run.stage.asked, c.asked);
+    }
+}
+
+TEST(StoryMachine, ACutScenesCodeLeadsOnByTheMapItPlaysOn) {
+    struct Case {
+        const char* title;
+        const char* map;
+        const char* code;
+        Lines asked;
+    } cases[] = {
+        {"a line's name goes on with that line", "map05.tmx", "map05_talk_2", {"tell map05_talk_2"}},
+        {"a chain that goes on with no line ends there, as with \"0\"",
+         "map18.tmx",
+         "no_such_line",
+         {"tell no_such_line", "broken no_such_line", "close", "after 3 gameover", "game over 5"}},
+        {"a code with \"#\" is the scene's action", "map38.tmx", "light#", {"close", "action light#"}},
+        {"\"delay\" pauses, then the fourth ending's talk",
+         "map05.tmx",
+         "delay",
+         {"close", "after 3 end4", "tell end4_8"}},
+        {"any other map: set up again, the fifth ending after 3 s",
+         "map05.tmx",
+         "0",
+         {"close", "set up", "after 3 gameover", "game over 5"}},
+        {"the village: the villagers leave, then the player's balloon and the talk",
+         "map10.tmx",
+         "-1",
+         {"close", "villagers", "after 6 start_talk", "balloon 4 2x1 0", "tell map10_bqtk1"}},
+        {"the village's other end kills at once", "map10.tmx", "-2", {"close", "game over 3"}},
+        {"the pond: the walk onto the ice, the fall, the end 4 s later",
+         "map17.tmx",
+         "0",
+         {"close", "set up", "ice", "after 4 gameover", "game over 4"}},
+        {"the last morning", "map39.tmx", "0", {"close", "morning every 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Played run({}, {}, {});
+        run.stage.map = c.map;
+        run.machine.chainCode(c.code);
         EXPECT_EQ(run.stage.asked, c.asked);
     }
 }

@@ -293,6 +293,15 @@ public:
     void goOn(const std::string&) override {}
     void startTalk(const std::string&) override {}
     void openSaveList() override {}
+    std::string currentMap() const override { return std::string(); }
+    bool autoTalk(const std::string&) override { return true; }
+    void chainBroken(const std::string&) override {}
+    void after(float, const std::string&, std::function<void()>) override {}
+    void chainAction(const std::string&) override {}
+    void setUpMapAfterTalk() override {}
+    void villagersLeave() override {}
+    void walkOntoIce(std::function<void()>) override {}
+    void trueEnd(float) override {}
 
 private:
     std::function<bool(const std::string&)> isItem_, leavesWhenPicked_;
