@@ -1,5 +1,7 @@
 #include "app/GameApplication.h"
 
+#include "app/Brightness.h"
+
 #include "BuildSettings.h"
 #include "app/LoadingLayer.h"
 #include "app/SoundControl.h"
@@ -84,6 +86,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60.0);
 
     installOnFirstRun();
+    brightness::apply();
 
     qe::UserDefault* store = qe::UserDefault::getInstance();
     SoundControl::setVolumes(store->getFloatForKey(settings::kMusicVolume),

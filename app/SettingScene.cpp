@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 
+#include "app/BrightnessScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
@@ -34,6 +35,7 @@ constexpr float kRowFontSize = 26.0f;
 constexpr float kColumnOffset = 100.0f;
 // The auto-forward row holds its box and its delay side by side.
 constexpr float kDelayOffset = 45.0f;
+constexpr float kBrightnessOffset = 140.0f;
 
 qe::Label* makeLabel(const char* text, float size = kFontSize) {
     return qe::Label::createWithSystemFont(text, "", size, qe::Size::ZERO, qe::TextHAlignment::LEFT,
@@ -154,6 +156,13 @@ bool SettingScene::init() {
         qe::MenuItemSprite::create(makeLabel("返   回"), makeLabel("返   回", kPressedFontSize), callback);
     back->setTag(kTagBack);
     back->setPosition(centreX, rowY - kBackGap);
+    // The brightness has a page of its own, for its calibration picture: left of back, where the
+    // rows leave room.
+    auto* light = qe::MenuItemSprite::create(makeLabel("亮  度", kRowFontSize),
+                                             makeLabel("亮  度", kRowFontSize + 4.0f), callback);
+    light->setTag(kTagBrightness);
+    light->setPosition(centreX - kBrightnessOffset, back->getPositionY());
+    rows->addChild(light);
     qe::Menu* backMenu = qe::Menu::create({back});
     backMenu->setPosition(origin);
     addChild(backMenu);
@@ -166,6 +175,7 @@ bool SettingScene::init() {
     addChoiceEntry(focus, speed);
     focus->addItem(autoBox);
     addChoiceEntry(focus, delay);
+    focus->addItem(light);
     focus->addItem(back);
     focus->setBackAction([back] { back->activate(); });
     addChild(focus, kFocusZ);
@@ -226,6 +236,11 @@ void SettingScene::menuStartCallback(qe::Ref* sender) {
         // stored value counts as the floating joystick, as it does for the controls.
         qe::UserDefault::getInstance()->setIntegerForKey(settings::kControllerState,
                                                          joystickState() == 0 ? 1 : 0);
+        return;
+    }
+    if (item->getTag() == kTagBrightness) {
+        if (qe::Scene* page = BrightnessScene::createScene())
+            qe::Director::getInstance()->pushScene(page, 0.5f);
         return;
     }
     qe::Director::getInstance()->popScene(kFadeSeconds);

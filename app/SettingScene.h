@@ -1,6 +1,6 @@
 // The settings screen over the title: music and effect volumes, the joystick kind, the reader's
-// text speed and auto-forward with its delay, and back. Every change goes to the settings store
-// at once; the volumes also sound at once, and the dialog box reads the rest at its next line.
+// text speed and auto-forward with its delay, the page of the brightness, and back. Every change goes to the
+// settings store at once; the volumes also sound at once, and the dialog box reads the rest at its next line.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +24,7 @@ public:
     static constexpr int kTagTextSpeed = 3002;
     static constexpr int kTagAutoForward = 3003;
     static constexpr int kTagAutoForwardDelay = 3004;
+    static constexpr int kTagBrightness = 3005;
 
     static SettingScene* create();
     // A new scene whose only child is a new settings layer.

@@ -281,6 +281,9 @@ private:
     std::string loadFailure_;
 
     // ---- movement ------------------------------------------------------------------------------
+    // The part of the map that is drawn, in map units: what the camera keeps on the screen.
+    static qe::Rect drawnArea(qe::TileMap* map);
+    qe::Rect mapContent_;
     void acceptStep(qe::Vec2 position);
     // A walk into the wall beside a doorway slides the player along the wall towards it.
     void slideOntoExit(qe::Vec2 probe, qe::Vec2 wall, int direction);

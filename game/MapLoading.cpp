@@ -1,6 +1,7 @@
 // A map file into the playing field: the map with its layers wired, the player on it, its objects
 // indexed by tile and, where the database says how they look, given a sprite; then the entry
 // point's facing, shadow and music, and the opening monologue.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,28 @@ qe::TileMap* GameScene::openMap(const std::string& file, const std::string& poin
     return nullptr;
 }
 
+qe::Rect GameScene::drawnArea(qe::TileMap* map) {
+    // The cells drawn on the ground and wall layers; the rest is the black a small room is
+    // padded with to the window's size.
+    qe::Size tiles = map->getMapSize(), tile = map->getTileSize();
+    int columns = static_cast<int>(tiles.width), rows = static_cast<int>(tiles.height);
+    int left = columns, right = -1, top = rows, bottom = -1;
+    for (const char* name : {"floor", "wall"}) {
+        qe::TileLayer* layer = map->findLayer(name);
+        if (!layer) continue;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                if (!layer->getTileGIDAt(qe::Vec2(static_cast<float>(c), static_cast<float>(r)))) continue;
+                left = std::min(left, c), right = std::max(right, c);
+                top = std::min(top, r), bottom = std::max(bottom, r);
+            }
+    }
+    if (right < 0) return qe::Rect(0.0f, 0.0f, tiles.width * tile.width, tiles.height * tile.height);
+    // rows count from the top, map units from the bottom
+    return qe::Rect(left * tile.width, (rows - 1 - bottom) * tile.height, (right - left + 1) * tile.width,
+                    (bottom - top + 1) * tile.height);
+}
+
 qe::Vec2 GameScene::initTMXMap(std::string file, std::string point) {
     qe::TileMap* map = nullptr;
     if (pendingMap_ && pendingFile_ == file + ":" + point) {
@@ -81,6 +104,7 @@ qe::Vec2 GameScene::initTMXMap(std::string file, std::string point) {
     gameLayer->addChild(tileMap, 0, tileMapTag);
 
     metaLayer = tileMap->findLayer("meta");
+    mapContent_ = drawnArea(tileMap);
     metaLayer->setAliasTexParameters();
     metaLayer->setVisible(false);
     for (const char* name : kDrawnLayers)

@@ -4,6 +4,7 @@
 // object is in front.
 #include "game/Movement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -116,6 +117,15 @@ qe::Vec2 cameraCentre(qe::Vec2 q, qe::Size window, qe::Size mapPixels) {
     return qe::Vec2(x, y);
 }
 
+qe::Vec2 cameraCentreOver(qe::Vec2 q, qe::Size window, qe::Rect drawn) {
+    auto axis = [](float at, float half, float low, float size) {
+        if (size <= 2.0f * half) return std::trunc(low + size / 2.0f);
+        return std::trunc(std::min(std::max(at, low + half), low + size - half));
+    };
+    return qe::Vec2(axis(q.x, window.width / 2.0f, drawn.origin.x, drawn.size.width),
+                    axis(q.y, window.height / 2.0f, drawn.origin.y, drawn.size.height));
+}
+
 qe::Vec2 gameLayerPosition(qe::Vec2 centre, qe::Size window, float scale) {
     return (qe::Vec2(window.width / 2.0f, window.height / 2.0f) - centre) * scale;
 }
@@ -146,7 +156,12 @@ void GameScene::setViewpointCenter(qe::Vec2 point) {
     qe::Size window = qe::Director::getInstance()->getWinSize();
     qe::Size tiles = tileMap->getMapSize(), tile = tileMap->getTileSize();
     qe::Size mapPixels(tiles.width * tile.width, tiles.height * tile.height);
-    qe::Vec2 centre = movement::cameraCentre(point, window, mapPixels);
+    // Over the drawn part of the map, not the black a small room is padded with; a map drawn
+    // to its edges is kept over the window as it always was.
+    qe::Rect whole(qe::Vec2::ZERO, mapPixels);
+    bool padded = mapContent_.size.width > 0.0f && !(mapContent_ == whole);
+    qe::Vec2 centre = padded ? movement::cameraCentreOver(point, window, mapContent_)
+                             : movement::cameraCentre(point, window, mapPixels);
     // The layer carries the map scale, set and checked once by initUI.
     gameLayer->setPosition(movement::gameLayerPosition(centre, window, gameLayer->getScale()));
 }

@@ -42,6 +42,10 @@ std::string tileKey(qe::Vec2 tile);
 // The point the camera centres on: within half the window of the map's edges, the far edges
 // winning on a map smaller than the window; whole numbers.
 qe::Vec2 cameraCentre(qe::Vec2 point, qe::Size window, qe::Size mapPixels);
+// The point the camera centres on over the drawn part of a map: within half the window of its
+// edges, or, along a side where it is smaller than the window, its middle, so a small room sits
+// in the middle of the screen; whole numbers.
+qe::Vec2 cameraCentreOver(qe::Vec2 point, qe::Size window, qe::Rect drawn);
 // Where the game layer goes so that `centre` is drawn at the window's centre at that scale.
 qe::Vec2 gameLayerPosition(qe::Vec2 centre, qe::Size window, float scale);
 

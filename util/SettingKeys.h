@@ -13,6 +13,8 @@ constexpr const char* kEndingsFound = "endings_found";          // int: a bit pe
 constexpr const char* kTextInterval = "text_interval";          // float: seconds a typed character, 0 instant
 constexpr const char* kAutoForward = "auto_forward";            // int: 1 moves a read line on by itself
 constexpr const char* kAutoForwardDelay = "auto_forward_delay"; // float: seconds a read line stands
+// float 0..1: how far the frame is lifted out of black (app/Brightness.h); absent: the default
+constexpr const char* kBrightness = "brightness";
 // int: 1 once the first candle has said what candles are for
 constexpr const char* kCandleTold = "candle_told";
 

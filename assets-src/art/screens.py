@@ -745,6 +745,7 @@ def settings_bg(heading="设置"):
 def main():
     save(full(settings_bg()), "images", "settings_bg.png")
     save(full(settings_bg("结局")), "images", "endings_bg.png")
+    save(full(settings_bg("亮度")), "images", "brightness_bg.png")
     save(full(splash(False)), "atlases", "splash", "splash1.png")
     save(full(splash(True)), "atlases", "splash", "splash2.png")
     save(full(blood()), "atlases", "gameover", "blood.png")

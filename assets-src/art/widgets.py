@@ -201,6 +201,31 @@ def action_button(pressed, lit=False):
     return cv
 
 
+# The calibration picture's moths, from the faintest: greys a step above black, the first meant
+# to be only just seen at the right brightness.
+CALIBRATION_GREYS = (3, 6, 10, 16, 24)
+
+
+def brightness_calibration():
+    """Five moths on black, each a little less dark than the one before, for setting the brightness
+    so that the first is only just seen. Exact greys, not the palette: the steps are the point."""
+    w, h, n = 300, 72, len(CALIBRATION_GREYS)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 255))
+    px = img.load()
+    for k, g in enumerate(CALIBRATION_GREYS):
+        cx, cy = (k * 2 + 1) * w // (2 * n), h // 2
+        for y in range(cy - 14, cy + 15):
+            for x in range(cx - 22, cx + 23):
+                dx, dy = x - cx, y - cy
+                # a body down the middle, a broad upper wing and a smaller lower one on each side
+                body = abs(dx) <= 1 and abs(dy) <= 10
+                upper = ((abs(dx) - 11) / 11.0) ** 2 + ((dy + 4) / 9.0) ** 2 <= 1.0
+                lower = ((abs(dx) - 7) / 7.0) ** 2 + ((dy - 7) / 6.0) ** 2 <= 1.0
+                if body or upper or lower:
+                    px[x, y] = (g, g, g, 255)
+    return img
+
+
 def stick_bg():
     cv = Canvas(56, 56)
     cv.ellipse(0, 0, 55, 55, rgba(C["ink"], 150))
@@ -278,7 +303,9 @@ def sight_shadow():
     size = 128
     img = Image.new("RGBA", (size, size))
     px = img.load()
-    r0, r1, top = 5.0, 20.0, 246
+    # the clear middle reaches the tiles around the player, and the dark is deep but not black,
+    # so the room's shapes and the way out show at the default brightness
+    r0, r1, top = 7.0, 24.0, 226
     for y in range(size):
         for x in range(size):
             d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2)
@@ -291,7 +318,7 @@ def sight_shadow():
 
 def sight_shadow_full():
     """Full darkness, drawn at scale 16 from the map's origin: 256 texels cover 4096 units."""
-    return Image.new("RGBA", (256, 256), C["void"] + (204,))
+    return Image.new("RGBA", (256, 256), C["void"] + (140,))
 
 
 def fog_puff():
@@ -420,6 +447,7 @@ def main():
     save(action_button(True).image(2), "images", "actionbtn_pressed.png")
     save(action_button(False, lit=True).image(2), "images", "actionbtn_lit.png")
     save(stick_bg().image(2), "images", "yaogan_bg.png")
+    save(brightness_calibration(), "images", "brightness_calib.png")
     save(stick_fg().image(2), "images", "yaogan_fg.png")
     save(slider_track().image(2), "images", "sliderTrack.png")
     save(slider_progress().image(2), "images", "sliderProgress.png")

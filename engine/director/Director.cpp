@@ -224,6 +224,10 @@ void Director::drawFrame() {
         Size visible = getVisibleSize();
         renderer_->fillRect(Affine::IDENTITY, Rect(origin, visible), Color4B(0, 0, 0, black));
     }
+    if (frameLift_ > 0) {
+        renderer_->fillRect(Affine::IDENTITY, Rect(getVisibleOrigin(), getVisibleSize()),
+                            Color4B(frameLift_, frameLift_, frameLift_, 255), BlendMode::Additive);
+    }
     if (overlay_) overlay_->visit(*renderer_, Affine::IDENTITY, 255, Color3B::WHITE);
     view_->present();
 }
@@ -308,6 +312,7 @@ void Director::reset() {
         s->cleanup();
     stack.clear();
     setOverlay(nullptr);
+    frameLift_ = 0;
     pendingFade_ = 0.0f;
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();

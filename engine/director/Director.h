@@ -92,6 +92,11 @@ public:
     uint64_t getTotalFrames() const { return frames_; }
     float getDeltaTime() const { return dt_; }
 
+    // A grey added to every pixel of the frame after the scene and its fade (0: none): the
+    // player's brightness, which lifts the darkest parts of the picture out of black.
+    void setFrameLift(uint8_t level) { frameLift_ = level; }
+    uint8_t getFrameLift() const { return frameLift_; }
+
     // A node drawn over every scene and fade, in design units, never part of a scene or its dump
     // (a demo's key caps); retained; none removes it.
     void setOverlay(Node* node);
@@ -124,6 +129,7 @@ private:
     Vector<Scene*> stack_;
     Scene* running_ = nullptr; // retained
     Node* overlay_ = nullptr;  // retained
+    uint8_t frameLift_ = 0;
     float pendingFade_ = 0.0f;
 
     struct Fade {

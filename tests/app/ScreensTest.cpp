@@ -3,11 +3,15 @@
 // before its textures, and stored joystick kinds the box has to make sense of.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "BuildSettings.h"
+#include "app/Brightness.h"
+#include "app/BrightnessScene.h"
 #include "app/LoadingLayer.h"
 #include "app/MainMenuLayer.h"
 #include "app/SettingScene.h"
@@ -277,6 +281,48 @@ TEST_F(Screens, TheJoystickBoxShowsAndFlipsWhatIsStored) {
         EXPECT_EQ(qe::UserDefault::getInstance()->getIntegerForKey(settings::kControllerState),
                   1 - c.afterToggle);
     }
+}
+
+TEST_F(Screens, TheBrightnessPageShowsWhatIsStoredAndLiftsTheFrameAsTheSliderMoves) {
+    struct Case {
+        const char* title;
+        const char* stored; // the line in the settings file; none: absent
+        float shown;
+    };
+    const Case cases[] = {
+        {"absent (first run)", nullptr, brightness::kDefault},
+        {"darkest", "0", 0.0f},
+        {"brightest", "1", 1.0f},
+        // a broken value is held to the slider's range, not shown as the black it would make
+        {"below the range", "-3", 0.0f},
+        {"above the range", "7.5", 1.0f},
+        {"not a number", "nan", brightness::kDefault},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        {
+            std::ofstream file(temp / "writable" / "settings.txt");
+            file << "# quillmoth settings 1\n";
+            if (c.stored) file << settings::kBrightness << "\t" << c.stored << "\n";
+        }
+        qe::UserDefault::getInstance()->reload();
+        EXPECT_FLOAT_EQ(brightness::stored(), c.shown);
+        BrightnessScene* page = BrightnessScene::create();
+        ASSERT_NE(page, nullptr);
+        auto* slider = dynamic_cast<qe::Slider*>(page->getChildByTag(BrightnessScene::kTagSlider));
+        ASSERT_NE(slider, nullptr);
+        EXPECT_FLOAT_EQ(slider->getValue(), c.shown);
+    }
+    // The lift runs from none to the most, and the slider stores and applies at once.
+    EXPECT_EQ(brightness::liftFor(0.0f), 0);
+    EXPECT_EQ(brightness::liftFor(1.0f), brightness::kMostLift);
+    EXPECT_LT(brightness::liftFor(0.25f), brightness::liftFor(0.5f));
+    BrightnessScene* page = BrightnessScene::create();
+    auto* slider = dynamic_cast<qe::Slider*>(page->getChildByTag(BrightnessScene::kTagSlider));
+    slider->setValue(0.8f);
+    page->sliderBrightnessChange(slider, qe::Slider::EventType::ValueChanged);
+    EXPECT_FLOAT_EQ(qe::UserDefault::getInstance()->getFloatForKey(settings::kBrightness), 0.8f);
+    EXPECT_EQ(qe::Director::getInstance()->getFrameLift(), brightness::liftFor(0.8f));
 }
 
 } // namespace

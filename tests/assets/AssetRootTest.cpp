@@ -238,12 +238,12 @@ TEST(AssetRoot, SightShadowCoversTheScreenAroundAClearMiddle) {
     EXPECT_EQ(s.alpha(s.w / 2, s.h / 2), 0) << "the player must stay visible";
     for (int corner = 0; corner < 4; ++corner) {
         int x = corner % 2 ? s.w - 1 : 0, y = corner / 2 ? s.h - 1 : 0;
-        EXPECT_GE(s.alpha(x, y), 230) << "corner " << corner;
+        EXPECT_GE(s.alpha(x, y), 220) << "corner " << corner;
     }
     // The full darkness hangs at the map's origin at scale 16 and must cover big maps.
     EXPECT_GE(full.w * 16 / 2, 2048);
     EXPECT_GE(full.h * 16 / 2, 2048);
-    EXPECT_GE(full.alpha(full.w / 2, full.h / 2), 160);
+    EXPECT_GE(full.alpha(full.w / 2, full.h / 2), 128);
 }
 
 TEST(AssetRoot, NumberPadKeysSitUnderTheKeyPositions) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Support.h"
+#include "app/Brightness.h"
 #include "data/TempFolder.h"
 #include "engine/tilemap/TileMapInfo.h"
 #include "rules/TileRules.h"
@@ -127,7 +128,7 @@ struct MapFacts {
     }
 };
 
-double brightness(const std::vector<uint8_t>& rgba, int w, int x0, int y0, int size) {
+double brightnessOf(const std::vector<uint8_t>& rgba, int w, int x0, int y0, int size) {
     double sum = 0.0;
     int n = 0;
     for (int y = y0; y < y0 + size; ++y)
@@ -177,13 +178,14 @@ TEST(Game, AFirstRunStartsOnTheFirstMapInItsDarkness) {
         if (c.value("type", "") == "Layer" && firstOf(c, "TileMap").is_object())
             onScreen = onScreen + qe::Vec2(c["position"][0].get<float>(), c["position"][1].get<float>());
     int px = static_cast<int>(onScreen.x), py = h - static_cast<int>(onScreen.y);
-    double aroundPlayer = brightness(rgba, w, px - 30, py - 50, 40);
-    double corners = (brightness(rgba, w, 0, 0, 40) + brightness(rgba, w, w - 40, 0, 40) +
-                      brightness(rgba, w, w - 40, h - 40, 40)) /
+    double aroundPlayer = brightnessOf(rgba, w, px - 30, py - 50, 40);
+    double corners = (brightnessOf(rgba, w, 0, 0, 40) + brightnessOf(rgba, w, w - 40, 0, 40) +
+                      brightnessOf(rgba, w, w - 40, h - 40, 40)) /
                      3.0;
     EXPECT_GT(aroundPlayer, corners + 10.0)
         << "around the player " << aroundPlayer << ", corners " << corners;
-    EXPECT_LT(corners, 30.0);
+    // the brightness lifts the dark alike everywhere
+    EXPECT_LT(corners, 30.0 + brightness::liftFor(brightness::kDefault));
 }
 
 TEST(Game, AWalkThroughAnExitEndsAtTheDoorOfTheNextMap) {

@@ -3,6 +3,8 @@
 // audio record and the settings file as the evidence.
 #include <gtest/gtest.h>
 
+#include "app/Brightness.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -362,7 +364,9 @@ TEST(Screens, TheTitleFadesInAndShowsItsMenuTwoSecondsLater) {
     ASSERT_EQ(shots.code, 0);
     double dark = meanBrightness(install.shotPath(mid)), lit = meanBrightness(install.shotPath(after));
     ASSERT_GT(lit, 0.0);
-    EXPECT_LT(dark, lit * 0.15) << "mid-fade " << dark << ", after " << lit;
+    // The brightness lifts every pixel alike, black included.
+    const double lift = brightness::liftFor(brightness::kDefault);
+    EXPECT_LT(dark - lift, (lit - lift) * 0.15) << "mid-fade " << dark << ", after " << lit;
 }
 
 TEST(Screens, TouchesBeforeTheMenuExistChooseNothing) {
@@ -411,7 +415,8 @@ TEST(Screens, SettingsOpenWithTheFirstRunValuesAndTheLayout) {
     const Json* speed = withTag(d, 3002);
     const Json* autoBox = withTag(d, 3003);
     const Json* delay = withTag(d, 3004);
-    ASSERT_TRUE(speedCaption && autoCaption && speed && autoBox && delay);
+    const Json* light = withTag(d, 3005);
+    ASSERT_TRUE(speedCaption && autoCaption && speed && autoBox && delay && light);
     EXPECT_EQ(ofType(*speed, "Label")->value("text", ""), "中");
     EXPECT_EQ((*autoBox)["selectedIndex"], 1) << "not ticked";
     EXPECT_EQ(ofType(*delay, "Label")->value("text", ""), "3.5 秒");
@@ -437,6 +442,7 @@ TEST(Screens, SettingsOpenWithTheFirstRunValuesAndTheLayout) {
         {"auto-forward box", *autoBox, cx + 55, y(*speed) - 40},
         {"delay", *delay, cx + 145, y(*speed) - 40},
         {"back", *back, cx, y(*autoBox) - 44},
+        {"brightness page", *light, cx - 140, y(*back)},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(x(c.node), c.x) << c.what;

@@ -117,7 +117,9 @@ TEST_P(EveryExit, IsReachedByWalkingIntoItsOpeningFromTwoTilesAway) {
             EXPECT_TRUE(reached()) << "walking " << way->key << " from " << startC << "," << startR
                                    << ", stopped at " << game->player->getPosition().x << ","
                                    << game->player->getPosition().y;
-            if (game->isSwitchingMap) EXPECT_EQ(game->entryPointName, exit.door);
+            if (game->isSwitchingMap) {
+                EXPECT_EQ(game->entryPointName, exit.door);
+            }
             ++walked;
         }
     }

@@ -116,6 +116,26 @@ TEST(MovementMath, AWalkIntoTheWallBesideADoorwaySlidesTowardsIt) {
             << c.name;
 }
 
+TEST(MovementMath, TheCameraKeepsTheDrawnPartOfTheMapOverTheWindow) {
+    const qe::Size window(665, 380);
+    struct Case {
+        const char* name;
+        Vec2 point;
+        qe::Rect drawn;
+        Vec2 centre;
+    } cases[] = {
+        {"in the middle of a big map", {500, 400}, {0, 0, 960, 800}, {500, 400}},
+        {"by its lower left corner", {20, 30}, {0, 0, 960, 800}, {332, 190}},
+        {"by its upper right corner", {950, 790}, {0, 0, 960, 800}, {627, 610}},
+        // a room padded with black to the window's size: the camera stays over the room
+        {"a room lower than the window sits in its middle", {400, 100}, {64, 32, 800, 320}, {400, 192}},
+        {"a room narrower than the window too", {100, 100}, {96, 64, 512, 256}, {352, 192}},
+        {"by the room's edge, the padding stays off the screen", {900, 300}, {64, 32, 900, 600}, {631, 300}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(movement::cameraCentreOver(c.point, window, c.drawn), c.centre) << c.name;
+}
+
 TEST(MovementMath, TheCameraKeepsTheMapOverTheWindow) {
     const qe::Size window(665, 380);
     struct Case {
