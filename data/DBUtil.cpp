@@ -14,7 +14,7 @@
 namespace {
 
 // One statement that starts with select changes nothing.
-bool readsOnly(const std::string& sql) {
+bool readsOnly(std::string_view sql) {
     const size_t at = sql.find_first_not_of(" \t\r\n");
     if (at == std::string::npos || sql.size() - at < 6) return false;
     const size_t end = sql.find(';');
@@ -61,8 +61,8 @@ bool changesSchema(const std::string& sql) {
     return startsWith("drop") || startsWith("create") || startsWith("alter");
 }
 
-bool onlySpace(const char* text) {
-    for (; text && *text; ++text) {
+bool onlySpace(const char* text, const char* end) {
+    for (; text && text < end && *text; ++text) {
         if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n' && *text != ';') return false;
     }
     return true;
@@ -144,8 +144,8 @@ void DBUtil::closeDB_finlally() {
 namespace {
 
 // The statement with its values in place, as the fault hooks of the tests look for them.
-std::string withValues(const std::string& sql, const DBUtil::Params* params) {
-    if (!params || params->empty()) return sql;
+std::string withValues(std::string_view sql, const DBUtil::ParamList* params) {
+    if (!params || params->empty()) return std::string(sql);
     std::string out;
     size_t next = 0;
     for (char c : sql) {
@@ -159,8 +159,8 @@ std::string withValues(const std::string& sql, const DBUtil::Params* params) {
             continue;
         }
         out += '\'';
-        for (char t : p.text)
-            out += t == '\'' ? std::string("''") : std::string(1, t);
+        for (size_t i = 0; i < p.size; ++i)
+            out += p.text[i] == '\'' ? std::string("''") : std::string(1, p.text[i]);
         out += '\'';
     }
     return out;
@@ -168,7 +168,7 @@ std::string withValues(const std::string& sql, const DBUtil::Params* params) {
 
 } // namespace
 
-int DBUtil::precheck(const std::string& sql, std::string& error, const Params* params) {
+int DBUtil::precheck(std::string_view sql, std::string& error, const ParamList* params) {
     error.clear();
     if (hook_) {
         int injected = hook_(withValues(sql, params));
@@ -206,7 +206,7 @@ int DBUtil::exec(const std::string& sql, std::string& error) {
     return rc;
 }
 
-sqlite3_stmt* DBUtil::cachedStatement(const std::string& sql, int& rc, std::string& error) {
+sqlite3_stmt* DBUtil::cachedStatement(std::string_view sql, int& rc, std::string& error) {
     rc = SQLITE_OK;
     auto found = byText_.find(sql);
     if (found != byText_.end()) {
@@ -215,20 +215,20 @@ sqlite3_stmt* DBUtil::cachedStatement(const std::string& sql, int& rc, std::stri
     }
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
-    rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()) + 1, &statement, &tail);
+    rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, &tail);
     if (rc != SQLITE_OK) {
         error = sqlite3_errmsg(db_);
         return nullptr;
     }
     // Several statements in one text, or none at all: not kept.
-    if (!statement || !onlySpace(tail)) {
+    if (!statement || !onlySpace(tail, sql.data() + sql.size())) {
         sqlite3_finalize(statement);
         return nullptr;
     }
-    statements_.emplace_front(sql, statement);
-    byText_[sql] = statements_.begin();
+    statements_.emplace_front(std::string(sql), statement);
+    byText_[std::string_view(statements_.front().first)] = statements_.begin();
     if (statements_.size() > kMaxStatements) {
-        byText_.erase(statements_.back().first);
+        byText_.erase(std::string_view(statements_.back().first));
         sqlite3_finalize(statements_.back().second);
         statements_.pop_back();
     }
@@ -255,7 +255,7 @@ int DBUtil::stepRows(sqlite3_stmt* statement, const StepRow& row, std::string& e
 namespace {
 
 // Binds every value to its "?"; the count must match, or a value would go to the wrong place.
-int bindAll(sqlite3_stmt* statement, const DBUtil::Params& params, std::string& error) {
+int bindAll(sqlite3_stmt* statement, const DBUtil::ParamList& params, std::string& error) {
     if (sqlite3_bind_parameter_count(statement) != static_cast<int>(params.size())) {
         error = "the statement takes " + std::to_string(sqlite3_bind_parameter_count(statement)) +
                 " values, " + std::to_string(params.size()) + " were given";
@@ -264,9 +264,10 @@ int bindAll(sqlite3_stmt* statement, const DBUtil::Params& params, std::string& 
     for (size_t i = 0; i < params.size(); ++i) {
         const DBUtil::Param& p = params[i];
         int at = static_cast<int>(i) + 1;
-        int rc = p.isInteger ? sqlite3_bind_int64(statement, at, p.integer)
-                             : sqlite3_bind_text(statement, at, p.text.data(),
-                                                 static_cast<int>(p.text.size()), SQLITE_TRANSIENT);
+        // The text outlives the step, and the bindings are cleared after it.
+        int rc = p.isInteger
+                     ? sqlite3_bind_int64(statement, at, p.integer)
+                     : sqlite3_bind_text(statement, at, p.text, static_cast<int>(p.size), SQLITE_STATIC);
         if (rc != SQLITE_OK) {
             error = sqlite3_errstr(rc);
             return rc;
@@ -277,7 +278,7 @@ int bindAll(sqlite3_stmt* statement, const DBUtil::Params& params, std::string& 
 
 } // namespace
 
-int DBUtil::query(const std::string& sql, const Params* params, const StepRow& row, std::string& error) {
+int DBUtil::query(std::string_view sql, const ParamList* params, const StepRow& row, std::string& error) {
     if (!readsOnly(sql)) ++changes_;
     int rc = precheck(sql, error, params);
     if (rc != SQLITE_OK) return rc;
@@ -299,7 +300,8 @@ int DBUtil::query(const std::string& sql, const Params* params, const StepRow& r
         return SQLITE_MISUSE;
     }
     // Several statements in one text, or none: each in turn, as sqlite3_exec would run them.
-    for (const char* next = sql.c_str(); next && *next;) {
+    const std::string whole(sql);
+    for (const char* next = whole.c_str(); next && *next;) {
         rc = sqlite3_prepare_v2(db_, next, -1, &statement, &next);
         if (rc != SQLITE_OK) {
             error = sqlite3_errmsg(db_);
@@ -410,13 +412,13 @@ int DBUtil::comitTransaction(int result) {
     return rc != SQLITE_OK ? rc : rb;
 }
 
-int DBUtil::runWrite(const std::string& sql, const Params* params, const char* failureFormat) {
-    openDBWithName(schema::kDatabaseName);
+int DBUtil::runWrite(std::string_view sql, const ParamList* params, const char* failureFormat) {
+    ensureOpen();
     beginTransaction();
     std::string error;
     int rc;
     if (!params) {
-        rc = execUnlessLost(sql, error);
+        rc = execUnlessLost(std::string(sql), error);
     } else if (lost_) {
         error = kLostText;
         rc = SQLITE_ABORT;
@@ -424,7 +426,7 @@ int DBUtil::runWrite(const std::string& sql, const Params* params, const char* f
         rc = query(
             sql, params, [](sqlite3_stmt*) {}, error);
     }
-    if (rc != SQLITE_OK) reportFailure(failureFormat, rc, true, sql, error);
+    if (rc != SQLITE_OK) reportFailure(failureFormat, rc, true, std::string(sql), error);
     int done = comitTransaction(rc);
     closeDB();
     return rc != SQLITE_OK ? rc : done;
@@ -450,24 +452,33 @@ void DBUtil::deleteData(const std::string& sql) {
     runWrite(sql, nullptr, kDeleteFailed);
 }
 
-int DBUtil::insertData(const std::string& sql, const Params& params) {
-    return runWrite(sql, &params, kInsertFailed);
+int DBUtil::insertData(std::string_view sql, std::initializer_list<Param> params) {
+    const ParamList list(params.begin(), params.size());
+    return runWrite(sql, &list, kInsertFailed);
 }
 
-int DBUtil::updateData(const std::string& sql, const Params& params) {
-    return runWrite(sql, &params, kUpdateFailed);
+int DBUtil::updateData(std::string_view sql, std::initializer_list<Param> params) {
+    const ParamList list(params.begin(), params.size());
+    return runWrite(sql, &list, kUpdateFailed);
 }
 
-int DBUtil::deleteData(const std::string& sql, const Params& params) {
-    return runWrite(sql, &params, kDeleteFailed);
+int DBUtil::deleteData(std::string_view sql, std::initializer_list<Param> params) {
+    const ParamList list(params.begin(), params.size());
+    return runWrite(sql, &list, kDeleteFailed);
 }
 
 DBUtil::Rows DBUtil::searchData(const std::string& sql) {
     return searchRows(sql, nullptr);
 }
 
-DBUtil::Rows DBUtil::searchData(const std::string& sql, const Params& params) {
-    return searchRows(sql, &params);
+DBUtil::Rows DBUtil::searchData(std::string_view sql, std::initializer_list<Param> params) {
+    const ParamList list(params.begin(), params.size());
+    return searchRows(sql, &list);
+}
+
+DBUtil::Rows DBUtil::searchData(std::string_view sql, const Params& params) {
+    const ParamList list(params.data(), params.size());
+    return searchRows(sql, &list);
 }
 
 int DBUtil::searchDataCount(const std::string& sql) {
@@ -478,12 +489,23 @@ int DBUtil::searchDataCount(const std::string& sql, int* resultCode) {
     return searchCount(sql, nullptr, resultCode);
 }
 
-int DBUtil::searchDataCount(const std::string& sql, const Params& params, int* resultCode) {
-    return searchCount(sql, &params, resultCode);
+int DBUtil::searchDataCount(std::string_view sql, std::initializer_list<Param> params, int* resultCode) {
+    const ParamList list(params.begin(), params.size());
+    return searchCount(sql, &list, resultCode);
 }
 
-DBUtil::Rows DBUtil::searchRows(const std::string& sql, const Params* params) {
-    openDBWithName(schema::kDatabaseName);
+int DBUtil::searchDataCount(std::string_view sql, const Params& params, int* resultCode) {
+    const ParamList list(params.data(), params.size());
+    return searchCount(sql, &list, resultCode);
+}
+
+void DBUtil::ensureOpen() {
+    // Asked before every statement: the name is only made into a path when there is nothing open.
+    if (!db_) openDBWithName(schema::kDatabaseName);
+}
+
+DBUtil::Rows DBUtil::searchRows(std::string_view sql, const ParamList* params) {
+    ensureOpen();
     Rows rows;
     std::string error;
     auto addRow = [&rows](sqlite3_stmt* statement) {
@@ -499,13 +521,13 @@ DBUtil::Rows DBUtil::searchRows(const std::string& sql, const Params* params) {
         rows.push_back(std::move(row));
     };
     int rc = query(sql, params, addRow, error);
-    if (rc != SQLITE_OK) reportFailure(kSearchFailed, rc, false, sql, error);
+    if (rc != SQLITE_OK) reportFailure(kSearchFailed, rc, false, std::string(sql), error);
     closeDB();
     return rows;
 }
 
-int DBUtil::searchCount(const std::string& sql, const Params* params, int* resultCode) {
-    openDBWithName(schema::kDatabaseName);
+int DBUtil::searchCount(std::string_view sql, const ParamList* params, int* resultCode) {
+    ensureOpen();
     int count = 0;
     std::string error;
     auto lastRow = [&count](sqlite3_stmt* statement) {
@@ -520,7 +542,7 @@ int DBUtil::searchCount(const std::string& sql, const Params* params, int* resul
         }
     };
     int rc = query(sql, params, lastRow, error);
-    if (rc != SQLITE_OK) reportFailure(kCountFailed, rc, false, sql, error);
+    if (rc != SQLITE_OK) reportFailure(kCountFailed, rc, false, std::string(sql), error);
     if (resultCode) *resultCode = rc;
     closeDB();
     return count;
@@ -529,7 +551,8 @@ int DBUtil::searchCount(const std::string& sql, const Params* params, int* resul
 bool DBUtil::isExistTableByName(const std::string& name) {
     if (!db_) return false;
     const std::string sql = "select count(type) from sqlite_master where type = 'table' and name = ?";
-    const Params params{name};
+    const Param value(name);
+    const ParamList params(&value, 1);
     bool exists = false;
     std::string error;
     auto count = [&exists](sqlite3_stmt* statement) { exists = sqlite3_column_int(statement, 0) != 0; };

@@ -19,9 +19,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,16 +36,32 @@ public:
     using Row = std::map<std::string, std::string>;
     using Rows = std::vector<Row>;
 
-    // A value bound to one "?" of a statement: text (any bytes, NUL included) or an integer.
+    // A value bound to one "?" of a statement: text (any bytes, NUL included) or an integer. Text
+    // is not copied: the string must outlive the call it is passed to.
     struct Param {
-        Param(const std::string& value) : text(value) {}
-        Param(const char* value) : text(value) {}
+        Param(const std::string& value) : text(value.data()), size(value.size()) {}
+        Param(const char* value) : text(value), size(std::char_traits<char>::length(value)) {}
         Param(int value) : isInteger(true), integer(value) {}
         bool isInteger = false;
-        std::string text;
+        const char* text = "";
+        size_t size = 0;
         long long integer = 0;
     };
     using Params = std::vector<Param>;
+    // The values of one call, in order, seen where they lie (for the length of the call).
+    class ParamList {
+    public:
+        ParamList(const Param* data, size_t size) : data_(data), size_(size) {}
+        const Param* begin() const { return data_; }
+        const Param* end() const { return data_ + size_; }
+        size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        const Param& operator[](size_t i) const { return data_[i]; }
+
+    private:
+        const Param* data_;
+        size_t size_;
+    };
 
     static DBUtil* getInstance();
     // Closes the connection and deletes the singleton. (A connection left open would keep the
@@ -64,9 +82,9 @@ public:
     int updateData(const std::string& sql);
     void deleteData(const std::string& sql);
     // The same with values bound to the statement's "?", in order.
-    int insertData(const std::string& sql, const Params& params);
-    int updateData(const std::string& sql, const Params& params);
-    int deleteData(const std::string& sql, const Params& params);
+    int insertData(std::string_view sql, std::initializer_list<Param> params);
+    int updateData(std::string_view sql, std::initializer_list<Param> params);
+    int deleteData(std::string_view sql, std::initializer_list<Param> params);
 
     // Every row of the query; on failure the rows read before it (often none).
     Rows searchData(const std::string& sql);
@@ -75,8 +93,11 @@ public:
     // Same, and tells a failed query (resultCode non-zero) from a real 0.
     int searchDataCount(const std::string& sql, int* resultCode);
     // The same with values bound to the statement's "?", in order.
-    Rows searchData(const std::string& sql, const Params& params);
-    int searchDataCount(const std::string& sql, const Params& params, int* resultCode = nullptr);
+    Rows searchData(std::string_view sql, std::initializer_list<Param> params);
+    int searchDataCount(std::string_view sql, std::initializer_list<Param> params, int* resultCode = nullptr);
+    // The same with the values in a list built beforehand.
+    Rows searchData(std::string_view sql, const Params& params);
+    int searchDataCount(std::string_view sql, const Params& params, int* resultCode = nullptr);
 
     // How many prepared statements are kept now.
     size_t keptStatements() const { return statements_.size(); }
@@ -139,21 +160,20 @@ private:
     int execUnlessLost(const std::string& sql, std::string& error);
     // The hook (shown the values in place) and the connection, before any statement runs:
     // non-zero when it must not run.
-    int precheck(const std::string& sql, std::string& error, const Params* params = nullptr);
+    int precheck(std::string_view sql, std::string& error, const ParamList* params = nullptr);
     // Marks the open transaction lost when SQLite has just rolled it back after a failure.
     void noteLoss();
-    int runWrite(const std::string& sql, const Params* params, const char* failureFormat);
+    int runWrite(std::string_view sql, const ParamList* params, const char* failureFormat);
     // Runs a query through its cached statement, calling `row` for each row; text that is not
     // exactly one statement is prepared and run statement by statement, uncached.
     using StepRow = std::function<void(sqlite3_stmt*)>;
-    int query(const std::string& sql, const Params* params, const StepRow& row, std::string& error);
-    // A bound statement, run once to its end through the kept statements.
-    int runBound(const std::string& sql, const Params& params, const StepRow& row, std::string& error);
-    Rows searchRows(const std::string& sql, const Params* params);
-    int searchCount(const std::string& sql, const Params* params, int* resultCode);
+    int query(std::string_view sql, const ParamList* params, const StepRow& row, std::string& error);
+    Rows searchRows(std::string_view sql, const ParamList* params);
+    int searchCount(std::string_view sql, const ParamList* params, int* resultCode);
+    void ensureOpen();
     // Steps the statement to its end; on failure fills `error` and notes a lost transaction.
     int stepRows(sqlite3_stmt* statement, const StepRow& row, std::string& error);
-    sqlite3_stmt* cachedStatement(const std::string& sql, int& rc, std::string& error);
+    sqlite3_stmt* cachedStatement(std::string_view sql, int& rc, std::string& error);
     void dropStatements();
     // Logs a failed statement by `format` (its code, then SQLite's text) and records it for the
     // game: lastFailure() and the counts.
@@ -174,7 +194,8 @@ private:
     StatementHook hook_;
     // Most recently used first; bounded so that queries of ever new keys do not pile up.
     std::list<std::pair<std::string, sqlite3_stmt*>> statements_;
-    std::unordered_map<std::string, std::list<std::pair<std::string, sqlite3_stmt*>>::iterator> byText_;
+    // Keyed by views of the texts the list holds, so a lookup needs no copy of the text.
+    std::unordered_map<std::string_view, std::list<std::pair<std::string, sqlite3_stmt*>>::iterator> byText_;
     Failure failure_;
     int failedReads_ = 0;
     int failedWrites_ = 0;

@@ -8,6 +8,8 @@
 
 #include "app/GameApplication.h"
 #include "app/MainMenuLayer.h"
+#include "data/DBUtil.h"
+#include "data/Dao.h"
 #include "data/Files.h"
 #include "data/StorageNotice.h"
 #include "data/TempFolder.h"
@@ -205,4 +207,41 @@ TEST_F(Launch, AnUnusableDatabaseIsKeptAsideAndTheTitleScreenSaysSo) {
     // The next launch finds a usable database and has nothing to say.
     launch(665, 380);
     EXPECT_EQ(storage::launchNotice(), storage::Notice::None);
+}
+
+TEST(LaunchSlot, TheNewestCommittedSaveIsContinuedWhateverTheSettingSays) {
+    struct Case {
+        const char* name;
+        int newest;    // the save the database recorded last (0: none)
+        int setting;   // LAST_SAVE_ID as the file holds it
+        int continued; // LAST_SAVE_ID after the launch
+    } cases[] = {
+        {"the setting written after the save", 4, 4, 4},
+        {"killed between the commit and the settings", 4, 2, 4},
+        {"a first save killed before the settings", 3, 0, 3},
+        {"a database from before the record", 0, 5, 5},
+        {"never saved", 0, 0, 0},
+    };
+    TempFolder folder;
+    qe::FileUtils::getInstance()->setWritablePath(folder.path() + "/");
+    qe::UserDefault* store = qe::UserDefault::getInstance();
+    store->setFilePath(folder.path() + "/settings.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DBUtil::getInstance()->closeDB_finlally();
+        std::filesystem::remove(folder.path() + "/" + GameApplication::kDatabaseName);
+        std::filesystem::copy_file(std::string(QM_TEST_ASSET_ROOT) + "/" + GameApplication::kDatabaseName,
+                                   folder.path() + "/" + GameApplication::kDatabaseName);
+        if (c.newest > 0) {
+            SaveData data(c.newest, "t", "map02.tmx", 1, 2, 1, "");
+            ASSERT_TRUE(Dao::saveGame(&data));
+        }
+        store->setIntegerForKey(settings::kLastSaveId, c.setting);
+        store->reload();
+        GameApplication::preferNewestSave();
+        EXPECT_EQ(store->getIntegerForKey(settings::kLastSaveId), c.continued);
+        store->reload();
+        EXPECT_EQ(store->getIntegerForKey(settings::kLastSaveId), c.continued) << "and written";
+    }
+    DBUtil::getInstance()->closeDB_finlally();
 }

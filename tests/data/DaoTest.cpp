@@ -113,6 +113,92 @@ TEST_F(DbTest, QuotedKeysNeitherFailNorWidenTheStatement) {
     EXPECT_FALSE(logged("失败")) << allLogs();
 }
 
+TEST_F(DbTest, KeysWithANulOrThatAreNoUtf8AreRefusedNeverCut) {
+    Dao::saveItemStatus("gen");
+    Dao::saveThingByMid("knife", "x", 2);
+    const std::string before = progressOf(1);
+    struct Case {
+        const char* name;
+        std::string key;
+    };
+    const Case cases[] = {
+        {"a NUL inside", std::string("gen\0_17", 7)},
+        {"a NUL at the end", std::string("gen\0", 4)},
+        {"a byte that starts nothing", "gen\xff"},
+        {"a sequence cut short", "gen\xe4\xb8"},
+        {"an overlong NUL", "gen\xc0\x80"},
+        {"a surrogate", "gen\xed\xa0\x80"},
+        {"past the last code point", "gen\xf4\x90\x80\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearLogs();
+        Dao::saveItemStatus(c.key);
+        Dao::deleteItemStatusByMid(c.key);
+        Dao::saveThingByMid(c.key, "x", 5);
+        Dao::saveThingByMid("knife", c.key + "note", 7);
+        EXPECT_EQ(Dao::getItemStatusByMid(c.key), 0);
+        EXPECT_EQ(Dao::getTTBByMid(c.key), nullptr);
+        EXPECT_EQ(Dao::getTBByMid(c.key), nullptr);
+        EXPECT_EQ(Dao::getNPCInfoByID(c.key), nullptr);
+        EXPECT_EQ(Dao::getTUBBy2ID(c.key, "knife"), nullptr);
+        EXPECT_TRUE(Dao::getOptionsByMid(c.key).empty());
+        EXPECT_TRUE(Dao::getTBListByLike(c.key).empty());
+        SaveData data(1, "t", c.key, 1, 2, 1, "");
+        EXPECT_FALSE(Dao::saveGame(&data));
+        EXPECT_EQ(progressOf(1), before) << "nothing written, \"gen\" still set, the knife count kept";
+        EXPECT_TRUE(logged("拒绝了无效的")) << allLogs();
+        EXPECT_TRUE(logged("gen\\x")) << "the key shown with its bytes: " << allLogs();
+    }
+    // Keys of the story in Chinese are plain UTF-8 and work as any other.
+    clearLogs();
+    Dao::saveItemStatus("门_开");
+    EXPECT_EQ(Dao::getItemStatusByMid("门_开"), 1);
+    Dao::deleteItemStatusByMid("门_开");
+    EXPECT_EQ(Dao::getItemStatusByMid("门_开"), 0);
+    EXPECT_FALSE(logged("拒绝")) << allLogs();
+}
+
+TEST_F(DbTest, EveryKeyOfAQuerySharesOneKeptStatement) {
+    Dao::getItemStatusByMid("warm_up");
+    Dao::getTBByMid("warm_up");
+    const size_t kept = db()->keptStatements();
+    for (int i = 0; i < 200; ++i) {
+        Dao::getItemStatusByMid("map" + std::to_string(i) + "_flag");
+        Dao::getTBByMid("item_" + std::to_string(i));
+    }
+    EXPECT_EQ(db()->keptStatements(), kept);
+}
+
+TEST_F(DbTest, TheNewestSaveIsRecordedWithTheSaveItself) {
+    EXPECT_EQ(Dao::newestSave(), 0) << "a database never saved into";
+    SaveData two(2, "t", "map02.tmx", 1, 2, 1, "");
+    SaveData five(5, "t", "map05.tmx", 1, 2, 1, "");
+    ASSERT_TRUE(Dao::saveGame(&two));
+    EXPECT_EQ(Dao::newestSave(), 2);
+    ASSERT_TRUE(Dao::saveGame(&five));
+    EXPECT_EQ(Dao::newestSave(), 5);
+    // A save that fails at any step leaves the record where it was, with the slot.
+    for (const char* refused : {"TABLE  daoju_3", "insert into newestsave", "commit transaction"}) {
+        SCOPED_TRACE(refused);
+        db()->setStatementHook(
+            [refused](const std::string& sql) { return sql.find(refused) != std::string::npos ? 13 : 0; });
+        SaveData three(3, "t", "map03.tmx", 1, 2, 1, "");
+        EXPECT_FALSE(Dao::saveGame(&three));
+        db()->setStatementHook(nullptr);
+        EXPECT_EQ(Dao::newestSave(), 5);
+        EXPECT_EQ(dump("select time from savedata where mid = 3"), "time=空|\n");
+    }
+    clearLogs();
+    ASSERT_TRUE(Dao::saveGame(&two));
+    EXPECT_EQ(Dao::newestSave(), 2) << "a later save into an older slot is the newest";
+    EXPECT_EQ(db()->searchDataCount("select count(*) from newestsave"), 1);
+    EXPECT_TRUE(Dao::forgetNewestSave());
+    EXPECT_EQ(Dao::newestSave(), 0);
+    EXPECT_EQ(dump("select mapid from savedata where mid = 2"), "mapid=map02.tmx|\n") << "the slot stays";
+    EXPECT_FALSE(logged("失败")) << allLogs();
+}
+
 TEST_F(DbTest, InventoryListsOnlyHeldItems) {
     Dao::saveThingByMid("knife", "yard_tree", 1);
     Dao::saveThingByMid("rope", "yard_tree", 3);

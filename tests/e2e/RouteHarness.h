@@ -217,6 +217,9 @@ public:
         if (!reader_.checked) findReaderProgram();
         return reader_.why;
     }
+    // The program and the assets the reader runs (after readerCannotRun()).
+    const std::string& readerProgram() const { return reader_.program; }
+    const std::string& readerAssets() const { return reader_.assets; }
 
 private:
     struct ReaderProgram {

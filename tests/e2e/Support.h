@@ -53,10 +53,10 @@ struct Ran {
     int code = -1;
     std::string out;
 };
-inline Ran runProgram(const std::string& args, const std::string& environment = "",
-                      const std::string& program = QM_EXE) {
+// A shell command line, as it stands.
+inline Ran runCommand(const std::string& command) {
     Ran r;
-    FILE* p = popen((environment + "'" + program + "' " + args).c_str(), "r");
+    FILE* p = popen(command.c_str(), "r");
     if (!p) return r;
     char buf[4096];
     size_t n;
@@ -65,6 +65,11 @@ inline Ran runProgram(const std::string& args, const std::string& environment = 
     int status = pclose(p);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+inline Ran runProgram(const std::string& args, const std::string& environment = "",
+                      const std::string& program = QM_EXE) {
+    return runCommand(environment + "'" + program + "' " + args);
 }
 
 // One query of a game database, keyed with the build's pass phrase: rows of fields split at '|'.

@@ -264,4 +264,44 @@ TEST_F(SaveAndRestartTest, AFailedSaveSaysSoAndTheSlotKeepsWhatItHeld) {
     EXPECT_TRUE(game->dialogSprite->isVisible()) << MenuLayer::kSaved;
 }
 
+TEST_F(SaveAndRestartTest, AMenuLoadThatCannotRestoreTheStorySaysWhyAndChangesNothing) {
+    play("map02.tmx", "a");
+    saveIntoSlot(2);
+    go("map16.tmx", "d13");
+    setFlag("test_played_after");
+    const qe::Vec2 at = game->player->getPosition();
+    struct Case {
+        const char* refused; // a part of the statement the database refuses
+        int code;
+        const char* reason;
+    } cases[] = {
+        {"DROP TABLE itemstatus", 13, "存储空间不足"}, {"CREATE TABLE  daoju AS", 13, "存储空间不足"},
+        {"CREATE INDEX", 8, "存档无法写入"},           {"commit transaction", 10, "读写存档时出错"},
+        {"from itemstatus_2", 11, "存档文件已损坏"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        closeTalk();
+        // The head button's menu, on its slots: touching one loads it.
+        game->menuSetCallback(game->headButton, MENU_TAG_SAVE, false);
+        ASSERT_TRUE(menuShows());
+        DBUtil::getInstance()->setStatementHook(
+            [&c](const std::string& sql) { return sql.find(c.refused) != std::string::npos ? c.code : 0; });
+        menu()->chooseRow(1);
+        refuseNothing();
+        EXPECT_EQ(menu()->getNotice(), std::string(MenuLayer::kLoadFailed) + "\n" + c.reason);
+        EXPECT_TRUE(menuShows()) << "the menu stays open";
+        EXPECT_EQ(game->currentMapName, "map16.tmx");
+        EXPECT_EQ(game->player->getPosition(), at);
+        EXPECT_TRUE(isSet("test_played_after")) << "the story as it was played";
+        openItems(); // closes the menu
+    }
+    // And then it loads whole.
+    ASSERT_TRUE(game->restart(2));
+    frames(2);
+    EXPECT_EQ(game->currentMapName, "map02.tmx");
+    EXPECT_FALSE(isSet("test_played_after"));
+    EXPECT_EQ(game->loadFailure(), "");
+}
+
 } // namespace

@@ -108,4 +108,24 @@ TEST_F(StorageTroubleTest, AFlagThatCannotBeReadIsNotAnUnsetOne) {
     EXPECT_TRUE(isSet("tv"));
 }
 
+TEST_F(StorageTroubleTest, ASaveWhoseSettingsCannotBeWrittenIsStillTheOneToContinueAndSaysSo) {
+    play("map02.tmx", "a");
+    saveIntoSlot(1);
+    ASSERT_EQ(lastSaveId(), 1);
+    qe::UserDefault* store = qe::UserDefault::getInstance();
+    const std::string settings = store->getFilePath();
+    // Nowhere to write the settings: a folder that is not there.
+    store->setFilePath(settings + ".missing/settings.txt");
+    game->player->setPosition(qe::Vec2(600.0f, 250.0f));
+    saveIntoSlot(3);
+    EXPECT_TRUE(game->dialogSprite->isVisible()) << "the save itself is done: " << MenuLayer::kSaved;
+    EXPECT_EQ(Dao::newestSave(), 3);
+    EXPECT_EQ(slot(3).at("px"), "600");
+    EXPECT_TRUE(logged("slot 3 is saved, but LAST_SAVE_ID could not be written"));
+    runFor(0.6);
+    EXPECT_EQ(bottomLine(), storage::noticeText(storage::Notice::SettingsNotSaved));
+    store->setFilePath(settings);
+    EXPECT_EQ(lastSaveId(), 1) << "the file still names the slot before";
+}
+
 } // namespace
