@@ -63,6 +63,8 @@ class GameScene : public qe::Layer,
                   public InputSpriteDelegate,
                   public ItemSpriteDelegate {
 public:
+    // The map a new game starts on.
+    static constexpr const char* kFirstMap = "map01.tmx";
     static GameScene* create();
     // A new scene whose only child is a new game scene.
     static qe::Scene* createScene();
