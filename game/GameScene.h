@@ -63,6 +63,8 @@ class GameScene : public qe::Layer,
                   public InputSpriteDelegate,
                   public ItemSpriteDelegate {
 public:
+    // The map a new game starts on.
+    static constexpr const char* kFirstMap = "map01.tmx";
     static GameScene* create();
     // A new scene whose only child is a new game scene.
     static qe::Scene* createScene();
@@ -245,6 +247,7 @@ public:
 
     // The fog and darkness layers of particular maps.
     static constexpr int fogTag = 1234;
+    static constexpr int rainTag = 1237;
     static constexpr int darknessTag = 1235;
     static constexpr int map14DarknessTag = 1236;
 
