@@ -247,6 +247,7 @@ public:
 
     // The fog and darkness layers of particular maps.
     static constexpr int fogTag = 1234;
+    static constexpr int rainTag = 1237;
     static constexpr int darknessTag = 1235;
     static constexpr int map14DarknessTag = 1236;
 
@@ -285,6 +286,8 @@ private:
     // ---- movement ------------------------------------------------------------------------------
     // The part of the map that is drawn, in map units: what the camera keeps on the screen.
     static qe::Rect drawnArea(qe::TileMap* map);
+    // The glows over the map's flames and lamps.
+    static void addFlickers(qe::TileMap* map);
     qe::Rect mapContent_;
     void acceptStep(qe::Vec2 position);
     // A walk into the wall beside a doorway slides the player along the wall towards it.
@@ -332,6 +335,9 @@ public:
     static std::string glowNameOf(const std::string& object) { return "glow:" + object; }
 
 private:
+    // The tile whose barrier or question spoke last, until the player takes a step (Movement).
+    static constexpr qe::Vec2 kNowhere{-1.0f, -1.0f};
+    qe::Vec2 spokeAt_ = kNowhere;
     // A deadly touch has said what touched me; the end follows (ActorEvents).
     bool touchDeathTold_ = false;
     // Whether the talk that just closed was an exit's question answered with leaving: then the
