@@ -35,31 +35,40 @@ constexpr float kNameBelow = 52.0f;
 constexpr float kNameSize = 20.0f;
 constexpr float kLineSize = 13.0f;
 constexpr float kBackY = 52.0f;
+// The frame round a cell: the panel's dark wood, and the night inside it.
+constexpr float kRimWidth = 2.0f;
+const qe::Color4B kRim(88, 58, 44, 255);
+const qe::Color4B kInside(14, 10, 16, 255);
 
 qe::Label* makeLabel(const std::string& text, float size, qe::Size box = qe::Size::ZERO,
                      qe::TextHAlignment align = qe::TextHAlignment::LEFT) {
     return qe::Label::createWithSystemFont(text, "", size, box, align, qe::TextVAlignment::TOP);
 }
 
-// What stands in the cell above the name: the picture, the line, or an empty dark frame.
+// What stands in the cell above the name, in a thin frame: the picture, the line, or nothing.
 qe::Node* cellContent(const rules::Ending& ending, bool found) {
-    if (found && !ending.line) {
-        qe::Sprite* picture =
-            qe::Sprite::createWithSpriteFrameName(GameOverLayer::firstPictureOf(ending.kind));
-        picture->setScale(kPictureScale);
-        return picture;
-    }
-    // A plain node carries the dark frame (a layer is placed by its corner), centred as a picture.
+    // A plain node carries the frame (a layer is placed by its corner), centred as a picture is.
     qe::Node* cell = qe::Node::create();
     cell->setContentSize(qe::Size(kCellWidth, kCellHeight));
     cell->setAnchorPoint(qe::Vec2(0.5f, 0.5f));
-    cell->addChild(qe::ColorLayer::create(qe::Color4B(12, 8, 12, 255), kCellWidth, kCellHeight));
-    if (found) {
-        qe::Label* line = makeLabel(ending.line, kLineSize, qe::Size(kCellWidth - 12.0f, 0.0f));
-        line->setTextColor(qe::Color4B(235, 226, 205, 255));
-        line->setPosition(kCellWidth / 2, kCellHeight / 2);
-        cell->addChild(line, 1);
+    qe::ColorLayer* rim =
+        qe::ColorLayer::create(kRim, kCellWidth + 2 * kRimWidth, kCellHeight + 2 * kRimWidth);
+    rim->setPosition(-kRimWidth, -kRimWidth);
+    cell->addChild(rim);
+    cell->addChild(qe::ColorLayer::create(kInside, kCellWidth, kCellHeight));
+    if (!found) return cell;
+    if (!ending.line) {
+        qe::Sprite* picture =
+            qe::Sprite::createWithSpriteFrameName(GameOverLayer::firstPictureOf(ending.kind));
+        picture->setScale(kPictureScale);
+        picture->setPosition(kCellWidth / 2, kCellHeight / 2);
+        cell->addChild(picture, 1);
+        return cell;
     }
+    qe::Label* line = makeLabel(ending.line, kLineSize, qe::Size(kCellWidth - 12.0f, 0.0f));
+    line->setTextColor(qe::Color4B(235, 226, 205, 255));
+    line->setPosition(kCellWidth / 2, kCellHeight / 2);
+    cell->addChild(line, 1);
     return cell;
 }
 

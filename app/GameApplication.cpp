@@ -5,6 +5,7 @@
 #include "BuildSettings.h"
 #include "app/LoadingLayer.h"
 #include "app/SoundControl.h"
+#include "data/DBUtil.h"
 #include "data/Dao.h"
 #include "data/DatabaseInstall.h"
 #include "data/StorageNotice.h"
@@ -41,6 +42,8 @@ void GameApplication::installOnFirstRun() {
     bool firstRun = !install::databaseExists(destination);
     if (firstRun) store->setIntegerForKey(settings::kLastSaveId, 0);
     install::Result result = install::ensureDatabase(source, destination);
+    // The check's connection is the game's: the key is derived once per launch, before any frame.
+    DBUtil::getInstance()->adopt(result.connection.release());
     if (firstRun) {
         store->setFloatForKey(settings::kMusicVolume, 0.4f);
         store->setFloatForKey(settings::kEffectVolume, 0.6f);

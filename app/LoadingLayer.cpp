@@ -12,6 +12,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
+#include "engine/tilemap/TileMapInfo.h"
 #include "game/GameScene.h"
 #include "ui/kit/Create.h"
 
@@ -102,6 +103,16 @@ bool LoadingLayer::init() {
         qe::TextureCache::getInstance()->addImageAsync(keys[i], [weak](qe::Texture2D* texture) {
             if (auto layer = weak.lock()) (*layer)->loadingCallback(texture);
         });
+    }
+    // The first map's ground pictures too, after the atlases (the counter is theirs): decoded here,
+    // not on the first frame of a new game. Kept for the run; the game keeps the others it meets.
+    qe::TileMapInfo first;
+    if (qe::TileMapInfo::load(GameScene::kFirstMap, first)) {
+        for (const qe::TilesetInfo& tileset : first.tilesets) {
+            if (tileset.imagePath.empty() || tileset.hasColorKey) continue;
+            qe::TextureCache::getInstance()->addImageAsync(
+                tileset.imagePath, [](qe::Texture2D* texture) { keepForTheRun(texture, ""); });
+        }
     }
     return true;
 }

@@ -111,11 +111,24 @@ void DBUtil::openDBWithName(const std::string& name) {
         sqlite3_close(db);
         return;
     }
+    take(db);
+}
+
+void DBUtil::adopt(sqlite3* db) {
+    if (!db) return;
+    if (db_) {
+        sqlite3_close(db);
+        return;
+    }
+    take(db);
+}
+
+void DBUtil::take(sqlite3* db) {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // One process owns the file for the whole game: holding the lock spares every query of the
     // movement code the lock round trip and the check of the page cache against the file.
     char* message = nullptr;
-    rc = sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, &message);
+    int rc = sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         QE_LOG(kTag, "设置数据库锁模式失败，错误码:%d，错误原因:%s\n", rc,
                message ? message : sqlite3_errstr(rc));
@@ -127,6 +140,23 @@ void DBUtil::openDBWithName(const std::string& name) {
 }
 
 void DBUtil::closeDB() {}
+
+void DBUtil::rewind() {
+    if (!db_) return;
+    dropStatements();
+    if (!sqlite3_get_autocommit(db_)) {
+        char* message = nullptr;
+        int rc = sqlite3_exec(db_, "rollback", nullptr, nullptr, &message);
+        if (rc != SQLITE_OK)
+            QE_LOG(kTag, "回滚事务失败，错误码:%d，错误原因:%s\n", rc,
+                   message ? message : sqlite3_errstr(rc));
+        sqlite3_free(message);
+    }
+    levels_.clear();
+    lost_ = false;
+    ++generation_;
+    ++changes_;
+}
 
 void DBUtil::closeDB_finlally() {
     if (!db_) return;

@@ -75,6 +75,13 @@ public:
     void closeDB();
     // Closes the connection for good; the next operation opens and keys it again.
     void closeDB_finlally();
+    // Takes a connection opened and keyed elsewhere (the launch's check) as its own, when it has
+    // none yet; closes it otherwise.
+    void adopt(sqlite3* db);
+    // What leaving the game wants: an open transaction rolled back, every level ended and the
+    // kept statements dropped, as a close does, but the connection stays open and keyed for the
+    // next game, which then starts without deriving the key again.
+    void rewind();
 
     // Each runs one write statement in its own transaction and returns SQLite's result code
     // (0 = done). A statement that ran but could not be committed reports the commit's failure.
@@ -155,6 +162,8 @@ private:
 
     // Runs one statement through the hook (one that changes the schema drops the prepared
     // statements first); on failure fills `error` with SQLite's text.
+    // The connection's settings, and it is the one in use.
+    void take(sqlite3* db);
     int exec(const std::string& sql, std::string& error);
     // The same for a statement inside the open transaction: nothing runs once it was lost.
     int execUnlessLost(const std::string& sql, std::string& error);

@@ -223,7 +223,7 @@ bool probeWrite(sqlite3* db, std::string& why) {
 
 // The check, and on a usable file the write probe on the same connection (keying costs a key
 // derivation each time, the slowest part of a launch).
-Check inspect(const std::string& path, bool* writable, std::string* writeWhy) {
+Check inspect(const std::string& path, bool* writable, std::string* writeWhy, sqlite3** keep = nullptr) {
     Check c;
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) {
@@ -287,7 +287,10 @@ Check inspect(const std::string& path, bool* writable, std::string* writeWhy) {
     }
     sqlite3_free(message);
     if (writable && c.state == State::Usable) *writable = probeWrite(db, *writeWhy);
-    sqlite3_close(db);
+    if (keep && c.state == State::Usable)
+        *keep = db;
+    else
+        sqlite3_close(db);
     return c;
 }
 
@@ -297,12 +300,18 @@ Check checkDatabase(const std::string& path) {
     return inspect(path, nullptr, nullptr);
 }
 
+void Result::Close::operator()(sqlite3* db) const {
+    sqlite3_close(db);
+}
+
 Result ensureDatabase(const std::string& source, const std::string& destination) {
     Result r;
     // Before anything opens the database: opening it plays the journal beside it.
     r.journalMovedTo = keepForeignJournalAside(destination);
     std::string writeWhy;
-    Check found = inspect(destination, &r.writable, &writeWhy);
+    sqlite3* kept = nullptr;
+    Check found = inspect(destination, &r.writable, &writeWhy, &kept);
+    r.connection.reset(kept);
     switch (found.state) {
     case State::Usable:
         break;
@@ -348,7 +357,9 @@ Result ensureDatabase(const std::string& source, const std::string& destination)
         Check copied;
         for (int attempt = 1; attempt <= kCopyAttempts; ++attempt) {
             FileOption::copyData(source, destination);
-            copied = inspect(destination, &r.writable, &writeWhy);
+            kept = nullptr;
+            copied = inspect(destination, &r.writable, &writeWhy, &kept);
+            r.connection.reset(kept);
             if (copied.state == State::Usable) break;
             QE_LOG(kTag, "the installed %s cannot be used (%s), attempt %d of %d", destination.c_str(),
                    copied.why.c_str(), attempt, kCopyAttempts);

@@ -9,7 +9,10 @@
 // it and retried from the asset when it is not usable.
 #pragma once
 
+#include <memory>
 #include <string>
+
+struct sqlite3;
 
 namespace install {
 
@@ -38,6 +41,12 @@ struct Result {
     std::string movedTo;        // where an unusable database was kept, or empty
     std::string journalMovedTo; // where a journal that was not the database's own was kept, or empty
     std::string why;            // what was wrong, for the log
+    // The connection that checked the usable database, open and keyed: the game keeps it, as
+    // its key took the one derivation of the launch; closed with the result if nobody takes it.
+    struct Close {
+        void operator()(sqlite3* db) const;
+    };
+    std::unique_ptr<sqlite3, Close> connection;
 };
 
 // A hot journal beside the database that does not belong to it (pages of another size or salt,

@@ -58,6 +58,56 @@ bool readShipped(const std::string& path, std::vector<TableRows>& out, std::stri
     return rc == SQLITE_OK;
 }
 
+// The same through the game's own connection: the shipped file attached without a key takes the
+// connection's key, which needs no derivation when the file has the live one's salt (the live
+// file is its copy). False, with nothing logged against the game, when it cannot be attached.
+bool readShippedAttached(const std::string& path, std::vector<TableRows>& out) {
+    DBUtil* db = DBUtil::getInstance();
+    db->openDBWithName(schema::kDatabaseName);
+    if (db->transactionDepth() > 0) return false; // no attach inside a transaction
+    // Run as a query: a write would wrap it in a transaction, and attaching cannot happen in one.
+    const DBUtil::Failure before = db->lastFailure();
+    db->clearLastFailure();
+    db->searchData(sqltext::format("attach database '%q' as shipped", path.c_str()));
+    if (db->lastFailure().code != 0) {
+        db->excuseLastFailure(before);
+        return false;
+    }
+    db->excuseLastFailure(before);
+    bool ok = true;
+    std::vector<TableRows> read;
+    for (const char* name : kStoryTables) {
+        TableRows t;
+        t.table = schema::findTable(name);
+        std::string sql = "select ";
+        for (size_t i = 0; i < t.table->columns.size(); ++i)
+            sql += std::string(i ? "," : "") + t.table->columns[i].name;
+        sql += std::string(" from shipped.") + name;
+        const DBUtil::Failure beforeRead = db->lastFailure();
+        db->clearLastFailure();
+        for (const DBUtil::Row& r : db->searchData(sql)) {
+            std::vector<std::string> row;
+            for (const schema::Column& column : t.table->columns) {
+                auto value = r.find(column.name);
+                row.push_back(value == r.end() ? std::string() : value->second);
+            }
+            t.rows.push_back(std::move(row));
+        }
+        if (db->lastFailure().code != 0) {
+            db->excuseLastFailure(beforeRead);
+            ok = false;
+            break;
+        }
+        db->excuseLastFailure(beforeRead);
+        read.push_back(std::move(t));
+    }
+    const DBUtil::Failure beforeDetach = db->lastFailure();
+    db->searchData("detach database shipped");
+    db->excuseLastFailure(beforeDetach);
+    if (ok) out.swap(read);
+    return ok;
+}
+
 // Drops the live table and makes it again as the builder made it, then fills it. The first
 // failing statement's code, or 0.
 int rebuild(const TableRows& t) {
@@ -86,7 +136,7 @@ int rebuild(const TableRows& t) {
 Outcome resetToShipped(const std::string& shippedPath) {
     std::vector<TableRows> shipped;
     std::string why;
-    if (!readShipped(shippedPath, shipped, why)) {
+    if (!readShippedAttached(shippedPath, shipped) && !readShipped(shippedPath, shipped, why)) {
         QE_LOG(kTag, "新游戏失败，无法读取安装的故事 %s:%s\n", shippedPath.c_str(), why.c_str());
         return Outcome::ShippedUnreadable;
     }

@@ -43,19 +43,10 @@ void GameScene::actionHit(qe::RefString* target) {
 }
 
 void GameScene::continueConversation() {
-    std::unique_ptr<DialogsBean> line = theStory().line(nextDialogMid);
-    if (line && nextDialogMid != "0") {
-        reFactDialogsBean(line.get());
-        if (!showDialogOrNot(line.get())) {
-            dialogSprite->setVisible(false);
-            return;
-        }
-        // After the line's command: a command that marks the line as heard keeps its item.
-        if (line->thingid != "0") getAndSaveDaoju(line->thingid, line->mid, line->content, line->state);
-        return;
-    }
-    if (line) return; // a line stored under "0" is never shown
-    dialogSprite->setVisible(false);
+    machine_->goOn();
+}
+
+void GameScene::endOfTalk() {
     if (takeAnsweredExit()) return;
     // A screen-fixed object goes away with the talk held in front of it.
     std::string inFront = getBestValue();
@@ -79,22 +70,7 @@ bool GameScene::takeAnsweredExit() {
 void GameScene::startConversation(std::string target) {
     // A talk of its own forgets the question of an exit the player walked away from.
     if (!rules::isAskingExitLine(target)) askingExit_ = {};
-    if (!rules::namesItsOwnTalk(target)) {
-        target = getBestValue();
-        targetObjectName = target;
-    }
-    rules::Start start = rules::conversationStart(target, theStory(), startFactsFor(target));
-    for (const std::string& flag : start.setFlags)
-        theStory().set(flag);
-    if (start.line.empty()) return;
-    std::unique_ptr<DialogsBean> line = theStory().line(start.line);
-    if (!line || rules::silencedByOwnFlag(start.line, line->mid, theStory())) return;
-    // The first line's item is not given: an object's line gives only when reached by the talk.
-    if (!showDialogOrNot(line.get())) {
-        dialogSprite->setVisible(false);
-        return;
-    }
-    if (rules::animatesWhenExamined(start.line)) playAnim(start.line);
+    machine_->start(target);
 }
 
 rules::StartFacts GameScene::startFactsFor(const std::string& target) {

@@ -63,6 +63,8 @@ class GameScene : public qe::Layer,
                   public InputSpriteDelegate,
                   public ItemSpriteDelegate {
 public:
+    // The map a new game starts on.
+    static constexpr const char* kFirstMap = "map01.tmx";
     static GameScene* create();
     // A new scene whose only child is a new game scene.
     static qe::Scene* createScene();
@@ -294,6 +296,8 @@ private:
     void continueConversation();
     // A press with the box closed: the talk of the object in front (or of the name given).
     void startConversation(std::string target);
+    // The box has closed at the end of a talk: an exit's answered question, a screen-fixed object.
+    void endOfTalk();
     // What the scene knows of that object that the flags do not say, for the start rules.
     rules::StartFacts startFactsFor(const std::string& target);
     // Lights the eye button while something in front answers; the answer is asked again when the
@@ -322,6 +326,12 @@ private:
         int doorType = 0;
     };
     AskingExitStep askingExit_;
+
+public:
+    // The name of the faint glow over the darkness under an object (maps with full darkness).
+    static std::string glowNameOf(const std::string& object) { return "glow:" + object; }
+
+private:
     // A deadly touch has said what touched me; the end follows (ActorEvents).
     bool touchDeathTold_ = false;
     // Whether the talk that just closed was an exit's question answered with leaving: then the

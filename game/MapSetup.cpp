@@ -32,6 +32,8 @@ constexpr const char* kFog = "fog2.plist";
 constexpr const char* kDarkness = "sight_shadow_full.png";
 constexpr float kDarknessScale = 16.0f;
 constexpr int kDarknessZ = 7;
+constexpr const char* kGlow = "glow_faint.png";
+constexpr float kGlowScale = 1.5f;
 constexpr float kBearRise = 50.0f;
 constexpr const char* kFinalLayer = "final";
 constexpr const char* kLastMapMusic = "bgm2.mp3";
@@ -206,7 +208,21 @@ void GameScene::buildChosenMap(const rules::MapChoice& choice, qe::Vec2 position
         }
     }
 
-    if (rules::hasFullDarkness(file) && tileMap) tileMap->addChild(darkness(darknessTag), kDarknessZ);
+    if (rules::hasFullDarkness(file) && tileMap) {
+        tileMap->addChild(darkness(darknessTag), kDarknessZ);
+        // Over the darkness, a faint glow where what haunts the room sits; it goes with its object.
+        for (const std::string& name : rules::glowsInDarkness(file)) {
+            ItemSprite* object = itemSprites.at(name);
+            qe::Sprite* glow = object && object->isVisible() ? qe::Sprite::create(kGlow) : nullptr;
+            if (!glow) continue;
+            glow->setName(glowNameOf(name));
+            glow->setScale(kGlowScale);
+            qe::Vec2 at = object->getPosition();
+            if (object->pictureSprite) at += object->pictureSprite->getPosition();
+            glow->setPosition(at);
+            tileMap->addChild(glow, kDarknessZ + 1);
+        }
+    }
 
     currentMapName = file;
     if (tileMap) shownMap_ = file;

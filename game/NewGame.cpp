@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* kTag = "newgame";
-constexpr const char* kFirstMap = "map01.tmx";
 constexpr const char* kFirstPoint = "a";
 constexpr float kBackToTitleSeconds = 4.0f;
 constexpr int kNoticeZ = 6;

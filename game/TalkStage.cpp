@@ -5,8 +5,10 @@
 
 #include "actors/Shake.h"
 #include "data/Dao.h"
+#include "data/DialogsBean.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/tilemap/TileMap.h"
 #include "game/GameGlobals.h"
 #include "game/GameScene.h"
 #include "game/Story.h"
@@ -67,6 +69,7 @@ void TalkStage::showObject(const std::string& object) {
 }
 
 void TalkStage::leaveMap(const std::string& object, rules::Leave how) {
+    if (g_.tileMap) g_.tileMap->removeChildByName(GameScene::glowNameOf(object), true);
     ItemSprite* sprite = g_.itemSprites.at(object);
     if (!sprite) return;
     switch (how) {
@@ -142,7 +145,10 @@ void TalkStage::showControls() {
 }
 
 void TalkStage::openLock(int lock) {
+    // Asked for as its line is set up: the pad waits until the line has been read.
+    g_.settingUpLine_ = true;
     g_.showInputSprite(lock);
+    g_.settingUpLine_ = false;
 }
 
 void TalkStage::gameOver(int kind) {
@@ -219,4 +225,51 @@ void TalkStage::walkOntoIce(std::function<void()> fallen) {
 
 void TalkStage::trueEnd(float seconds) {
     g_.beginTrueEnd(seconds);
+}
+
+rules::Line TalkStage::lineOf(const DialogsBean& b) {
+    return {b.mid, b.content, b.nemid, b.thingid, b.talker, b.condition, b.sound, b.state};
+}
+
+bool TalkStage::line(const std::string& mid, rules::Line& out) const {
+    std::unique_ptr<DialogsBean> bean = theStory().line(mid);
+    if (!bean) return false;
+    out = lineOf(*bean);
+    return true;
+}
+
+std::string TalkStage::next() const {
+    return g_.nextDialogMid;
+}
+
+void TalkStage::setNext(const std::string& mid) {
+    g_.nextDialogMid = mid;
+}
+
+std::string TalkStage::examineInFront() {
+    g_.targetObjectName = g_.getBestValue();
+    return g_.targetObjectName;
+}
+
+rules::StartFacts TalkStage::startFacts(const std::string& name) {
+    return g_.startFactsFor(name);
+}
+
+void TalkStage::presentLine(const rules::Line& l) {
+    DialogsBean bean(l.mid, l.content, l.nemid, l.thingid, l.talker, l.condition, l.sound, l.state);
+    g_.dialogSprite->setText(&bean, false);
+    // A line that shows nothing has been read at once.
+    if (!g_.dialogSprite->isVisible() && !g_.dialogSprite->isTyping) g_.openPendingPad();
+}
+
+void TalkStage::lineRefused() {
+    g_.openPendingPad(); // no line to read first
+}
+
+void TalkStage::playAnim(const std::string& name) {
+    g_.playAnim(name);
+}
+
+void TalkStage::talkEnded() {
+    g_.endOfTalk();
 }

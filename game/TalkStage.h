@@ -8,11 +8,13 @@
 
 #include "rules/StoryStage.h"
 
+class DialogsBean;
 class GameScene;
 
 class TalkStage final : public rules::StoryStage {
 public:
     explicit TalkStage(GameScene& scene) : g_(scene) {}
+    static rules::Line lineOf(const DialogsBean& bean);
 
     bool holds(const std::string& object) const override;
     bool itemName(const std::string& item, std::string& name) const override;
@@ -37,6 +39,16 @@ public:
     void gameOver(int kind) override;
     void switchMap(const std::string& map, const std::string& entry) override;
     void reloadObjects() override;
+
+    bool line(const std::string& mid, rules::Line& out) const override;
+    std::string next() const override;
+    void setNext(const std::string& mid) override;
+    std::string examineInFront() override;
+    rules::StartFacts startFacts(const std::string& name) override;
+    void presentLine(const rules::Line& line) override;
+    void lineRefused() override;
+    void playAnim(const std::string& name) override;
+    void talkEnded() override;
 
     void announce(const std::string& text) override;
     void closeBox() override;

@@ -168,6 +168,11 @@ bool hasFog(const std::string& mapFile) {
     return isOneOf(mapFile, kFog);
 }
 
+std::vector<std::string> glowsInDarkness(const std::string& mapFile) {
+    if (mapFile == sk::kMap15Tmx) return {sk::kMap15Girl, sk::kMap15Xiong1, sk::kMap15Tuzi};
+    return {};
+}
+
 bool hasFullDarkness(const std::string& mapFile) {
     return isOneOf(mapFile, kFullDarkness);
 }

@@ -68,6 +68,9 @@ bool monologuePlays(const std::string& mapFile);
 std::string monologueHeardFlag(const std::string& mapFile);
 bool hasFog(const std::string& mapFile);
 bool hasFullDarkness(const std::string& mapFile);
+// What glows faintly through a map's full darkness, so that the player can find it before the
+// sight reaches it (the girl and her cloth animals); none on most maps.
+std::vector<std::string> glowsInDarkness(const std::string& mapFile);
 // The step sound of a map: grass outdoors, wood elsewhere.
 const char* footstepSound(const std::string& mapFile);
 // The sound of a map switch by the exit's "DoorType": 1 stairs, 2 magic, anything else a door.

@@ -67,6 +67,54 @@ BalloonEnd balloonEndOf(const std::string& tag) {
     return BalloonEnd::Dies;
 }
 
+void StoryMachine::goOn() {
+    const std::string next = stage_.next();
+    Line line;
+    const bool stored = stage_.line(next, line);
+    if (stored && next != "0") {
+        rewrite(next, line.content, line.thingid);
+        if (!show(line)) {
+            stage_.closeBox();
+            return;
+        }
+        // After the line's command: a command that marks the line as heard keeps its item.
+        if (line.thingid != "0") giveOrTake(line.thingid, line.mid, line.content, line.state);
+        return;
+    }
+    if (stored) return; // a line stored under "0" is never shown
+    stage_.closeBox();
+    stage_.talkEnded();
+}
+
+void StoryMachine::start(const std::string& target) {
+    const std::string name = namesItsOwnTalk(target) ? target : stage_.examineInFront();
+    const Start s = conversationStart(name, story_, stage_.startFacts(name));
+    for (const std::string& flag : s.setFlags)
+        writer_.set(flag);
+    if (s.line.empty()) return;
+    Line line;
+    if (!stage_.line(s.line, line) || silencedByOwnFlag(s.line, line.mid, story_)) return;
+    if (!show(line)) {
+        stage_.closeBox();
+        return;
+    }
+    if (animatesWhenExamined(s.line)) stage_.playAnim(s.line);
+}
+
+bool StoryMachine::show(const Line& line) {
+    if (line.sound != "0") stage_.playSound(line.sound);
+    if (line.state != "0") runState(line.state);
+    // The command has run even for a line that is then refused.
+    if (line.condition != "0" && story_.count(line.condition) < 1) {
+        stage_.setNext("0");
+        stage_.lineRefused();
+        return false;
+    }
+    stage_.setNext(line.nemid);
+    stage_.presentLine(line);
+    return true;
+}
+
 void StoryMachine::runState(const std::string& state) {
     using C = StateCommand;
     for (const StateCommandRow* row : commandsOf(state)) {

@@ -33,6 +33,16 @@ public:
     StoryMachine(const StoryState& story, StoryWriter& writer, StoryStage& stage)
         : story_(story), writer_(writer), stage_(stage) {}
 
+    // A press on an open talk: its next line (rewritten first when the story says so, its item
+    // given or taken after its command), or the box closes when there is none.
+    void goOn();
+    // A press with the box closed: the talk of the object in front, or of a name with a talk of
+    // its own (a map's monologue, the doll's last scene), by the start rules. Its first line gives
+    // no item.
+    void start(const std::string& target);
+    // A manual line shows: its sound, its `state` command, then its `condition` (without that
+    // item the line is refused and the talk ends, its command already run). False when refused.
+    bool show(const Line& line);
     // A manual line's `state`: every row the command runs, group by group.
     void runState(const std::string& state);
     // An item gained (verb "得到了") or lost (any other verb) by the line `heardKey`, announced in

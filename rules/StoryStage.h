@@ -9,7 +9,14 @@
 #include <functional>
 #include <string>
 
+#include "rules/Conversations.h"
+
 namespace rules {
+
+// A dialog line as the story holds it; "0" means none in every field.
+struct Line {
+    std::string mid, content, nemid, thingid, talker, condition, sound, state;
+};
 
 // How an object leaves the map.
 enum class Leave {
@@ -62,6 +69,27 @@ public:
     virtual void switchMap(const std::string& map, const std::string& entry) = 0;
     // The objects of the map built again from the story.
     virtual void reloadObjects() = 0;
+
+    // ---- the talk --------------------------------------------------------------------------------
+    // The line stored under that mid; false when there is none.
+    virtual bool line(const std::string& mid, Line& out) const = 0;
+    // The line the next press shows (`nextDialogMid`), "0" when the talk is over.
+    virtual std::string next() const = 0;
+    virtual void setNext(const std::string& mid) = 0;
+    // The name of the object in front of the player ("-1" for none), remembered as the one
+    // examined last (the answers route by it).
+    virtual std::string examineInFront() = 0;
+    // What the scene knows of the object that the flags do not say.
+    virtual StartFacts startFacts(const std::string& name) = 0;
+    // The manual line goes on the box; a line that names a code lock opens its pad only once the
+    // line has been read.
+    virtual void presentLine(const Line& line) = 0;
+    // A line was refused for want of its item: nothing waits for it to be read.
+    virtual void lineRefused() = 0;
+    // The object's one-time animation as it is examined.
+    virtual void playAnim(const std::string& name) = 0;
+    // The box has closed at the end of a talk.
+    virtual void talkEnded() = 0;
 
     // ---- the dialog box -------------------------------------------------------------------------
     // A line of the box's own: what was gained or lost.

@@ -403,7 +403,8 @@ void MenuLayer::showExitDialog() {
 void MenuLayer::popButtonCallback(qe::Node* button) {
     if (!button || button->getTag() != 0) return;
     qe::Director::getInstance()->popScene(kLeaveFade);
-    DBUtil::getInstance()->closeDB_finlally();
+    // The game is over with the database; the connection stays keyed for the next one.
+    DBUtil::getInstance()->rewind();
 }
 
 // ---- keys ---------------------------------------------------------------------------------------

@@ -68,7 +68,8 @@ public:
     static constexpr const char* kNoSaveHere = "这里还没有存档";
     // What the first candle says, once: this is where the game is kept.
     static constexpr const char* kCandleWords = "烛火还亮着。只有在这样的烛光前，\n才能把走过的路记下来。";
-    static constexpr const char* kNoEffect = "没有任何效果~";
+    // Said in the story's voice: a cheerful "~" would break the night.
+    static constexpr const char* kNoEffect = "……这样好像没有用。";
 
     // A transparent layer of width x height for the scene that owns it; none on failure.
     static MenuLayer* create(float width, float height, GameScene* scene);

@@ -321,6 +321,22 @@ def sight_shadow_full():
     return Image.new("RGBA", (256, 256), C["void"] + (140,))
 
 
+def glow_faint():
+    """A faint, cold glow, 64 x 64, drawn over the full darkness under what haunts a dark room (the
+    girl and her cloth animals), so that they can be found before the sight reaches them."""
+    size = 64
+    img = Image.new("RGBA", (size, size))
+    px = img.load()
+    tint = C["glow"]
+    for y in range(size):
+        for x in range(size):
+            d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+            f = max(0.0, 1.0 - d)
+            a = int(round(72 * round(f * f * 8) / 8))  # a few soft steps
+            px[x, y] = tint + (a,)
+    return img
+
+
 def fog_puff():
     size = 64
     img = Image.new("RGBA", (size, size))
@@ -457,6 +473,7 @@ def main():
     save(sight_shadow(), "images", "sight_shadow.png")
     save(sight_shadow_full(), "images", "sight_shadow_full.png")
     save(fog_puff(), "images", "fog2.png")
+    save(glow_faint(), "images", "glow_faint.png")
     save(menu_tiles().image(2), "maps", "menu_panel.png")
     with open(os.path.join(ROOT, "maps", "menu.tmx"), "w", encoding="utf-8") as f:
         f.write(menu_tmx())

@@ -5,7 +5,7 @@ content: ……我睁开了眼睛。
 nemid: map24_zb_2
 
 @dialog map24_zb_2
-content: 林子亮了。到处都是白色的蛾子，\n翅膀上的粉像雪一样往下落。
+content: 林子里没有那么黑了。枯树上开满了白花，\n一只白色的蛾子，在我头顶上慢慢地绕着圈。
 nemid: map24_zb_3
 
 @dialog map24_zb_3

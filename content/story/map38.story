@@ -2,11 +2,11 @@
 # me (ending 5); with it she remembers, and the light takes her home.
 
 @dialog map38.tmx
-content: 湖。湖面上落满了白色的蛾子，\n一层叠着一层，像下了一场雪。
+content: 林子尽头，传来很轻的水声。\n前面的树缝里，有白色的东西在一闪一闪。
 nemid: map38_zb_2
 
 @dialog map38_zb_2
-content: 湖边，站着一个穿白裙子的小女孩。
+content: 水声那边，好像站着一个小小的人影。
 
 # Ending 5, in auto mode.
 @dialog map38_talk_1

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Pictures of the art for the docs: the cast, the moths and the bears as sheets of their first
-frames from the art sources, and the title, the settings screen, the popup, a tips picture and a
-game scene (the widget demo in the living room) as the headless programs show them.
+frames from the art sources, and the title, the settings screen, the popup, a tips picture, a
+game scene (the widget demo in the living room) and the endings page after ending 1 and after
+ending 3 as the headless programs show them.
 
     /usr/bin/python3 docs/art/make_sheets.py OUT_FOLDER [BUILD_FOLDER]
 
@@ -88,8 +89,9 @@ def screens(out, build):
     with tempfile.TemporaryDirectory() as w:
         script = os.path.join(w, "s.txt")
         with open(script, "w") as f:
-            f.write("130 press down\n")           # focus on settings
-            f.write("131 screenshot %s\n" % os.path.join(out, "title.png"))
+            f.write("130 press down\n")           # past the endings page
+            f.write("131 press down\n")           # focus on settings
+            f.write("132 screenshot %s\n" % os.path.join(out, "title.png"))
             f.write("140 press return\n")         # open it
             f.write("215 screenshot %s\n" % os.path.join(out, "settings.png"))
             f.write("220 press escape\n")         # back to the title
@@ -108,6 +110,32 @@ def screens(out, build):
     back.save(os.path.join(out, "tips.png"), optimize=True)
 
 
+def endings(out, build):
+    """The endings page after ending 1, then after ending 3 too: their routes played in one folder."""
+    exe = os.path.join(build, "quillmoth")
+    routes = os.path.join(ROOT, "tests", "routes")
+    with tempfile.TemporaryDirectory() as w:
+        def play(script, frames):
+            subprocess.run([exe, "--headless", "--no-draw", "--writable", w, "--frames", str(frames),
+                            "--script", script], check=True, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+
+        def page(name, downs):
+            script = os.path.join(w, name + ".txt")
+            with open(script, "w") as f:
+                f.write('1 wait 600 "focusedTag":301,"active":true,"keys":true\n')
+                f.write("+2 press down\n" * downs)
+                f.write('+2 wait 10 "focusedTag":305\n+2 press return\n')
+                f.write('+1 wait 120 "type":"EndingsScene"\n+70 screenshot %s\n+1 quit\n'
+                        % os.path.join(out, name + ".png"))
+            play(script, 2000)
+
+        play(os.path.join(routes, "ending1.script"), 20000)
+        page("endings-after-ending1", 1)
+        play(os.path.join(routes, "ending3.script"), 200000)
+        page("endings-after-ending3", 2)
+
+
 def main():
     out = sys.argv[1]
     build = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "build", "debug")
@@ -115,6 +143,7 @@ def main():
     cast(out)
     moths(out)
     screens(out, build)
+    endings(out, build)
 
 
 if __name__ == "__main__":

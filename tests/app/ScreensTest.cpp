@@ -27,6 +27,8 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/texture/TextureCache.h"
+#include "engine/tilemap/TileMapInfo.h"
+#include "game/GameScene.h"
 #include "util/SettingKeys.h"
 
 namespace fs = std::filesystem;
@@ -228,13 +230,20 @@ TEST_F(Screens, AMissingPictureStillCountsAndTheTitleFollows) {
 
 TEST_F(Screens, ALoadingScreenGoneBeforeItsPicturesHearsNothing) {
     // Another scene takes over at the end of the first frame, after the first completion; the
-    // loading screen dies with its scene while three loads are still queued.
+    // loading screen dies with its scene while three atlases' loads are still queued, and the
+    // first map's ground pictures after them.
+    qe::TileMapInfo first;
+    ASSERT_TRUE(qe::TileMapInfo::load(GameScene::kFirstMap, first));
+    size_t ground = 0;
+    for (const qe::TilesetInfo& tileset : first.tilesets)
+        ground += !tileset.imagePath.empty() && !tileset.hasColorKey;
+    EXPECT_GT(ground, 0u);
     qe::Director::getInstance()->runWithScene(LoadingLayer::createScene());
     qe::Scene* plain = qe::Scene::create();
     qe::Director::getInstance()->replaceScene(plain);
     frames(1);
     EXPECT_EQ(progress.size(), 1u);
-    EXPECT_EQ(qe::TextureCache::getInstance()->getPendingCount(), 3u);
+    EXPECT_EQ(qe::TextureCache::getInstance()->getPendingCount(), 3u + ground);
 
     frames(70);
     EXPECT_EQ(qe::TextureCache::getInstance()->getPendingCount(), 0u);

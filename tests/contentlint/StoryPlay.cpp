@@ -16,14 +16,7 @@
 namespace sk = storykeys;
 using story::Block;
 
-namespace {
-
-StoryPlay::Rec recOf(const Block& b) {
-    return {b.key(),           b.text("content"),   b.text("nemid"),
-            b.text("thingid"), b.text("condition"), b.text("state")};
-}
-
-} // namespace
+namespace {} // namespace
 
 StoryPlay::StoryPlay(const story::StorySource& source) {
     for (const Block& b : source.blocks()) {
@@ -145,7 +138,12 @@ bool StoryPlay::examine(const std::string& object) {
 }
 
 void StoryPlay::start(const std::string& target, bool fromButton) {
-    if (fromButton) target_ = target;
+    if (fromButton) target_ = target; // the object in front, examined
+    machine_.start(fromButton ? std::string("0") : target);
+    reportDone();
+}
+
+rules::StartFacts StoryPlay::startFacts(const std::string& target) {
     const Block* row = npc(target);
     rules::StartFacts facts;
     facts.hiddenOnMap = row && row->number("pos_y") == 0 && present(target) &&
@@ -153,61 +151,42 @@ void StoryPlay::start(const std::string& target, bool fromButton) {
     for (const auto& held : counts_)
         facts.holdsBodyItem =
             facts.holdsBodyItem || (held.second > 0 && held.first.rfind(rules::kBodyItemPrefix, 0) == 0);
-    rules::Start s = rules::conversationStart(target, *this, facts);
-    for (const std::string& f : s.setFlags)
-        setFlag(f);
-    if (s.line.empty()) return;
-    const Block* b = line(s.line);
-    if (!b || rules::silencedByOwnFlag(s.line, b->key(), *this)) return;
-    StoryPlay::Rec r = recOf(*b);
-    if (!showLine(r)) {
-        boxVisible_ = false;
-    } else if (rules::animatesWhenExamined(s.line)) {
-        playAnim(s.line);
-    }
-    reportDone();
+    return facts;
 }
 
-bool StoryPlay::showLine(const Rec& r) {
-    if (r.state != "0") machine_.runState(r.state);
-    if (r.condition != "0" && count(r.condition) < 1) {
-        next_ = "0";
-        return false;
-    }
+bool StoryPlay::line(const std::string& mid, rules::Line& out) const {
+    const Block* b = line(mid);
+    if (!b) return false;
+    out = {b->key(),          b->text("content"),   b->text("nemid"), b->text("thingid"),
+           b->text("talker"), b->text("condition"), b->text("sound"), b->text("state")};
+    return true;
+}
+
+void StoryPlay::presentLine(const rules::Line& r) {
     shown_.push_back(r.mid);
     bool marker = r.content == "0" || r.content == sk::kGained || r.content == sk::kLost;
     boxVisible_ = !marker;
     question_ = contentlint::isQuestion(r.content) && options_.count(r.mid) ? r.mid : std::string();
-    next_ = r.nemid;
     if (!switchPending_.empty()) {
         std::string to = switchPending_;
         switchPending_.clear();
         enterMap(to);
     }
-    return true;
 }
 
 void StoryPlay::press() {
     if (ending_ >= 0) return;
-    const Block* b = line(next_);
-    if (!b || next_ == "0") {
-        boxVisible_ = false;
-        question_.clear();
-        std::string exit = std::move(askingExit_);
-        askingExit_.clear();
-        for (const rules::AskingExit& a : rules::askingExits()) {
-            if (exit == a.mapName && flag(a.goFlag)) enter(exit); // answered with leaving
-        }
-        return;
-    }
-    StoryPlay::Rec r = recOf(*b);
-    machine_.rewrite(next_, r.content, r.thingid);
-    if (showLine(r)) {
-        if (r.thingid != "0") giveOrTake(r.thingid, r.mid, r.content, r.state);
-    } else {
-        boxVisible_ = false;
-    }
+    machine_.goOn();
     reportDone();
+}
+
+void StoryPlay::talkEnded() {
+    question_.clear();
+    std::string exit = std::move(askingExit_);
+    askingExit_.clear();
+    for (const rules::AskingExit& a : rules::askingExits()) {
+        if (exit == a.mapName && flag(a.goFlag)) enter(exit); // answered with leaving
+    }
 }
 
 void StoryPlay::reportDone() {

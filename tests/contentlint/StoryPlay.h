@@ -63,11 +63,6 @@ public:
     // The lines a test should not expect to see, with why (a line that was refused, an item missing).
     const std::vector<std::string>& problems() const { return problems_; }
 
-    // A dialog record as the game holds it: the code rewrites some fields before showing it.
-    struct Rec {
-        std::string mid, content, nemid, thingid, condition, state;
-    };
-
     // ---- the story machine's writer and stage ----------------------------------------------
     void set(const std::string& key) override { ++flags_[key]; }
     void clear(const std::string& key) override { flags_.erase(key); }
@@ -100,6 +95,15 @@ public:
     void goOn(const std::string& line) override { continueWith(line); }
     void startTalk(const std::string& target) override { start(target, false); }
     void openSaveList() override { boxVisible_ = false; }
+    bool line(const std::string& mid, rules::Line& out) const override;
+    std::string next() const override { return next_; }
+    void setNext(const std::string& mid) override { next_ = mid; }
+    std::string examineInFront() override { return target_; }
+    rules::StartFacts startFacts(const std::string& name) override;
+    void presentLine(const rules::Line& line) override;
+    void lineRefused() override {}
+    void playAnim(const std::string& object) override;
+    void talkEnded() override;
     std::string currentMap() const override { return map_; }
     bool autoTalk(const std::string& mid) override;
     void chainBroken(const std::string& mid) override;
@@ -123,12 +127,10 @@ private:
     void start(const std::string& target, bool fromButton);
     void press();
     void talkThrough();
-    bool showLine(const Rec& record);
     void giveOrTake(const std::string& item, const std::string& statusKey, const std::string& verb,
                     const std::string& stateKey);
     // What an animation with a completion name reports once the press that started it is over.
     void reportDone();
-    void playAnim(const std::string& object);
     void continueWith(const std::string& mid);
     // A cut-scene from its first line to its end and what the end leads to.
     void tell(const std::string& first);

@@ -230,15 +230,27 @@ TEST_F(DbTest, NestedScopesCommitOrRollBackAsAWhole) {
     EXPECT_FALSE(logged("事务记录失败")) << allLogs();
 }
 
+// Closing for good, or rewinding as leaving the game does, which keeps the keyed connection.
 TEST_F(DbTest, LeavingTheGameMidScopeRollsItBack) {
-    DBTransaction scope;
-    EXPECT_EQ(db()->insertData("insert into itemstatus (mid) values ('half')"), 0);
-    db()->closeDB_finlally();
-    EXPECT_FALSE(scope.end(true)) << "the work was lost with the connection";
-    EXPECT_EQ(db()->transactionDepth(), 0);
-    EXPECT_EQ(db()->searchDataCount("select count(1) from itemstatus"), 0);
-    EXPECT_EQ(db()->insertData("insert into itemstatus (mid) values ('after')"), 0);
-    EXPECT_EQ(db()->searchDataCount("select count(1) from itemstatus"), 1);
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "rewound" : "closed");
+        db()->updateData("delete from itemstatus");
+        {
+            DBTransaction scope;
+            EXPECT_EQ(db()->insertData("insert into itemstatus (mid) values ('half')"), 0);
+            if (keep)
+                db()->rewind();
+            else
+                db()->closeDB_finlally();
+            EXPECT_EQ(db()->isExistTableByName("itemstatus"), keep) << "the connection is still open";
+            EXPECT_FALSE(scope.end(true)) << "the work was lost with the connection";
+        }
+        EXPECT_EQ(db()->transactionDepth(), 0);
+        EXPECT_EQ(db()->searchDataCount("select count(1) from itemstatus"), 0);
+        EXPECT_EQ(db()->insertData("insert into itemstatus (mid) values ('after')"), 0);
+        EXPECT_EQ(db()->searchDataCount("select count(1) from itemstatus"), 1);
+    }
+    EXPECT_FALSE(logged("失败")) << allLogs();
 }
 
 TEST_F(DbTest, FailedCommitIsReportedAndRolledBack) {

@@ -109,6 +109,23 @@ protected:
     std::string asset, shipped;
 };
 
+// The check's keyed connection goes to the game, which then opens nothing itself.
+TEST_F(InstallTest, TheLaunchsCheckHandsItsConnectionToTheGame) {
+    db()->closeDB_finlally();
+    install::Result r = install::ensureDatabase(asset, databasePath());
+    ASSERT_TRUE(r.usable);
+    ASSERT_TRUE(r.connection);
+    EXPECT_FALSE(db()->isExistTableByName("itemstatus")) << "nothing open before it is taken";
+    db()->adopt(r.connection.release());
+    EXPECT_TRUE(db()->isExistTableByName("itemstatus"));
+    EXPECT_EQ(db()->insertData("insert into itemstatus (mid) values ('kept')"), 0);
+    EXPECT_EQ(db()->searchDataCount("select count(1) from itemstatus where mid='kept'"), 1);
+    const unsigned before = db()->connectionGeneration();
+    install::Result again = install::ensureDatabase(asset, databasePath());
+    db()->adopt(again.connection.release());
+    EXPECT_EQ(db()->connectionGeneration(), before) << "a second connection is closed, the first kept";
+}
+
 TEST_F(InstallTest, AnExistingDatabaseIsKeptOrMovedAsideNeverOverwritten) {
     struct Case {
         const char* name;

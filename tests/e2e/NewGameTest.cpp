@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <sys/stat.h>
@@ -220,7 +221,8 @@ Page endingsPage(Route& route, int downs) {
             const std::string id = child.value("name", "");
             if (id == "ending_" + std::to_string(n) + "_name") name = child.value("text", "");
             if (id != "ending_" + std::to_string(n)) continue;
-            if (child.contains("frame")) cell = child.value("frame", "");
+            const Json picture = firstOf(child, "Sprite");
+            if (!picture.is_null()) cell = picture.value("frame", "");
             const Json line = firstOf(child, "Label");
             if (!line.is_null()) cell = line.value("text", "");
         }
@@ -262,6 +264,12 @@ TEST(NewGame, TheEndingsPageNamesTheEndingsFoundAndANewGameKeepsThem) {
     Page kept = endingsPage(route, 1);
     EXPECT_EQ(kept.names, two.names);
     route.expectCleanLog();
+
+    // Nor does a story installed again over a database that could not be used.
+    { std::ofstream(route.writable() + "/quillmoth.sqlite3", std::ios::trunc) << "no longer a database"; }
+    Page reinstalled = endingsPage(route, 1);
+    EXPECT_EQ(reinstalled.names, two.names);
+    EXPECT_EQ(route.setting("endings_found"), "5");
 }
 
 // Nothing in the route's writable folder can be written, by the program or by anyone (but root).

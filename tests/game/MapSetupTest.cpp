@@ -10,6 +10,7 @@
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
+#include "game/GameGlobals.h"
 #include "ui/MenuLayer.h"
 
 namespace {
@@ -160,6 +161,27 @@ TEST_F(GameTest, TheDollsRoomAndTheGirlsRoomFollowTheParts) {
     EXPECT_EQ(girl->currentAction, ITEM_ACTION_ROW4);
     EXPECT_NE(game->tileMap->getChildByTag(GameScene::darknessTag), nullptr);
     EXPECT_EQ(game->getChildByTag(GameScene::fogTag), nullptr);
+    // A faint glow over the darkness where she and her cloth animals sit; each goes with its object.
+    for (const char* name : {"map15_girl", "map15_xiong1", "map15_tuzi"})
+        EXPECT_NE(game->tileMap->getChildByName(GameScene::glowNameOf(name)), nullptr) << name;
+    game->deleteItemAndSaveStatus("map15_tuzi");
+    EXPECT_EQ(game->tileMap->getChildByName(GameScene::glowNameOf("map15_tuzi")), nullptr);
+    EXPECT_NE(game->tileMap->getChildByName(GameScene::glowNameOf("map15_girl")), nullptr);
+}
+
+// The stone bears show the way they were last turned on every arrival, a load's included.
+TEST_F(GameTest, TheStoneBearsShowTheirTurnsOnEveryArrival) {
+    state_bear_1 = 3;
+    state_bear_3 = 2;
+    play("map33.tmx", "d36");
+    const std::pair<const char*, int> bears[] = {
+        {"map33_bear_1", 3}, {"map33_bear_2", 1}, {"map33_bear_3", 2}, {"map33_bear_4", 1}};
+    for (const auto& [name, row] : bears) {
+        ItemSprite* bear = game->itemSprites.at(name);
+        ASSERT_NE(bear, nullptr) << name;
+        EXPECT_EQ(bear->currentAction, row) << name;
+    }
+    state_bear_1 = state_bear_3 = 1;
 }
 
 TEST_F(GameTest, ThePaintedLineRaisesTheBearOnTheDollMakersYard) {

@@ -241,7 +241,7 @@ TEST_F(TalkTest, TheMenusWayIntoAConversation) {
     } cases[] = {
         {"", "tsw_masheng_use_1", {}, false, ""},
         {"", "tsw_masheng_use_1", {"tsw_qiaogun"}, true, "tsw_masheng_use_1"},
-        {"没有任何效果~", "0", {}, true, ""},
+        {"……这样好像没有用。", "0", {}, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.next) + " " + std::to_string(c.flags.size()));

@@ -103,6 +103,26 @@ public:
     void goOn(const std::string& line) override { say("go on " + line); }
     void startTalk(const std::string& target) override { say("talk " + target); }
     void openSaveList() override { say("save list"); }
+    bool line(const std::string& mid, rules::Line& out) const override {
+        auto it = lines.find(mid);
+        if (it == lines.end()) return false;
+        out = it->second;
+        return true;
+    }
+    std::string next() const override { return nextMid; }
+    void setNext(const std::string& mid) override { nextMid = mid; }
+    std::string examineInFront() override {
+        say("examine " + inFront);
+        return inFront;
+    }
+    rules::StartFacts startFacts(const std::string&) override { return {}; }
+    void presentLine(const rules::Line& l) override { say("show " + l.mid); }
+    void lineRefused() override { say("refused"); }
+    void playAnim(const std::string& name) override { say("animate " + name); }
+    void talkEnded() override { say("ended"); }
+    std::map<std::string, rules::Line> lines;
+    std::string nextMid = "0";
+    std::string inFront = "-1";
     std::string currentMap() const override { return map; }
     bool autoTalk(const std::string& mid) override {
         say("tell " + mid);
@@ -501,6 +521,49 @@ TEST(StoryMachine, ABalloonsEndByItsTag) {
         EXPECT_EQ(run.story.writes, c.writes);
         EXPECT_EQ(run.stage.asked, c.asked);
     }
+}
+
+rules::Line lineOf(const char* mid, const char* nemid, const char* thingid = "0", const char* condition = "0",
+                   const char* state = "0", const char* content = "…") {
+    return {mid, content, nemid, thingid, "0", condition, "0", state};
+}
+
+TEST(StoryMachine, APressOpensATalkAndMovesItOn) {
+    Played run({}, {{"note", 3}}, {});
+    Stage& st = run.stage;
+    st.lines = {
+        {"map02_phone", lineOf("map02_phone", "map02_phone_2", "note")},
+        {"map02_phone_2", lineOf("map02_phone_2", "0", "note", "0", "0", "得到了")},
+        {"t_locked", lineOf("t_locked", "0", "0", "t_key", "savestate_t_tried")},
+    };
+    // The first line of a talk gives no item; the same line reached by the talk would.
+    st.inFront = "map02_phone";
+    run.machine.start("0");
+    EXPECT_EQ(st.asked, (Lines{"examine map02_phone", "show map02_phone", "animate map02_phone"}));
+    EXPECT_EQ(st.nextMid, "map02_phone_2");
+    st.asked.clear();
+    run.machine.goOn();
+    EXPECT_EQ(st.asked, (Lines{"show map02_phone_2", "box 得到了<note>", "sound book.mp3"}));
+    EXPECT_EQ(run.story.count("note"), 4);
+    st.asked.clear();
+    run.machine.goOn(); // nothing under "0": the box closes
+    EXPECT_EQ(st.asked, (Lines{"close", "ended"}));
+
+    // Nothing in front says nothing; a refused line has run its command and ends the talk.
+    st.asked.clear();
+    st.inFront = "-1";
+    run.machine.start("0");
+    EXPECT_EQ(st.asked, (Lines{"examine -1"}));
+    st.asked.clear();
+    st.inFront = "t_locked";
+    run.machine.start("0");
+    EXPECT_EQ(st.asked, (Lines{"examine t_locked", "refused", "close"}));
+    EXPECT_TRUE(run.story.isSet("t_tried"));
+    EXPECT_EQ(st.nextMid, "0");
+    // A map's monologue names its own talk: nothing is examined.
+    st.asked.clear();
+    run.machine.start("map02.tmx");
+    EXPECT_EQ(st.asked, Lines{});
 }
 
 TEST(StoryMachine, ACutScenesCodeLeadsOnByTheMapItPlaysOn) {

@@ -293,6 +293,15 @@ public:
     void goOn(const std::string&) override {}
     void startTalk(const std::string&) override {}
     void openSaveList() override {}
+    bool line(const std::string&, rules::Line&) const override { return false; }
+    std::string next() const override { return "0"; }
+    void setNext(const std::string&) override {}
+    std::string examineInFront() override { return "-1"; }
+    rules::StartFacts startFacts(const std::string&) override { return {}; }
+    void presentLine(const rules::Line&) override {}
+    void lineRefused() override {}
+    void playAnim(const std::string&) override {}
+    void talkEnded() override {}
     std::string currentMap() const override { return std::string(); }
     bool autoTalk(const std::string&) override { return true; }
     void chainBroken(const std::string&) override {}

@@ -441,10 +441,10 @@ def lying_bear():
     return frames(64, 32, 3, draw)
 
 
-def sitting_bear(c, cx, by, s, facing, rng, stare=False, painted=False):
+def sitting_bear(c, cx, by, s, facing, rng, stare=False, painted=False, stones=("slate", "dusk", "shadow")):
     """A stone bear sitting up, its feet at by: haunches, front legs, head, round ears and muzzle.
-    facing: front, west or east."""
-    stone, lit, dark = "slate", "dusk", "shadow"
+    facing: front, west or east; stones: the stone, its lit side and its shadow."""
+    stone, lit, dark = stones
     dx = {"front": 0, "west": -int(3 * s), "east": int(3 * s)}[facing]
     c.ellipse(cx, by - 9 * s, 9 * s, 8.5 * s, stone, outline="ink")        # haunches
     c.ellipse(cx - 2 * s, by - 12 * s, 5 * s, 4.5 * s, lit)                 # light on the belly
@@ -700,6 +700,9 @@ def stone_bear_turning(big):
     w = 48 if big else 32
     h = 48 if big else 32
     s = 1.4 if big else 0.95
+    # Paler than the standing stones around them, the small ones most: a bear must read as a bear
+    # against the clearing's stones, not as one more dark stone.
+    stones = ("dusk", "fog", "slate") if big else ("fog", "pale", "dusk")
 
     rows = []
     for target in ("front", "west", "east"):
@@ -707,7 +710,7 @@ def stone_bear_turning(big):
                "east": ["west", "east", "east"]}[target]
 
         def draw(c, k, seq=seq):
-            sitting_bear(c, w // 2, h - 1, s, seq[k], rng_for("bear33", big, seq[k]))
+            sitting_bear(c, w // 2, h - 1, s, seq[k], rng_for("bear33", big, seq[k]), stones=stones)
         rows.append(frames(w, h, 3, draw))
     return rows
 
