@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -443,11 +444,28 @@ TEST(SaveTruth, KilledAnywhereInAMenuSaveTheNextLaunchContinuesTheNewestCommitte
         }
         return pid;
     };
-    auto hot = [](const std::string& journal) {
-        static const char kMagic[] = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
-        char head[8] = {};
-        std::ifstream in(journal, std::ios::binary);
-        return in.read(head, 8) && std::memcmp(head, kMagic, 8) == 0;
+    // Whether the journal's header is written, read through a descriptor kept open (the game keeps
+    // its journal file between transactions and only writes or zeroes its header); reopened when
+    // the file was replaced.
+    struct Journal {
+        std::string path;
+        int fd = -1;
+        ino_t inode = 0;
+        ~Journal() {
+            if (fd >= 0) ::close(fd);
+        }
+        bool hot() {
+            struct stat info {};
+            if (::stat(path.c_str(), &info) != 0) return false;
+            if (fd < 0 || info.st_ino != inode) {
+                if (fd >= 0) ::close(fd);
+                fd = ::open(path.c_str(), O_RDONLY);
+                inode = info.st_ino;
+            }
+            static const char kMagic[] = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+            char head[8] = {};
+            return fd >= 0 && ::pread(fd, head, 8, 0) == 8 && std::memcmp(head, kMagic, 8) == 0;
+        }
     };
     // How many transactions a whole run makes (the save is the last), and how long it takes.
     int transactions = 0;
@@ -455,13 +473,13 @@ TEST(SaveTruth, KilledAnywhereInAMenuSaveTheNextLaunchContinuesTheNewestCommitte
     {
         Game timing;
         const std::string script = timing.writeScript(kSaveIntoSlotThree);
-        const std::string journal = timing.database() + "-journal";
+        Journal journal{timing.database() + "-journal"};
         const auto began = std::chrono::steady_clock::now();
         pid_t pid = start(timing, script);
         int status = 0;
         bool was = false;
         while (::waitpid(pid, &status, WNOHANG) == 0) {
-            const bool now = hot(journal);
+            const bool now = journal.hot();
             if (now && !was) ++transactions;
             was = now;
         }
@@ -476,7 +494,7 @@ TEST(SaveTruth, KilledAnywhereInAMenuSaveTheNextLaunchContinuesTheNewestCommitte
         SCOPED_TRACE("kill " + std::to_string(k + 1));
         Game game;
         const std::string script = game.writeScript(kSaveIntoSlotThree);
-        const std::string journal = game.database() + "-journal";
+        Journal journal{game.database() + "-journal"};
         const int aim = k % 3; // 0 anywhere, 1 inside the save, 2 right after its commit
         pid_t pid = start(game, script);
         if (aim == 0) {
@@ -486,7 +504,7 @@ TEST(SaveTruth, KilledAnywhereInAMenuSaveTheNextLaunchContinuesTheNewestCommitte
             bool was = false;
             int status = 0;
             while (::waitpid(pid, &status, WNOHANG) == 0) {
-                const bool now = hot(journal);
+                const bool now = journal.hot();
                 if (now && !was) ++seen;
                 if (aim == 1 && now && seen == transactions) {
                     ::usleep(static_cast<useconds_t>(inside(random) * 1e6));
@@ -499,7 +517,7 @@ TEST(SaveTruth, KilledAnywhereInAMenuSaveTheNextLaunchContinuesTheNewestCommitte
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        if (hot(journal)) ++insideATransaction;
+        if (journal.hot()) ++insideATransaction;
         const std::string named = game.setting("LAST_SAVE_ID");
         // The next launch first: a journal left hot is the game's to judge and roll back.
         Played next = game.play(kContinue);
