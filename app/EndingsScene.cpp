@@ -40,9 +40,9 @@ constexpr float kRimWidth = 2.0f;
 const qe::Color4B kRim(88, 58, 44, 255);
 const qe::Color4B kInside(14, 10, 16, 255);
 
-qe::Label* makeLabel(const std::string& text, float size, qe::Size box = qe::Size::ZERO,
-                     qe::TextHAlignment align = qe::TextHAlignment::LEFT) {
-    return qe::Label::createWithSystemFont(text, "", size, box, align, qe::TextVAlignment::TOP);
+qe::Label* makeLabel(const std::string& text, float size, qe::Size box = qe::Size::ZERO) {
+    return qe::Label::createWithSystemFont(text, "", size, box, qe::TextHAlignment::LEFT,
+                                           qe::TextVAlignment::TOP);
 }
 
 // What stands in the cell above the name, in a thin frame: the picture, the line, or nothing.

@@ -2,10 +2,18 @@
 // code the player confirms chooses the line that tells how it went, and a right one opens its box
 // with a sound. The locks are rules/CodeLocks'.
 #include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
 #include "engine/menu/FocusGroup.h"
 #include "engine/menu/MenuItem.h"
+#include "engine/sprite/Sprite.h"
 #include "game/GameScene.h"
 #include "rules/CodeLocks.h"
+
+namespace {
+
+constexpr float kPadMargin = 8.0f;
+
+} // namespace
 
 void GameScene::showInputSprite(int lock) {
     // The line that names the lock is read first: while it is on the box the presses are its
@@ -25,6 +33,13 @@ void GameScene::openPad(int lock) {
     headButton->setVisible(false);
     inputSprite->setVisible(true);
     inputSprite->cleanText();
+    // The hint stays readable: the pad stands at the right edge, as high as the screen lets it,
+    // clear of the line's text on the left of the box.
+    if (qe::Sprite* pad = inputSprite->backgroundSprite) {
+        const qe::Size window = qe::Director::getInstance()->getWinSize();
+        const qe::Size size = pad->getContentSize();
+        pad->setPosition(window.width - size.width / 2.0f - kPadMargin, window.height - size.height / 2.0f);
+    }
     if (qe::FocusGroup* keys = inputSprite->focus()) {
         keys->focus(nullptr);
         // Escape closes the pad as a tap beside it does: the controls come back, and the talk

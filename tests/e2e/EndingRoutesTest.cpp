@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RouteHarness.h"
+#include "rules/Endings.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ TEST_P(EndingRoutes, ReachTheirEndThroughTheRealInput) {
         EXPECT_EQ(route.items(item), count) << item;
     for (const auto& [flag, set] : c.flags)
         EXPECT_EQ(route.flag(flag) > 0, set == 1) << flag;
+    // An ending is found once its screen shows; a death finds none.
+    const int place = rules::endingOfKind(c.kind);
+    EXPECT_EQ(route.setting("endings_found"), place < 0 ? "" : std::to_string(1 << place));
     route.expectCleanLog();
     RecordProperty("seconds", std::to_string(part.seconds));
 }

@@ -109,6 +109,7 @@ TEST(Routes, TheTrueEndThroughAQuitAndAStartAgain) {
         EXPECT_EQ(route.flag(flag), 1) << flag;
     EXPECT_EQ(route.flag("body_heart"), 0) << "she kept her heart";
     EXPECT_GT(route.items("note"), 26) << "enough pages for the lamp";
+    EXPECT_EQ(route.setting("endings_found"), "32") << "the true end found, and nothing else";
     route.expectCleanLog();
 
     Route older;

@@ -61,6 +61,28 @@ protected:
         }
         frames(1);
     }
+    // The pad's rectangle is clear of the text on the box: every line of it, at the box's font
+    // size a character (the widest a Chinese character is drawn), ends left of the pad.
+    ::testing::AssertionResult padLeavesTheLineReadable() const {
+        auto* text = dynamic_cast<qe::Label*>(
+            game->dialogSprite->boxSprite->getChildByTag(game->dialogSprite->textLabelTag));
+        if (!text) return ::testing::AssertionFailure() << "no text on the box";
+        const qe::Rect pad = game->inputSprite->getRect();
+        const float left = text->convertToWorldSpace(qe::Vec2::ZERO).x;
+        const float top = text->convertToWorldSpace(qe::Vec2(0.0f, text->getContentSize().height)).y;
+        size_t longest = 0, here = 0;
+        for (unsigned char c : text->getString()) {
+            if (c == '\n') {
+                here = 0;
+                continue;
+            }
+            if ((c & 0xC0) != 0x80) longest = std::max(longest, ++here);
+        }
+        const float right = left + static_cast<float>(longest) * text->getSystemFontSize();
+        if (right <= pad.getMinX() || top <= pad.getMinY()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the text reaches x " << right << ", the pad starts at "
+                                             << pad.getMinX() << " and goes down to y " << pad.getMinY();
+    }
     bool menuOpen() const {
         qe::Node* menu = game->getChildByTag(game->inGameMenuTag);
         return menu && menu->isVisible();
@@ -247,6 +269,7 @@ TEST_F(InputOwnerTest, TheCodePadOpensOnlyOnceItsLineHasBeenRead) {
         ASSERT_EQ(inputOwnerName(game->inputOwner()), std::string("codePad"));
         EXPECT_EQ(game->inputSprite->codeLabel->getString(), "")
             << "the press that opened the pad typed nothing";
+        EXPECT_TRUE(padLeavesTheLineReadable());
         // The pad's keys: 5 is the second key of the second row; then the confirm key.
         game->inputSprite->focus()->focus(nullptr);
         playInputs({{0, "down"}, {2, "right"}, {4, "return"}});

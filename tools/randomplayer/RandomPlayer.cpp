@@ -37,8 +37,9 @@ constexpr Spot kAllSpots[] = {kActionButton, kActionButton, kHeadButton,   kOpti
 const char* const kWays[] = {"up", "down", "left", "right"};
 const char* const kPresses[] = {"space", "space", "return", "escape", "tab", "up", "down", "left", "right"};
 
-// Beside the menu (which a tap there closes), away from every button: what the recovery taps.
-constexpr const char* kBeside = "tap 0 500 250";
+// Right of the menu (which a tap there closes), left of the code pad and away from the buttons:
+// what the recovery taps.
+constexpr const char* kBeside = "tap 0 380 200";
 
 std::string at(Dice& dice, const Spot& s) {
     return std::to_string(dice.between(s.x0, s.x1)) + " " + std::to_string(dice.between(s.y0, s.y1));
