@@ -5,6 +5,7 @@
 #include "app/EndingsScene.h"
 #include "app/SettingScene.h"
 #include "data/StorageNotice.h"
+#include "engine/action/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/label/Label.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+constexpr const char* kMothPicture = "title_moth.png";
 constexpr float kNormalSize = 30.0f;
 constexpr float kSelectedSize = 35.0f;
 // The pressed entry is drawn larger and a little raised.
@@ -68,6 +70,32 @@ qe::Scene* MainMenuLayer::createScene() {
     return scene;
 }
 
+void MainMenuLayer::addMoths(qe::Node* picture) {
+    // Moths drawn to the house's one lit window: each wanders its own small loop about it and
+    // beats its wings, at paces that never fall into step.
+    struct Moth {
+        float x, y;   // on the picture, from its lower left
+        float dx, dy; // the first leg of its loop
+        float seconds;
+    };
+    const Moth moths[] = {
+        {338.0f, 214.0f, 26.0f, 14.0f, 1.7f},
+        {362.0f, 196.0f, -20.0f, 22.0f, 2.3f},
+        {318.0f, 186.0f, 14.0f, -18.0f, 1.3f},
+    };
+    for (const Moth& m : moths) {
+        qe::Sprite* moth = qe::Sprite::create(kMothPicture);
+        moth->setPosition(m.x, m.y);
+        picture->addChild(moth);
+        qe::Vec2 leg(m.dx, m.dy), across(-m.dy * 0.5f, m.dx * 0.5f);
+        moth->runAction(qe::RepeatForever::create(qe::Sequence::create(
+            {qe::MoveBy::create(m.seconds, leg), qe::MoveBy::create(m.seconds * 0.7f, across),
+             qe::MoveBy::create(m.seconds, -leg), qe::MoveBy::create(m.seconds * 0.7f, -across)})));
+        moth->runAction(qe::RepeatForever::create(
+            qe::Sequence::create({qe::ScaleTo::create(0.12f, 0.6f), qe::ScaleTo::create(0.12f, 1.0f)})));
+    }
+}
+
 bool MainMenuLayer::init() {
     if (!qe::Layer::init()) return false;
     qe::Director* director = qe::Director::getInstance();
@@ -78,6 +106,7 @@ bool MainMenuLayer::init() {
     bgSprite = qe::Sprite::createWithSpriteFrameName("splash1.png");
     bgSprite->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
     addChild(bgSprite);
+    addMoths(bgSprite);
 
     focus = qe::FocusGroup::create();
     focus->setBackAction([this] { askToQuit(); });

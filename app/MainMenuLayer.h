@@ -52,6 +52,8 @@ protected:
     qe::FocusGroup* focus = nullptr; // a child, with the entries once they are shown
     qe::Node* menu_ = nullptr;       // a child once the entries are shown
 
+    // The moths about the lit window, on the picture.
+    static void addMoths(qe::Node* picture);
     // (Re)builds the entries for what the slots hold now; the focused entry keeps the focus.
     void buildEntries();
     void pushGame(bool newGame);

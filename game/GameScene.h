@@ -247,6 +247,7 @@ public:
 
     // The fog and darkness layers of particular maps.
     static constexpr int fogTag = 1234;
+    static constexpr int rainTag = 1237;
     static constexpr int darknessTag = 1235;
     static constexpr int map14DarknessTag = 1236;
 

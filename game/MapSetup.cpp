@@ -29,6 +29,9 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr int kFadeZ = 4;
 constexpr int kAdvertEvery = 8;
 constexpr const char* kFog = "fog2.plist";
+constexpr const char* kRain = "rain.plist";
+constexpr float kRainAbove = 12.0f;
+constexpr int kRainZ = -1;
 constexpr const char* kDarkness = "sight_shadow_full.png";
 constexpr float kDarknessScale = 16.0f;
 constexpr int kDarknessZ = 7;
@@ -188,6 +191,19 @@ void GameScene::buildChosenMap(const rules::MapChoice& choice, qe::Vec2 position
         qe::ParticleSystem* fog = qe::ParticleSystem::create(kFog);
         fog->setTag(fogTag);
         addChild(fog);
+    }
+
+    // Rain over the window where the texts say it rains, under the controls and the box; it
+    // goes with the interface, so a cut-scene's black screen stays black.
+    if (uiLayer) {
+        uiLayer->removeChildByTag(rainTag, true);
+        if (rules::isRaining(file)) {
+            qe::Size window = qe::Director::getInstance()->getWinSize();
+            qe::ParticleSystem* rain = qe::ParticleSystem::create(kRain);
+            rain->setPosition(window.width / 2.0f, window.height + kRainAbove);
+            rain->setTag(rainTag);
+            uiLayer->addChild(rain, kRainZ);
+        }
     }
 
     if (file == sk::kMap13Tmx && theStory().isSet(sk::kPaintLine)) {

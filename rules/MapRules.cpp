@@ -48,6 +48,8 @@ const char* const kNeverBuilt[] = {sk::kMap18Tmx, sk::kMap31Tmx};
 // The last map hides the controls as soon as it is set up.
 const char* const kControlsHiddenOnArrival[] = {sk::kMap39Tmx};
 const char* const kFog[] = {sk::kMap12Tmx, sk::kMap14Tmx};
+// The night of the call: the yard, the backyard, the lane and the car all stand in the rain.
+const char* const kRain[] = {sk::kMap01Tmx, sk::kMap09Tmx, sk::kMap10Tmx, sk::kMap11Tmx};
 const char* const kFullDarkness[] = {sk::kMap15Tmx, sk::kMap19Tmx, sk::kMap20Tmx,
                                      sk::kMap21Tmx, sk::kMap22Tmx, sk::kMap23Tmx};
 const char* const kGrass[] = {sk::kMap19Tmx, sk::kMap20Tmx, sk::kMap21Tmx, sk::kMap22Tmx, sk::kMap23Tmx,
@@ -166,6 +168,10 @@ std::string monologueHeardFlag(const std::string& mapFile) {
 
 bool hasFog(const std::string& mapFile) {
     return isOneOf(mapFile, kFog);
+}
+
+bool isRaining(const std::string& mapFile) {
+    return isOneOf(mapFile, kRain);
 }
 
 std::vector<std::string> glowsInDarkness(const std::string& mapFile) {

@@ -67,6 +67,8 @@ bool monologuePlays(const std::string& mapFile);
 // The flag set once the map's monologue has been heard ("map05.tmx_zibai").
 std::string monologueHeardFlag(const std::string& mapFile);
 bool hasFog(const std::string& mapFile);
+// Rain falls over the map, as its texts say.
+bool isRaining(const std::string& mapFile);
 bool hasFullDarkness(const std::string& mapFile);
 // What glows faintly through a map's full darkness, so that the player can find it before the
 // sight reaches it (the girl and her cloth animals); none on most maps.

@@ -321,6 +321,38 @@ def sight_shadow_full():
     return Image.new("RGBA", (256, 256), C["void"] + (140,))
 
 
+def rain_drop():
+    """A streak of rain, slanting as it falls, brightest at its head; drawn square because the
+    engine sizes particles by their width."""
+    size = 16
+    img = Image.new("RGBA", (size, size))
+    px = img.load()
+    for k in range(size):
+        x = 9 - k * 4 // size  # leaning with the wind
+        a = int(70 + 170 * k / (size - 1))
+        px[x, k] = (215, 225, 245, a)
+    return img
+
+
+def moth_flutter():
+    """A small pale moth seen from above, for the title's night air."""
+    img = Image.new("RGBA", (9, 7))
+    px = img.load()
+    shape = ["##.....##",
+             "###...###",
+             ".###.###.",
+             "..#####..",
+             ".###.###.",
+             "##..#..##",
+             "....#...."]
+    for y, row in enumerate(shape):
+        for x, ch in enumerate(row):
+            if ch == "#":
+                edge = y in (0, 5) or x in (0, 8)
+                px[x, y] = (150, 140, 160, 255) if edge else (214, 206, 220, 255)
+    return img
+
+
 def glow_faint():
     """A faint, cold glow, 64 x 64, drawn over the full darkness under what haunts a dark room (the
     girl and her cloth animals), so that they can be found before the sight reaches them."""
@@ -473,6 +505,8 @@ def main():
     save(sight_shadow(), "images", "sight_shadow.png")
     save(sight_shadow_full(), "images", "sight_shadow_full.png")
     save(fog_puff(), "images", "fog2.png")
+    save(rain_drop(), "images", "rain_drop.png")
+    save(moth_flutter(), "images", "title_moth.png")
     save(glow_faint(), "images", "glow_faint.png")
     save(menu_tiles().image(2), "maps", "menu_panel.png")
     with open(os.path.join(ROOT, "maps", "menu.tmx"), "w", encoding="utf-8") as f:

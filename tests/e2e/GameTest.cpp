@@ -188,6 +188,53 @@ TEST(Game, AFirstRunStartsOnTheFirstMapInItsDarkness) {
     EXPECT_LT(corners, 30.0 + brightness::liftFor(brightness::kDefault));
 }
 
+// Standing still for half a second: the rain on the yard moves, and the title's moths do.
+TEST(Game, TheYardInTheRainAndTheTitleMoveWhileThePlayerStandsStill) {
+    struct Case {
+        const char* name;
+        const char* options;
+        std::vector<std::string> script; // ends where the first picture is taken
+        int x0, y0, x1, y1;              // where to look, pixels from the top left
+    } cases[] = {
+        // the monologue read to its end first, so the box's typing is not what moves
+        {"the yard",
+         "--map map01.tmx:a",
+         {"90 press space", "+8 press space", "+8 press space", "+8 press space", "+8 press space",
+          "+8 press space", "+8 press space", "+8 press space", "+8 press space", "+8 press space",
+          "+8 press space", "+8 press space", "+8 press space", "+8 press space", "+8 press space",
+          "+1 wait 900 \"dialog\":null", "+60 wait 1 \"dialog\":null"},
+         0,
+         0,
+         665,
+         380},
+        {"the title", "", {"1 wait 600 \"focusedTag\":301,\"active\":true,\"keys\":true"}, 200, 60, 480, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Install run;
+        std::vector<std::string> script = c.script;
+        std::string first = run.dir() + "/a.png", second = run.dir() + "/b.png";
+        script.push_back("+0 screenshot " + first);
+        script.push_back("+30 screenshot " + second);
+        script.push_back("+1 quit");
+        std::string options = c.options;
+        run.play(3000, script, options);
+        ASSERT_EQ(run.ran.code, 0) << run.log();
+        std::vector<uint8_t> a, b;
+        int w = 0, h = 0, w2 = 0, h2 = 0;
+        ASSERT_TRUE(e2e_test::readPng(first, w, h, a));
+        ASSERT_TRUE(e2e_test::readPng(second, w2, h2, b));
+        ASSERT_EQ(w, w2);
+        int changed = 0;
+        for (int y = c.y0; y < c.y1 && y < h; ++y)
+            for (int x = c.x0; x < c.x1 && x < w; ++x) {
+                size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+                changed += (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ? 1 : 0;
+            }
+        EXPECT_GT(changed, 50) << "pixels that changed in half a second";
+    }
+}
+
 TEST(Game, AWalkThroughAnExitEndsAtTheDoorOfTheNextMap) {
     struct Case {
         const char* name;
