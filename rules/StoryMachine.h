@@ -1,7 +1,7 @@
-// The story machine: what a line's state command, an item gained or lost, an answer to a
-// question, a closing shadow and the end of a fright do to the story, said once. The flags and
-// counts go through a StoryWriter, what the scene must show or play through a StoryStage; the
-// story as it stands is read from a StoryState.
+// The story machine: what a press, a manual line, its state command, an item gained or lost, an
+// answer to a question, a closing shadow, the end of a balloon and a cut-scene's code do to the
+// story, said once. The flags and counts go through a StoryWriter, what the scene must show or
+// play through a StoryStage; the story as it stands is read from a StoryState.
 //
 // The game runs it over its database and its nodes (game/TalkStage), the route model of the
 // story tests and the content lint over tables of their own and a stage that records. Which row

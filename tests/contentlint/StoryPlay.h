@@ -63,7 +63,8 @@ public:
     // The lines a test should not expect to see, with why (a line that was refused, an item missing).
     const std::vector<std::string>& problems() const { return problems_; }
 
-    // ---- the story machine's writer and stage ----------------------------------------------
+private:
+    // ---- the story machine's writer and stage (it calls them through its own interfaces) ------
     void set(const std::string& key) override { ++flags_[key]; }
     void clear(const std::string& key) override { flags_.erase(key); }
     void setCount(const std::string& item, int n) override { counts_[item] = n; }
@@ -118,7 +119,6 @@ public:
         if (ending_ < 0) ending_ = kTrueEnd;
     }
 
-private:
     const story::Block* line(const std::string& mid) const;
     const story::Block* npc(const std::string& key) const;
     bool present(const std::string& object) const;
