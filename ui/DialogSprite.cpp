@@ -290,7 +290,11 @@ void DialogSprite::showOrHideOptions() {
     // All the answers of one question as wide as its widest, so that they stand as one column.
     for (qe::Node* image : images)
         image->setContentSize(qe::Size(static_cast<float>(widest), image->getContentSize().height));
-    optionMenu->setPositionX(boxSprite->getPositionX() - static_cast<float>(widest));
+    // Where they stand under a centred box, wherever the box stands now: on the screen and
+    // clear of the buttons in the corners.
+    qe::Director* director = qe::Director::getInstance();
+    const float centre = director->getVisibleOrigin().x + director->getVisibleSize().width / 2.0f;
+    optionMenu->setPositionX(centre - static_cast<float>(widest) - (boxSprite->getPositionX() - centre));
     optionMenu->setVisible(true);
     // A new question starts on its first option.
     optionFocus_->focus(nullptr);

@@ -395,6 +395,10 @@ int runWindow(const Options& options, const std::vector<ScriptEvent>& script, Af
             }
         }
         if (view && !view->isOpen()) break;
+        // Whole multiples only takes effect as soon as the setting changes.
+        if (view)
+            view->setWholeMultiplesOnly(UserDefault::getInstance()->getIntegerForKey(kWindowWholePixelsKey) ==
+                                        1);
 
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));

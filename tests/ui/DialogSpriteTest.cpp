@@ -514,6 +514,16 @@ TEST_F(DialogSpriteTest, EachLinePlacesTheBoxWhereItHidesNeitherThePlayerNorABut
         else
             EXPECT_GE(optionsY - 22.0f + 10.0f, h);
     }
+
+    // A question's answers stand where they stand under a centred box, wherever the box went: on
+    // the screen, clear of the corners' buttons.
+    std::vector<float> xs;
+    for (const Case& c : {cases[0], cases[4]}) {
+        box->setSurroundings([&c] { return DialogSprite::Surroundings{c.watched, c.bottom, c.top}; });
+        ask("q_wide_first");
+        xs.push_back(option(1)->getParent()->convertToWorldSpace(option(1)->getPosition()).x);
+    }
+    EXPECT_FLOAT_EQ(xs[0], xs[1]);
 }
 
 } // namespace
