@@ -333,6 +333,9 @@ public:
     static std::string glowNameOf(const std::string& object) { return "glow:" + object; }
 
 private:
+    // The tile whose barrier or question spoke last, until the player takes a step (Movement).
+    static constexpr qe::Vec2 kNowhere{-1.0f, -1.0f};
+    qe::Vec2 spokeAt_ = kNowhere;
     // A deadly touch has said what touched me; the end follows (ActorEvents).
     bool touchDeathTold_ = false;
     // Whether the talk that just closed was an exit's question answered with leaving: then the

@@ -231,8 +231,10 @@ void GameScene::setPlayerPosition(qe::Vec2 position, int direction) {
     case rules::TileStep::Barrier:
         // A barrier with nothing beside it to examine says why it holds the player, as a locked
         // door does: only while no line is on the box.
-        if (dialogSprite->isVisible() || dialogSprite->isTyping) return;
+        // A stick held against it after the talk does not start it again: the player steps away first.
+        if (dialogSprite->isVisible() || dialogSprite->isTyping || spokeAt_ == tile) return;
         if (std::unique_ptr<DialogsBean> line = theStory().line(rules::barrierLineOf(facts.condition))) {
+            spokeAt_ = tile;
             player->playAction(PLAYER_ACTION_STAND, false, "");
             targetObjectName = line->mid;
             if (!showDialogOrNot(line.get())) dialogSprite->setVisible(false);
@@ -248,8 +250,10 @@ void GameScene::setPlayerPosition(qe::Vec2 position, int direction) {
         switchMap();
         return;
     case rules::TileStep::Asks:
-        // The way out that would end the story asks first, as its object would if examined.
-        if (dialogSprite->isVisible() || dialogSprite->isTyping) return;
+        // The way out that would end the story asks first, as its object would if examined; after
+        // an answer that stays, it asks again only once the player has stepped away.
+        if (dialogSprite->isVisible() || dialogSprite->isTyping || spokeAt_ == tile) return;
+        spokeAt_ = tile;
         player->playAction(PLAYER_ACTION_STAND, false, "");
         for (const rules::AskingExit& a : rules::askingExits()) {
             if (verdict.text == a.line) askingExit_ = {verdict.map, verdict.door, a.goFlag, verdict.doorType};
@@ -295,6 +299,7 @@ void GameScene::slideOntoExit(qe::Vec2 probe, qe::Vec2 wall, int direction) {
 
 void GameScene::acceptStep(qe::Vec2 position) {
     player->setPosition(position);
+    spokeAt_ = kNowhere;
     if (++footstepCount % kStepsPerFootstep == 0) {
         playEffect(rules::footstepSound(currentMapName));
         footstepCount = 0;

@@ -236,6 +236,10 @@ TEST_F(InputOwnerTest, TheGateAsksBeforeItLetsMeGo) {
         frames(2);
         EXPECT_EQ(game->isSwitchingMap, answer == 1);
         EXPECT_EQ(theStory().isSet("map01_gate_go"), answer == 1);
+        if (answer == 2) {
+            hold("down", 30);
+            EXPECT_FALSE(game->dialogSprite->isVisible()) << "a stick still held asks nothing more";
+        }
     }
     for (int n = framesIn(90.0); n > 0 && !isGameOver; --n)
         frames(1);
