@@ -131,6 +131,9 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
 void ParticleSystem::readConfig(const ValueMap& d) {
     total_ = toInt(num(d, "maxParticles"), 0, 100000);
     duration_ = num(d, "duration", -1.0f);
+    // Not a key of the usual particle files: this engine's own (see setOffscreenScale).
+    offscreenScale_ = std::min(1.0f, std::max(0.0f, num(d, "offscreenScale", 1.0f)));
+    if (offscreenScale_ <= 0.0f) offscreenScale_ = 1.0f;
     mode_ = toInt(num(d, "emitterType"), 0, 1) == 1 ? Mode::Radius : Mode::Gravity;
     life_ = num(d, "particleLifespan");
     lifeVar_ = num(d, "particleLifespanVariance");
@@ -331,10 +334,48 @@ void ParticleSystem::dumpFields(JsonWriter& writer) const {
     writer.field("active", active_);
 }
 
+Color3B ParticleSystem::meanColor() {
+    if (meanKnown_) return mean_;
+    meanKnown_ = true;
+    // The puffs' colour where they show most: weighted by their alpha over a life, in which both
+    // go in a straight line from start to finish.
+    const float a0 = startColor_[3], a1 = endColor_[3];
+    const float weight = a0 + (a1 - a0) * 0.5f;
+    const float t = weight > 0.0f ? (a0 * 0.5f + (a1 - a0) / 3.0f) / weight : 0.5f;
+    float picture[3] = {1.0f, 1.0f, 1.0f};
+    if (texture_) {
+        // The picture's own colour, weighted by its alpha.
+        const std::vector<uint8_t> px = texture_->getPixels();
+        double sum[3] = {0, 0, 0}, alpha = 0;
+        for (size_t i = 0; i + 3 < px.size(); i += 4) {
+            for (size_t k = 0; k < 3; ++k)
+                sum[k] += static_cast<double>(px[i + k]) * px[i + 3];
+            alpha += px[i + 3];
+        }
+        if (alpha > 0)
+            for (size_t k = 0; k < 3; ++k)
+                picture[k] = static_cast<float>(sum[k] / alpha / 255.0);
+    }
+    auto channel = [&](int k) {
+        const float c = clamp01(startColor_[k] + (endColor_[k] - startColor_[k]) * t) * picture[k];
+        return static_cast<uint8_t>(std::lround(clamp01(c) * 255.0f));
+    };
+    mean_ = Color3B(channel(0), channel(1), channel(2));
+    return mean_;
+}
+
 void ParticleSystem::draw(Renderer& renderer, const Affine& transform, uint8_t opacity,
                           const Color3B& color) {
     if (particles_.empty()) return;
     const Rect source = texture_ ? Rect(Vec2::ZERO, texture_->getContentSize()) : Rect();
+    bool offscreen = false;
+    if (offscreenScale_ < 1.0f && blend_ == BlendMode::Alpha) {
+        const Color3B seen = meanColor();
+        auto tinted = [](uint8_t v, uint8_t tint) { return static_cast<uint8_t>(v * tint / 255); };
+        offscreen =
+            renderer.beginOffscreen(offscreenScale_, Color4B(tinted(seen.r, color.r), tinted(seen.g, color.g),
+                                                             tinted(seen.b, color.b), 0));
+    }
     for (const Particle& p : particles_) {
         if (p.size <= 0.0f) continue;
         Rect quad(p.pos.x - p.size * 0.5f, p.pos.y - p.size * 0.5f, p.size, p.size);
@@ -350,6 +391,7 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& transform, uint8_t o
             renderer.fillRect(transform, quad, Color4B(c, a), blend_);
         }
     }
+    if (offscreen) renderer.endOffscreen();
 }
 
 } // namespace qe

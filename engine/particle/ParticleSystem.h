@@ -58,6 +58,13 @@ public:
     const char* getTypeName() const override { return "ParticleSystem"; }
     void dumpFields(JsonWriter& writer) const override;
 
+    // Below 1: drawn into an offscreen picture of the screen at this fraction of its size, and
+    // that picture over the screen once (see Renderer::beginOffscreen): for wide soft puffs that
+    // would otherwise blend many screens' worth of pixels a frame. The picture starts as the
+    // puffs' mean colour, see-through, so that thin fog keeps its colour when it is stretched back.
+    void setOffscreenScale(float factor) { offscreenScale_ = factor; }
+    float getOffscreenScale() const { return offscreenScale_; }
+
     // Blend functions (GL enum numbers) to the renderer's modes.
     static BlendMode blendModeFor(int source, int destination);
 
@@ -111,6 +118,11 @@ private:
     float rotatePerSecond_ = 0, rotatePerSecondVar_ = 0;
 
     BlendMode blend_ = BlendMode::Alpha;
+    float offscreenScale_ = 1.0f;
+    // The colour the puffs show on the whole, for the offscreen picture's start.
+    Color3B meanColor();
+    bool meanKnown_ = false;
+    Color3B mean_;
     Texture2D* texture_ = nullptr; // retained
     std::vector<Particle> particles_;
 };

@@ -162,6 +162,80 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
     if (sdl_) SDL_GetRendererOutputSize(sdl_, &pixelWidth_, &pixelHeight_);
 }
 
+Renderer::~Renderer() {
+    if (offscreen_) SDL_DestroyTexture(offscreen_);
+}
+
+void Renderer::countBlend(const SDL_FRect& dst, BlendMode blend) {
+    if (blend == BlendMode::None) return;
+    float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
+    float x1 = std::min(dst.x + dst.w, static_cast<float>(pixelWidth_));
+    float y1 = std::min(dst.y + dst.h, static_cast<float>(pixelHeight_));
+    if (!clips_.empty()) {
+        const Rect& c = clips_.back();
+        x0 = std::max(x0, c.origin.x);
+        y0 = std::max(y0, c.origin.y);
+        x1 = std::min(x1, c.origin.x + c.size.width);
+        y1 = std::min(y1, c.origin.y + c.size.height);
+    }
+    if (x1 > x0 && y1 > y0) blendedPixels_ += static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0);
+}
+
+bool Renderer::beginOffscreen(float factor, const Color4B& clear) {
+    if (!sdl_ || dryRun_ || record_ || inOffscreen_ || factor <= 0.0f || factor >= 1.0f) return false;
+    if (!SDL_RenderTargetSupported(sdl_) || pixelWidth_ <= 0 || pixelHeight_ <= 0) return false;
+    const int w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(pixelWidth_) * factor)));
+    const int h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(pixelHeight_) * factor)));
+    if (!offscreen_ || offscreenW_ != w || offscreenH_ != h) {
+        if (offscreen_) SDL_DestroyTexture(offscreen_);
+        offscreen_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        offscreenW_ = offscreen_ ? w : 0;
+        offscreenH_ = offscreen_ ? h : 0;
+        if (!offscreen_) return false;
+        SDL_SetTextureBlendMode(offscreen_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(offscreen_, SDL_ScaleModeLinear);
+    }
+    saved_ = Output{pixelWidth_, pixelHeight_, scale_, offsetPx_, clips_, SDL_GetRenderTarget(sdl_)};
+    if (SDL_SetRenderTarget(sdl_, offscreen_) != 0) return false;
+    inOffscreen_ = true;
+    const float fx = static_cast<float>(w) / static_cast<float>(pixelWidth_);
+    pixelWidth_ = w;
+    pixelHeight_ = h;
+    scale_ *= fx;
+    offsetPx_ = Vec2(offsetPx_.x * fx, offsetPx_.y * fx);
+    clips_.clear();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(sdl_);
+    return true;
+}
+
+void Renderer::releaseOffscreen() {
+    if (offscreen_) SDL_DestroyTexture(offscreen_);
+    offscreen_ = nullptr;
+    offscreenW_ = offscreenH_ = 0;
+}
+
+void Renderer::endOffscreen() {
+    if (!inOffscreen_) return;
+    inOffscreen_ = false;
+    SDL_SetRenderTarget(sdl_, saved_.target);
+    pixelWidth_ = saved_.pixelWidth;
+    pixelHeight_ = saved_.pixelHeight;
+    scale_ = saved_.scale;
+    offsetPx_ = saved_.offsetPx;
+    clips_ = saved_.clips;
+    if (clips_.empty())
+        SDL_RenderSetClipRect(sdl_, nullptr);
+    else
+        setSdlClip(sdl_, clips_.back());
+    SDL_FRect whole{0.0f, 0.0f, static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_)};
+    SDL_RenderCopyF(sdl_, offscreen_, nullptr, &whole);
+    ++drawCalls_;
+    countBlend(whole, BlendMode::Alpha);
+}
+
 void Renderer::setViewport(const Size& designSize, int pixelWidth, int pixelHeight, float scale,
                            const Vec2& offsetPx) {
     designSize_ = designSize;
@@ -179,6 +253,7 @@ void Renderer::clear(const Color4B& color) {
 
 void Renderer::beginFrame() {
     drawCalls_ = 0;
+    blendedPixels_ = 0;
     clips_.clear();
     if (sdl_ && !dryRun_) SDL_RenderSetClipRect(sdl_, nullptr);
 }
@@ -226,6 +301,7 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& source, unsigned flag
         SDL_SetTextureBlendMode(handle, toSdlBlendMode(blend));
     }
     ++drawCalls_;
+    countBlend(dst, blend);
     if (m == kIdentity) {
         if (record_)
             record_->push_back({texture, src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, 0, false,
@@ -290,6 +366,7 @@ void Renderer::fillRect(const Affine& transform, const Rect& local, const Color4
         SDL_RenderFillRectF(sdl_, &dst);
     }
     ++drawCalls_;
+    countBlend(dst, blend);
     if (record_)
         record_->push_back({nullptr, 0, 0, 0, 0, dst.x, dst.y, dst.w, dst.h, 0, false, color, blend});
 }

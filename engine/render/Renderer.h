@@ -11,6 +11,8 @@
 #include "engine/base/Types.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_FRect;
 
 namespace qe {
 
@@ -33,6 +35,9 @@ enum QuadFlags : unsigned {
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* getSDL() const { return sdl_; }
 
@@ -78,6 +83,22 @@ public:
     // Counters for the benchmark and the tests, reset by beginFrame.
     void beginFrame();
     int getDrawCalls() const { return drawCalls_; }
+    // Pixels of the output and of offscreen pictures that blending touched (the boxes of the
+    // blended copies and rectangles, cut to what can be seen): divided by the output's pixels,
+    // how many screens a frame blends.
+    double getBlendedPixels() const { return blendedPixels_; }
+
+    // Where the backend has render targets (the software renderer and the phone's GLES one both
+    // do): what is drawn from beginOffscreen to endOffscreen goes into a picture of the output at
+    // `factor` of its size in pixels, which starts as `clear` (its alpha too); endOffscreen then
+    // draws that picture once over the output, stretched back with linear filtering and alpha
+    // blending. Soft, wide things (fog) cost the fill of a fraction of the screen that way.
+    // False, and nothing changes, without render targets, while recording, in a dry run or
+    // inside another offscreen picture: the caller then draws straight to the output.
+    bool beginOffscreen(float factor, const Color4B& clear);
+    void endOffscreen();
+    // Drops the offscreen picture (a lost GL context takes it); the next use makes it again.
+    void releaseOffscreen();
 
     // One backend call as it was made, for replaying a frame without the engine (the bench).
     struct DrawRecord {
@@ -103,6 +124,20 @@ private:
     Vec2 offsetPx_;
     std::vector<Rect> clips_; // in pixels, y down
     int drawCalls_ = 0;
+    double blendedPixels_ = 0;
+    void countBlend(const SDL_FRect& dst, BlendMode blend);
+    // The offscreen picture (kept from frame to frame) and what it stands in for while drawn into.
+    SDL_Texture* offscreen_ = nullptr;
+    int offscreenW_ = 0, offscreenH_ = 0;
+    bool inOffscreen_ = false;
+    struct Output {
+        int pixelWidth, pixelHeight;
+        float scale;
+        Vec2 offsetPx;
+        std::vector<Rect> clips;
+        SDL_Texture* target;
+    };
+    Output saved_{};
     bool cutToVisible_ = true;
     bool dryRun_ = false;
     std::vector<DrawRecord>* record_ = nullptr;

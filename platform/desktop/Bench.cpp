@@ -214,9 +214,12 @@ bool benchHeavyFrames(const Options& options, HeadlessView* view, int rounds, in
         "heavy frames: shipped maps at %d x %d with the player's sight shadow; medians of %d rounds of "
         "%d frames\n",
         options.width, options.height, rounds, frames);
-    std::printf("  %-28s %6s %9s %9s %7s %9s %9s  %s\n", "frame", "calls", "engine", "raw", "ratio", "own",
-                "uncut", "raw formats");
-    for (const HeavyFrame& frame : heavyFrames()) {
+    std::printf("  %-28s %6s %9s %9s %7s %9s %9s %8s  %s\n", "frame", "calls", "engine", "raw", "ratio",
+                "own", "uncut", "blended", "raw formats");
+    // The kinds of map beside the heavy frames: no shadow, the shadow alone.
+    std::vector<HeavyFrame> kinds = {{12, false, false, false}, {12, false, false, true}};
+    kinds.insert(kinds.end(), heavyFrames().begin(), heavyFrames().end());
+    for (const HeavyFrame& frame : kinds) {
         Scene* scene = buildHeavyFrame(frame);
         if (!scene) return false;
         director->replaceScene(scene);
@@ -225,8 +228,14 @@ bool benchHeavyFrames(const Options& options, HeadlessView* view, int rounds, in
             director->mainLoop(1.0f / 60.0f); // uploads
         FrameCost cost = measureFrame(view, rounds, frames);
         double uncut = measureUncut(std::max(1, frames / 10));
-        std::printf("  %-28s %6d %6.3f ms %6.3f ms %7.3f %6.3f ms %6.1f ms  %s\n", frame.name().c_str(),
-                    cost.calls, cost.engine, cost.raw, cost.ratio, cost.own, uncut, cost.formats.c_str());
+        // Screens blended: the pixels blending touched in one frame over the screen's.
+        director->mainLoop(1.0f / 60.0f);
+        const double blended =
+            director->getRenderer()->getBlendedPixels() /
+            (static_cast<double>(view->getFrameSize().width) * view->getFrameSize().height);
+        std::printf("  %-28s %6d %6.3f ms %6.3f ms %7.3f %6.3f ms %6.1f ms %8.2f  %s\n", frame.name().c_str(),
+                    cost.calls, cost.engine, cost.raw, cost.ratio, cost.own, uncut, blended,
+                    cost.formats.c_str());
         std::fflush(stdout);
         releaseScene();
     }

@@ -25,7 +25,7 @@ constexpr const char* kTag = "heavy";
 
 // Where the game scene puts things.
 constexpr int kTileMapTag = 1001;
-constexpr int kFogTag = 1234;
+constexpr int kFogTag = kHeavyFogTag;
 constexpr int kDarknessTag = 1235;
 constexpr int kPlayerZ = 5;
 constexpr int kBuildingZ = 6;
@@ -74,8 +74,8 @@ Vec2 layerPositionFor(const Vec2& point, const Size& win, const Size& mapUnits) 
 
 std::string HeavyFrame::name() const {
     char text[48];
-    std::snprintf(text, sizeof text, "map%02d shadow%s%s", map, darkness ? "+darkness" : "",
-                  fog ? "+fog" : "");
+    std::snprintf(text, sizeof text, "map%02d %s%s%s", map, shadow ? "shadow" : "plain",
+                  darkness ? "+darkness" : "", fog ? "+fog" : "");
     return text;
 }
 
@@ -147,11 +147,13 @@ Scene* buildHeavyFrame(const HeavyFrame& frame) {
     Sprite* picture = Sprite::createWithSpriteFrameName("player_0_0.png");
     picture->setAnchorPoint(Vec2(0.5f, 0.0f));
     player->addChild(picture);
-    Sprite* shadow =
-        Sprite::createWithTexture(TextureCache::getInstance()->getTextureForKey("sight_shadow.png"));
-    shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
-    shadow->setScale(kShadowScale);
-    player->addChild(shadow);
+    if (frame.shadow) {
+        Sprite* shadow =
+            Sprite::createWithTexture(TextureCache::getInstance()->getTextureForKey("sight_shadow.png"));
+        shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
+        shadow->setScale(kShadowScale);
+        player->addChild(shadow);
+    }
     map->addChild(player, kPlayerZ);
 
     if (frame.darkness) {

@@ -18,8 +18,12 @@ struct HeavyFrame {
     int map = 0; // mapNN.tmx
     bool darkness = false;
     bool fog = false;
+    bool shadow = true;       // the player's sight shadow
     std::string name() const; // "map15 shadow+darkness"
 };
+
+// The tag the fog's particle system carries in a heavy frame's scene.
+constexpr int kHeavyFogTag = 1234;
 
 // Maps 12 and 14 with fog, 15 and 19 to 23 with the full darkness; all with the sight shadow.
 const std::vector<HeavyFrame>& heavyFrames();

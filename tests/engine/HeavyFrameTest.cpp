@@ -11,6 +11,7 @@
 #include "BuildSettings.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PixelFormat.h"
 #include "engine/render/Renderer.h"
@@ -28,8 +29,9 @@ namespace {
 constexpr int kW = 665, kH = 380;
 
 // The scene drawn once on a surface of its own, read back as RGBA; `largest` is the area of the
-// largest copy SDL was handed.
-std::vector<uint8_t> drawOn(Scene* scene, uint32_t format, bool cut, float& largest) {
+// largest copy SDL was handed (when `record`), `screens` the pixels blended over the screen's.
+std::vector<uint8_t> drawOn(Scene* scene, uint32_t format, bool cut, float& largest, bool record = true,
+                            double* screens = nullptr) {
     std::vector<uint8_t> rgba(static_cast<size_t>(kW) * kH * 4);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
@@ -38,13 +40,14 @@ std::vector<uint8_t> drawOn(Scene* scene, uint32_t format, bool cut, float& larg
         r.setViewport(Size(kW, kH), kW, kH, 1.0f, Vec2());
         r.setCutToVisible(cut);
         std::vector<Renderer::DrawRecord> calls;
-        r.setRecord(&calls);
+        if (record) r.setRecord(&calls);
         r.beginFrame();
         r.clear(Color4B::BLACK);
         scene->visit(r, Affine::IDENTITY, 255, Color3B::WHITE);
         largest = 0.0f;
         for (const auto& c : calls)
             largest = std::max(largest, c.dw * c.dh);
+        if (screens) *screens = r.getBlendedPixels() / (static_cast<double>(kW) * kH);
         SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), kW * 4);
     }
     Texture2D::releaseHandlesFor(sdl);
@@ -111,4 +114,64 @@ TEST_F(HeavyFrames, LookAsTheyDidWithWholeCopies) {
         EXPECT_GT(wholeLargest, 9.0f * kW * kH) << frame.name();
         EXPECT_LE(cutLargest, 2.0f * kW * kH) << frame.name();
     }
+}
+
+// The fog drawn into an eighth-size picture and stretched back once is the fog drawn puff by
+// puff: the same look pixel for pixel within a few levels on the whole (the small picture only
+// softens what was soft already), and the same density in every patch of the screen, for a
+// fraction of the fill.
+TEST_F(HeavyFrames, TheFogDrawnSmallIsTheFogDrawnWhole) {
+    desktop::SharedPictures shared;
+    ASSERT_TRUE(shared.load());
+    Director* director = Director::getInstance();
+    int fogs = 0;
+    for (const desktop::HeavyFrame& frame : desktop::heavyFrames()) {
+        if (!frame.fog) continue;
+        ++fogs;
+        SCOPED_TRACE(frame.name());
+        Scene* scene = desktop::buildHeavyFrame(frame);
+        ASSERT_NE(scene, nullptr);
+        director->replaceScene(scene);
+        director->mainLoop(1.0f / 60.0f);
+        desktop::settleHeavyFrame();
+        auto* fog = dynamic_cast<ParticleSystem*>(scene->getChildByTag(desktop::kHeavyFogTag));
+        ASSERT_NE(fog, nullptr);
+        const float small = fog->getOffscreenScale();
+        EXPECT_LT(small, 1.0f) << "the shipped fog is drawn small";
+        float unused = 0.0f;
+        double wholeScreens = 0, smallScreens = 0;
+        fog->setOffscreenScale(1.0f);
+        std::vector<uint8_t> whole = drawOn(scene, kSurfaceFormat, true, unused, false, &wholeScreens);
+        fog->setOffscreenScale(small);
+        std::vector<uint8_t> drawnSmall = drawOn(scene, kSurfaceFormat, true, unused, false, &smallScreens);
+
+        double sum = 0;
+        for (size_t i = 0; i < whole.size(); i += 4)
+            for (size_t k = 0; k < 3; ++k)
+                sum += std::abs(whole[i + k] - drawnSmall[i + k]);
+        const double mean = sum / (static_cast<double>(kW) * kH * 3);
+        EXPECT_LE(mean, 4.0) << "levels off on the whole";
+        // Patches of 19 x 19 pixels: the fog as thick, and as light, in each.
+        constexpr int kPatch = 19;
+        double worstPatch = 0;
+        for (int py = 0; py + kPatch <= kH; py += kPatch) {
+            for (int px = 0; px + kPatch <= kW; px += kPatch) {
+                double a = 0, b = 0;
+                for (int y = py; y < py + kPatch; ++y)
+                    for (int x = px; x < px + kPatch; ++x)
+                        for (size_t k = 0; k < 3; ++k) {
+                            const size_t at = (static_cast<size_t>(y) * kW + x) * 4 + k;
+                            a += whole[at];
+                            b += drawnSmall[at];
+                        }
+                worstPatch = std::max(worstPatch, std::abs(a - b) / (kPatch * kPatch * 3));
+            }
+        }
+        EXPECT_LE(worstPatch, 8.0) << "a patch of the screen lighter or darker than it was: " << worstPatch;
+        EXPECT_GT(wholeScreens, 20.0) << "drawn whole, the fog blends many screens: " << wholeScreens;
+        EXPECT_LE(smallScreens, 4.0) << "drawn small, a few: " << smallScreens;
+        RecordProperty(frame.name() + " mean", std::to_string(mean));
+        RecordProperty(frame.name() + " worst patch", std::to_string(worstPatch));
+    }
+    EXPECT_EQ(fogs, 2);
 }

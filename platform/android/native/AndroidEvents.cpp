@@ -4,8 +4,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
+#include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 
 namespace qm {
@@ -59,6 +61,7 @@ bool AndroidEvents::handle(const SDL_Event& event) {
         // of each uploads it again.
         QE_LOG(kTag, "the GL context was lost; textures are uploaded again");
         if (view_->getSDLRenderer()) qe::Texture2D::releaseHandlesFor(view_->getSDLRenderer());
+        if (qe::Renderer* renderer = qe::Director::getInstance()->getRenderer()) renderer->releaseOffscreen();
         break;
     case SDL_APP_TERMINATING:
     case SDL_QUIT:
