@@ -286,6 +286,8 @@ private:
     // ---- movement ------------------------------------------------------------------------------
     // The part of the map that is drawn, in map units: what the camera keeps on the screen.
     static qe::Rect drawnArea(qe::TileMap* map);
+    // The glows over the map's flames and lamps.
+    static void addFlickers(qe::TileMap* map);
     qe::Rect mapContent_;
     void acceptStep(qe::Vec2 position);
     // A walk into the wall beside a doorway slides the player along the wall towards it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/NPCInfo.h"
+#include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture2D.h"
@@ -26,6 +27,8 @@ const char* const kRequiredLayers[] = {"meta", "wall", "floor", "mesh"};
 const char* const kDrawnLayers[] = {"wall", "floor", "mesh"};
 constexpr const char* kObjectGroup = "objects";
 constexpr int kObjectZ = 4;
+constexpr const char* kGlowPicture = "candle_glow.png";
+constexpr int kGlowZ = 5;
 constexpr int kCharacterZ = 5;
 constexpr int kBuildingZ = 6;
 constexpr int kFixedObjectZ = 1;
@@ -80,6 +83,33 @@ qe::Rect GameScene::drawnArea(qe::TileMap* map) {
                     (bottom - top + 1) * tile.height);
 }
 
+void GameScene::addFlickers(qe::TileMap* map) {
+    // A trembling glow over every flame and lit lamp the tilesets mark, each at a pace of its own
+    // so no two beat together. Under the darkness of the dark maps, over the ground and the walls.
+    qe::Size tiles = map->getMapSize(), tile = map->getTileSize();
+    int columns = static_cast<int>(tiles.width), rows = static_cast<int>(tiles.height);
+    int n = 0;
+    for (const char* name : {"wall", "floor", "mesh", "building"}) {
+        qe::TileLayer* layer = map->findLayer(name);
+        if (!layer) continue;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                uint32_t gid = layer->getTileGIDAt(qe::Vec2(static_cast<float>(c), static_cast<float>(r)));
+                const qe::ValueMap* props = gid ? map->getPropertiesForGID(gid) : nullptr;
+                if (!props || props->get("Flicker").asString() != "true") continue;
+                qe::Sprite* glow = qe::Sprite::create(kGlowPicture);
+                glow->setBlendMode(qe::BlendMode::Additive);
+                glow->setPosition((c + 0.5f) * tile.width, (rows - r - 0.5f) * tile.height);
+                glow->setOpacity(200);
+                float pace = 1.0f + 0.17f * static_cast<float>(n++ % 5);
+                glow->runAction(qe::RepeatForever::create(qe::Sequence::create(
+                    {qe::FadeTo::create(0.11f * pace, 130), qe::FadeTo::create(0.19f * pace, 230),
+                     qe::FadeTo::create(0.08f * pace, 150), qe::FadeTo::create(0.23f * pace, 210)})));
+                map->addChild(glow, kGlowZ);
+            }
+    }
+}
+
 qe::Vec2 GameScene::initTMXMap(std::string file, std::string point) {
     qe::TileMap* map = nullptr;
     if (pendingMap_ && pendingFile_ == file + ":" + point) {
@@ -105,6 +135,7 @@ qe::Vec2 GameScene::initTMXMap(std::string file, std::string point) {
 
     metaLayer = tileMap->findLayer("meta");
     mapContent_ = drawnArea(tileMap);
+    addFlickers(tileMap);
     metaLayer->setAliasTexParameters();
     metaLayer->setVisible(false);
     for (const char* name : kDrawnLayers)

@@ -42,20 +42,22 @@ constexpr Flight flight(float dx, float dy, float seconds) {
     return {dx, dy, seconds};
 }
 
+// What flies or runs off goes far enough and slowly enough to be seen going: two seconds or more
+// across a good part of the screen, not a blink under the player's nose.
 const std::vector<Reaction> kReactions = {
     {sk::kTv, Approach::Within, 120.0f, sk::kTv, kNoBalloon, kOnce, kStays, "tvswitch.mp3", sk::kTv, nullptr,
      true},
-    {sk::kBird, Approach::Within, 60.0f, nullptr, kStartled, kFlying, flight(-70.0f, 0.0f, 0.9f), nullptr,
+    {sk::kBird, Approach::Within, 60.0f, nullptr, kStartled, kFlying, flight(-150.0f, 0.0f, 2.0f), nullptr,
      sk::kBird, nullptr, true},
     {sk::kMap03Jiuping, Approach::Within, 60.0f, sk::kMap03Jiuping, kNoBalloon, kOnce, kStays,
      "jiuping_break.mp3", sk::kMap03Jiuping, nullptr, true},
-    {sk::kMap04Bird, Approach::Within, 60.0f, nullptr, kStartled, kFlying, flight(100.0f, 0.0f, 0.9f),
+    {sk::kMap04Bird, Approach::Within, 60.0f, nullptr, kStartled, kFlying, flight(200.0f, 0.0f, 2.0f),
      nullptr, sk::kMap04Bird, nullptr, true},
-    {sk::kMap5Bird, Approach::Within, 60.0f, nullptr, kStartled, kFlying, flight(0.0f, 150.0f, 1.5f), nullptr,
+    {sk::kMap5Bird, Approach::Within, 60.0f, nullptr, kStartled, kFlying, flight(0.0f, 240.0f, 2.4f), nullptr,
      sk::kMap5Bird, nullptr, true},
-    {sk::kMap09Bird, Approach::Within, 60.0f, nullptr, kStartled, kFlying, flight(-160.0f, 0.0f, 1.3f),
+    {sk::kMap09Bird, Approach::Within, 60.0f, nullptr, kStartled, kFlying, flight(-280.0f, 0.0f, 2.6f),
      nullptr, sk::kMap09Bird, sk::kMap09BirdCondition, true},
-    {sk::kMouse, Approach::Within, 60.0f, nullptr, kFrightened, kFlying, flight(0.0f, 40.0f, 0.8f), "rat.mp3",
+    {sk::kMouse, Approach::Within, 60.0f, nullptr, kFrightened, kFlying, flight(0.0f, 90.0f, 2.0f), "rat.mp3",
      sk::kMouse, nullptr, true},
     // It falls once the player is past it; under it when it lands is death (its contact test).
     {sk::kBingxiang, Approach::PassesRight, 0.0f, nullptr, kNoBalloon, kStill, flight(0.0f, -240.0f, 0.7f),

@@ -334,6 +334,21 @@ def rain_drop():
     return img
 
 
+def candle_glow():
+    """A warm, soft glow laid over a flame or a lamp on the map, fading in and out a little so
+    that the light trembles."""
+    size = 48
+    img = Image.new("RGBA", (size, size))
+    px = img.load()
+    tint = C["candle"]
+    for y in range(size):
+        for x in range(size):
+            d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+            f = max(0.0, 1.0 - d)
+            px[x, y] = tint + (int(round(90 * f * f)),)
+    return img
+
+
 def moth_flutter():
     """A small pale moth seen from above, for the title's night air."""
     img = Image.new("RGBA", (9, 7))
@@ -506,6 +521,7 @@ def main():
     save(sight_shadow_full(), "images", "sight_shadow_full.png")
     save(fog_puff(), "images", "fog2.png")
     save(rain_drop(), "images", "rain_drop.png")
+    save(candle_glow(), "images", "candle_glow.png")
     save(moth_flutter(), "images", "title_moth.png")
     save(glow_faint(), "images", "glow_faint.png")
     save(menu_tiles().image(2), "maps", "menu_panel.png")

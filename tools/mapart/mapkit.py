@@ -39,6 +39,17 @@ def striking(tile_name):
     return tile_name.split("@")[0] in STRIKING
 
 
+# Pieces with a flame or a lit lamp in them: the tilesets mark their tiles "Flicker", and the game
+# lays a trembling glow over each.
+FLICKER = ("candlelight", "candle_floor", "candles", "candlestick", "candelabrum", "sconce", "porch_lamp_lit",
+           "giant_candle")
+
+
+def flickers(tile_name):
+    base = tile_name.split("@")[0]
+    return base.startswith(FLICKER) and not base.endswith("_out")
+
+
 # ---------------------------------------------------------------------------------------------
 # What a mark can hold
 # ---------------------------------------------------------------------------------------------
@@ -680,9 +691,15 @@ def _xml(text):
 
 
 def tsx(sheet):
-    marked = sorted({lid for name, lid in sheet.tiles.items() if striking(name)})
-    tiles = "".join(' <tile id="%d">\n  <properties>\n   <property name="Striking" type="bool" value="true"/>\n'
-                    '  </properties>\n </tile>\n' % lid for lid in marked)
+    props = {}
+    for name, lid in sheet.tiles.items():
+        if striking(name):
+            props.setdefault(lid, set()).add("Striking")
+        if flickers(name):
+            props.setdefault(lid, set()).add("Flicker")
+    tiles = "".join(' <tile id="%d">\n  <properties>\n%s  </properties>\n </tile>\n'
+                    % (lid, "".join('   <property name="%s" type="bool" value="true"/>\n' % p for p in sorted(props[lid])))
+                    for lid in sorted(props))
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<tileset version="1.8" tiledversion="1.8.2" name="%s" tilewidth="32" tileheight="32" tilecount="%d" '
             'columns="%d">\n <image source="%s.png" width="%d" height="%d"/>\n%s</tileset>\n'

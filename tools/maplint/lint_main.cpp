@@ -65,6 +65,11 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    // Not a fault, but worth a look: an object a player finds from one cell alone.
+    for (const auto& [file, a] : lint.approaches())
+        if (a.from.size() == 1)
+            std::printf("%s: note: object \"%s\" answers a press from %s only\n", file.c_str(),
+                        a.name.c_str(), maplint::cellText(*a.from.begin()).c_str());
     std::vector<maplint::Finding> findings = lint.run();
     for (const maplint::Finding& f : findings)
         std::printf("%s\n", f.describe().c_str());
