@@ -15,7 +15,7 @@ PRESET=${QM_SOAK_PRESET:-asan}
 BUILD=build/$PRESET
 
 cmake --preset "$PRESET" >/dev/null
-cmake --build "$BUILD" -j"${QM_BUILD_JOBS:-$(nproc)}" --target quillmoth qm_random_player >/dev/null
+cmake --build "$BUILD" -j"${QM_BUILD_JOBS:-$(nproc)}" --target assets qm_database quillmoth qm_random_player >/dev/null
 
 # Fresh seeds: far apart, one block per player.
 BASE=$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')
