@@ -2,7 +2,7 @@
 #
 # The desktop build takes SDL2, SDL2_mixer, SDL2_ttf, SQLCipher, pugixml, libpng and zlib from
 # Debian packages through pkg-config. Here the same libraries are built from the sources of those
-# very packages (README: "Building the APK" says how to lay them out) and handed to the rooms
+# very packages (docs/android.md: "Building the APK" says how to lay them out) and handed to the rooms
 # under the names they already link, PkgConfig::SDL2 and so on, so no room's CMake file changes.
 #
 # QM_ANDROID_DEPS holds one folder per library:
@@ -18,11 +18,11 @@
 
 set(QM_ANDROID_DEPS "" CACHE PATH "Folder holding the sources of the Android build's libraries")
 if(NOT IS_DIRECTORY "${QM_ANDROID_DEPS}")
-    message(FATAL_ERROR "QM_ANDROID_DEPS must name the folder of the library sources (see README: Building the APK)")
+    message(FATAL_ERROR "QM_ANDROID_DEPS must name the folder of the library sources (see docs/android.md: Building the APK)")
 endif()
 foreach(dep SDL2 SDL2_mixer SDL2_ttf sqlcipher openssl/${ANDROID_ABI} pugixml libpng zstd)
     if(NOT IS_DIRECTORY "${QM_ANDROID_DEPS}/${dep}")
-        message(FATAL_ERROR "missing ${QM_ANDROID_DEPS}/${dep} (see README: Building the APK)")
+        message(FATAL_ERROR "missing ${QM_ANDROID_DEPS}/${dep} (see docs/android.md: Building the APK)")
     endif()
 endforeach()
 

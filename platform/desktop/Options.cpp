@@ -38,7 +38,7 @@ const char* usageText() {
            "  --size WxH            frame size in pixels (default 665x380)\n"
            "  --assets DIR          the built asset folder\n"
            "  --writable DIR        the writable folder (settings, database, log)\n"
-           "  --script FILE         timed inputs, see README\n"
+           "  --script FILE         timed inputs, see docs/scripts.md\n"
            "  --screenshot PATH     PNG of the last frame\n"
            "  --screenshot-at N:PATH  PNG after frame N (repeatable)\n"
            "  --frame-shot-at N:PATH  window: PNG of the whole-multiple frame the window's picture is\n"

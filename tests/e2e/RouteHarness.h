@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -204,7 +205,23 @@ public:
             all += line + "\n";
         return all;
     }
-    void expectCleanLog() const { EXPECT_EQ(trouble(), "") << "the log says something went wrong"; }
+    void expectCleanLog() const {
+        EXPECT_EQ(trouble(), "") << "the log says something went wrong";
+        // Nor does any line of it read as a failure, the launch's own included.
+        std::string failing;
+        const std::string all = log();
+        for (size_t at = 0; at < all.size();) {
+            size_t end = all.find('\n', at);
+            std::string line = all.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            at = end == std::string::npos ? all.size() : end + 1;
+            std::string lower = line;
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (line.find("失败") != std::string::npos || lower.find("error") != std::string::npos)
+                failing += line + "\n";
+        }
+        EXPECT_EQ(failing, "") << "lines that read as failures where nothing failed";
+    }
 
     const std::deque<Part>& parts() const { return parts_; }
     const std::string& writable() const { return writable_; }

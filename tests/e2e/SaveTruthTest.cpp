@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -207,10 +209,8 @@ constexpr const char* kSettingsNotSaved = "设置无法保存，请检查存储�
 
 // The next launch, with room and rights again: it continues the newest save that committed, and
 // the setting names it from then on.
-void expectNextLaunchContinues(Game& game, int slot) {
-    SCOPED_TRACE("the next launch");
-    Played next = game.play(kContinue);
-    ASSERT_FALSE(next.game.is_null()) << next.end.dump().substr(0, 1500);
+void expectContinued(const Game& game, const Played& next, int slot) {
+    ASSERT_TRUE(next.game.is_object()) << next.end.dump().substr(0, 1500);
     EXPECT_EQ(next.game["currentMapName"], "map02.tmx");
     EXPECT_TRUE(next.game["visible"]["uiLayer"].get<bool>()) << "a game goes on";
     EXPECT_EQ(next.told.bottom, "");
@@ -218,6 +218,12 @@ void expectNextLaunchContinues(Game& game, int slot) {
     EXPECT_EQ(game.value("select count(*) from itemstatus"),
               game.value("select count(*) from itemstatus_" + std::to_string(slot)))
         << "the story of the slot";
+}
+
+void expectNextLaunchContinues(Game& game, int slot) {
+    SCOPED_TRACE("the next launch");
+    Played next = game.play(kContinue);
+    expectContinued(game, next, slot);
 }
 
 TEST(SaveTruth, ADiskThatFillsUpDuringALoadOrASaveIsToldAndLosesNothing) {
@@ -418,15 +424,16 @@ TEST(SaveTruth, AJournalOfAnotherGameBesideTheDatabaseIsKeptAsideAndPlaysNoPartI
     EXPECT_TRUE(kept) << "the journal kept aside whole";
 }
 
-// Kills the program at random moments of a menu save into slot 3; after each, the database is
-// whole, slot 3 is either saved whole (and recorded as the newest) or as it was, and the next
-// launch continues the newest save that committed. QM_SAVE_KILLS sets how many (a few by
+// Kills the program at moments of a menu save into slot 3; after each, the database is whole, slot 3
+// is either saved whole (and recorded as the newest) or as it was, and the next launch continues the
+// newest save that committed. The kills are aimed by watching the journal beside the database,
+// whose header is written when a transaction begins and zeroed when it has committed: a third at a
+// random moment of the run, a third in the middle of the last transaction (the save), a third right
+// after it committed, before the settings are written. QM_SAVE_KILLS sets how many (a few by
 // default; scripts/save-torture.sh runs hundreds).
 TEST(SaveTruth, KilledAnywhereInAMenuSaveTheNextLaunchContinuesTheNewestCommittedSave) {
     const char* env = std::getenv("QM_SAVE_KILLS");
-    const int kills = env ? std::atoi(env) : 4;
-    // When the save commits in a run of its own (the settings name the slot right after), to put
-    // the kills around that moment.
+    const int kills = env ? std::atoi(env) : 6;
     auto start = [](Game& game, const std::string& script) {
         pid_t pid = ::fork();
         if (pid == 0) {
@@ -437,36 +444,83 @@ TEST(SaveTruth, KilledAnywhereInAMenuSaveTheNextLaunchContinuesTheNewestCommitte
         }
         return pid;
     };
-    double savedAt = 0;
+    // Whether the journal's header is written, read through a descriptor kept open (the game keeps
+    // its journal file between transactions and only writes or zeroes its header); reopened when
+    // the file was replaced.
+    struct Journal {
+        std::string path;
+        int fd = -1;
+        ino_t inode = 0;
+        ~Journal() {
+            if (fd >= 0) ::close(fd);
+        }
+        bool hot() {
+            struct stat info {};
+            if (::stat(path.c_str(), &info) != 0) return false;
+            if (fd < 0 || info.st_ino != inode) {
+                if (fd >= 0) ::close(fd);
+                fd = ::open(path.c_str(), O_RDONLY);
+                inode = info.st_ino;
+            }
+            static const char kMagic[] = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+            char head[8] = {};
+            return fd >= 0 && ::pread(fd, head, 8, 0) == 8 && std::memcmp(head, kMagic, 8) == 0;
+        }
+    };
+    // How many transactions a whole run makes (the save is the last), and how long it takes.
+    int transactions = 0;
+    double whole = 0;
     {
         Game timing;
         const std::string script = timing.writeScript(kSaveIntoSlotThree);
+        Journal journal{timing.database() + "-journal"};
         const auto began = std::chrono::steady_clock::now();
         pid_t pid = start(timing, script);
         int status = 0;
+        bool was = false;
         while (::waitpid(pid, &status, WNOHANG) == 0) {
-            if (savedAt == 0 && timing.setting("LAST_SAVE_ID") == "3")
-                savedAt = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            ::usleep(200);
+            const bool now = journal.hot();
+            if (now && !was) ++transactions;
+            was = now;
         }
-        ASSERT_GT(savedAt, 0) << "the timing run saved nothing";
+        whole = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        ASSERT_EQ(timing.setting("LAST_SAVE_ID"), "3") << "the timing run saved";
+        ASSERT_GT(transactions, 0) << "no transaction was seen";
     }
     std::mt19937 random(static_cast<unsigned>(std::random_device{}()));
-    std::uniform_real_distribution<double> when(savedAt - 0.05, savedAt + 0.03);
+    std::uniform_real_distribution<double> anywhere(0.2 * whole, 1.1 * whole), inside(0.0, 0.002);
     int before = 0, committedAndNamed = 0, committedNotNamed = 0, insideATransaction = 0;
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k + 1));
         Game game;
         const std::string script = game.writeScript(kSaveIntoSlotThree);
+        Journal journal{game.database() + "-journal"};
+        const int aim = k % 3; // 0 anywhere, 1 inside the save, 2 right after its commit
         pid_t pid = start(game, script);
-        ::usleep(static_cast<useconds_t>(std::max(0.0, when(random)) * 1e6));
+        if (aim == 0) {
+            ::usleep(static_cast<useconds_t>(anywhere(random) * 1e6));
+        } else {
+            int seen = 0;
+            bool was = false;
+            int status = 0;
+            while (::waitpid(pid, &status, WNOHANG) == 0) {
+                const bool now = journal.hot();
+                if (now && !was) ++seen;
+                if (aim == 1 && now && seen == transactions) {
+                    ::usleep(static_cast<useconds_t>(inside(random) * 1e6));
+                    break;
+                }
+                if (aim == 2 && !now && was && seen == transactions) break;
+                was = now;
+            }
+        }
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        // A journal that still starts with its header was cut in the middle of a transaction.
-        const std::string journal = readFile(game.database() + "-journal");
-        if (journal.size() >= 8 && journal.compare(0, 8, "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7") == 0)
-            ++insideATransaction;
+        if (journal.hot()) ++insideATransaction;
+        const std::string named = game.setting("LAST_SAVE_ID");
+        // The next launch first: a journal left hot is the game's to judge and roll back.
+        Played next = game.play(kContinue);
 
         EXPECT_TRUE(game.healthy());
         const std::string newest = game.value("select mid from newestsave");
@@ -475,18 +529,18 @@ TEST(SaveTruth, KilledAnywhereInAMenuSaveTheNextLaunchContinuesTheNewestCommitte
             EXPECT_EQ(newest, "3");
             EXPECT_NE(game.value("select count(*) from itemstatus_3"), "(none)");
             EXPECT_NE(game.value("select count(*) from daoju_3"), "(none)");
-            (game.setting("LAST_SAVE_ID") == "3" ? committedAndNamed : committedNotNamed)++;
+            (named == "3" ? committedAndNamed : committedNotNamed)++;
         } else {
             EXPECT_EQ(newest, "2");
             EXPECT_EQ(game.value("select count(*) from sqlite_master where name='itemstatus_3'"), "0");
             ++before;
         }
-        expectNextLaunchContinues(game, saved ? 3 : 2);
+        expectContinued(game, next, saved ? 3 : 2);
         if (::testing::Test::HasFailure()) break;
     }
-    std::printf("kills: %d before the commit, %d after it with the setting written, %d between the commit "
-                "and the setting; %d inside a transaction\n",
-                before, committedAndNamed, committedNotNamed, insideATransaction);
+    std::printf("kills: %d before the commit (%d of them inside a transaction), %d after it with the setting "
+                "written, %d between the commit and the setting\n",
+                before, insideATransaction, committedAndNamed, committedNotNamed);
 }
 
 } // namespace

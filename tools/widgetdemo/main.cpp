@@ -8,7 +8,7 @@
 //   7.0 s  the exit popup over everything
 //
 // It runs on the desktop program's own loop, so every option of the game works here too; the
-// README shows the headless run that takes the pictures. The fingers are fed to the touch
+// docs/game.md shows the headless run that takes the pictures. The fingers are fed to the touch
 // dispatcher, the way the backends deliver real ones.
 #include <string>
 
