@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
             std::printf("    %s\n", l.c_str());
         std::fflush(stdout);
     }
-    std::printf("runs %d, frames %lld, maps %zu, locks %d, seeds %llu..%llu\n", runs, frames, maps.size(),
-                locks, seed, seed + static_cast<unsigned long long>(runs) - 1);
+    std::printf("runs %d, frames %lld (%lld of random input), maps %zu, locks %d, seeds %llu..%llu\n", runs,
+                frames, inputFrames, maps.size(), locks, seed,
+                seed + static_cast<unsigned long long>(runs) - 1);
     return locks == 0 ? 0 : 1;
 }
