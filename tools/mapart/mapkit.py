@@ -615,6 +615,7 @@ class MapBuilder:
             problems.append("two entry points share a name")
         problems.extend(self.overlaps)
         problems.extend(self._opening_problems())
+        problems.extend(self._blocked_by_nothing())
         object_cells = {(x, y) for _, x, y in self.objects}
         for name, cells in self.striking:
             near = {(x + dx, y + dy) for x, y in cells for dx, dy in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1))}
@@ -651,6 +652,24 @@ class MapBuilder:
                 elif self.walkable(*n) or (self.grid[n[1]][n[0]] == ground and self._open_ground(*n)):
                     problems.append("the opening at (%d,%d) is drawn wider than its exit, over (%d,%d)"
                                     % (x, y, n[0], n[1]))
+        return problems
+
+    def _blocked_by_nothing(self):
+        """A cell that stops the player shows what stops him: a wall, a solid ground, a piece on
+        the mesh, wall or building layer, or a story object's picture on it or beside it (the
+        objects' pictures are wider than a cell)."""
+        near_objects = {(x + dx, y + dy) for _, x, y in self.objects
+                        for dx, dy in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1))}
+        problems = []
+        for y in range(self.h):
+            for x in range(self.w):
+                if not self.solid[y][x] or (x, y) in self.meta_special or (x, y) in near_objects:
+                    continue
+                k = self.kind(x, y)
+                if k["kind"] in ("void", "top", "face") or k.get("solid"):
+                    continue
+                if not any(self.layers[name][y][x] for name in (MESH, BUILDING, WALL)):
+                    problems.append("(%d,%d) stops the player with nothing drawn there" % (x, y))
         return problems
 
     def _open_ground(self, x, y):
