@@ -1,4 +1,5 @@
 // The map checks on a two-room world that passes, and on copies of it broken one way each.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -219,6 +220,58 @@ TEST(MapLint, APieceThatDrawsTheEyeMustAnswer) {
         std::string found = joined(lint(w));
         EXPECT_EQ(found.find(said) == std::string::npos, c.answers) << maplint::cellText(c.at) << "\n"
                                                                     << found;
+    }
+}
+
+// One piece drawn on map01's mesh layer, its tile marked "Solid" true or false, over a floor of one
+// ground (gid 63) or, at the cell, of a ground walked nowhere else (gid 64, water say); the box
+// stands at (3,2), and its picture covers the cells either side of it.
+TEST(MapLint, TheCollisionAgreesWithWhatIsDrawn) {
+    struct Case {
+        const char* name;
+        maplint::Cell at;
+        bool solidTile;
+        bool blocks;
+        bool ownGround;
+        const char* expected; // nullptr: no finding
+    } cases[] = {
+        {"furniture one walks through",
+         {1, 2},
+         true,
+         false,
+         false,
+         "(1,2) is drawn solid but lets the player through"},
+        {"furniture that blocks", {1, 2}, true, true, false, nullptr},
+        {"a rug one walks on", {1, 2}, false, false, false, nullptr},
+        {"a blocker on a rug",
+         {2, 3},
+         false,
+         true,
+         false,
+         "(2,3) stops the player but nothing solid is drawn there"},
+        {"beside the box, its picture", {2, 2}, false, true, false, nullptr},
+        {"a lily pad on water", {2, 3}, false, true, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        World w = loadWorld();
+        maplint::MapFile& m = w.map("map01.tmx");
+        m.tilesets[0].tileProperties[61]["Solid"] = c.solidTile ? "true" : "false";
+        const size_t at = size_t(c.at.row) * size_t(m.width) + size_t(c.at.column);
+        for (maplint::MapLayer& l : m.layers) {
+            if (l.name == "floor") {
+                std::fill(l.gids.begin(), l.gids.end(), 63u);
+                if (c.ownGround) l.gids[at] = 64;
+            }
+            if (l.name == "mesh") l.gids[at] = 62;
+        }
+        w.setMeta("map01.tmx", c.at.column, c.at.row, c.blocks ? 1 : 0);
+        std::string found = joined(lint(w));
+        if (c.expected)
+            EXPECT_NE(found.find(std::string("map01.tmx: ") + c.expected), std::string::npos)
+                << c.name << "\n"
+                << found;
+        else
+            EXPECT_EQ(found.find("drawn"), std::string::npos) << c.name << "\n" << found;
     }
 }
 

@@ -682,14 +682,14 @@ class MapBuilder:
         if k["kind"] in ("void", "top", "face") or k.get("solid"):
             return True
         verdict = False
-        for layer in (MESH, WALL):
+        for layer in (MESH, WALL, BUILDING):
             cell = self.layers[layer][y][x]
             if not cell:
                 continue
             says = art_solidity(self.sheets[cell[0]], cell[1])
             if says is True:
                 return True
-            if says is None:
+            if says is None and layer != BUILDING:
                 verdict = None
         return verdict
 
@@ -708,7 +708,7 @@ class MapBuilder:
                     continue
                 if self.solid[y][x] and (x, y) in object_cells:
                     continue  # the object's own picture stands there
-                what = [self._name_at(layer, x, y) for layer in (MESH, WALL) if self.layers[layer][y][x]]
+                what = [self._name_at(layer, x, y) for layer in (MESH, WALL, BUILDING) if self.layers[layer][y][x]]
                 if says:
                     problems.append("(%d,%d) is drawn solid (%s) but lets the player through" % (x, y, ", ".join(what)))
                 else:
@@ -781,11 +781,16 @@ def tsx(sheet):
     props = {}
     for name, lid in sheet.tiles.items():
         if striking(name):
-            props.setdefault(lid, set()).add("Striking")
+            props.setdefault(lid, {})["Striking"] = True
         if flickers(name):
-            props.setdefault(lid, set()).add("Flicker")
+            props.setdefault(lid, {})["Flicker"] = True
+        # what the drawing says of the cell it stands on, for the map lint to hold the collision to
+        solid = art_solidity(sheet, lid)
+        if solid is not None:
+            props.setdefault(lid, {})["Solid"] = solid
     tiles = "".join(' <tile id="%d">\n  <properties>\n%s  </properties>\n </tile>\n'
-                    % (lid, "".join('   <property name="%s" type="bool" value="true"/>\n' % p for p in sorted(props[lid])))
+                    % (lid, "".join('   <property name="%s" type="bool" value="%s"/>\n' % (p, "true" if v else "false")
+                                    for p, v in sorted(props[lid].items())))
                     for lid in sorted(props))
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<tileset version="1.8" tiledversion="1.8.2" name="%s" tilewidth="32" tileheight="32" tilecount="%d" '

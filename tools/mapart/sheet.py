@@ -11,6 +11,10 @@ from pixel import Canvas
 
 T = 32
 
+# The bottom pixel rows of a cell where a player's feet stand, and the share of them a piece's
+# body must fill for him not to stand there.
+FLOOR_LINE, BODY_SHARE = 8, 0.6
+
 
 class Prop:
     def __init__(self, name, sheet, x, y, w, h, layers, solid, anchor):
@@ -67,14 +71,30 @@ class Sheet:
         solid = solid or ["#" * w] * h
         if len(layers) != h or len(solid) != h or any(len(s) != w for s in solid):
             raise SystemExit("block %s: layer or solid rows do not match %d x %d" % (name, w, h))
+        solid = [self._standing(canvas, layers, solid, i, j) for j in range(h) for i in range(w)]
+        solid = ["".join(solid[j * w:(j + 1) * w]) for j in range(h)]
         p = Prop(name, self, x, y, w, h, layers, solid, anchor)
         self.props[name] = p
         for j in range(h):
             for i in range(w):
                 self.tiles["%s@%d,%d" % (name, i, j)] = p.gid_local(i, j)
-                # drawn over the player, a cell decides nothing: he may pass behind it
-                self.solidity[p.gid_local(i, j)] = (solid[j][i] == "#") if layers[j] != "building" else None
+                # an open cell drawn over the player decides nothing (he may pass behind it), nor
+                # does the open fringe of a piece solid elsewhere (a tree's roots beside its trunk)
+                if solid[j][i] == "." and (layers[j] == "building" or "#" in "".join(solid)):
+                    self.solidity[p.gid_local(i, j)] = None
+                else:
+                    self.solidity[p.gid_local(i, j)] = solid[j][i] == "#"
         return p
+
+    @staticmethod
+    def _standing(canvas, layers, solid, i, j):
+        """A cell drawn over the player, right above the piece's own solid row, stops him when the
+        piece's body fills it down to the floor line (where his feet would stand in it: the glass
+        of a fish tank, the upper shelves of a dresser), not when only a trunk or a post does."""
+        if solid[j][i] == "#" or layers[j] != "building" or j + 1 >= len(solid) or solid[j + 1][i] != "#":
+            return solid[j][i]
+        foot = [canvas.im.getpixel((i * T + x, j * T + y))[3] for y in range(T - FLOOR_LINE, T) for x in range(T)]
+        return "#" if sum(1 for a in foot if a) >= BODY_SHARE * len(foot) else "."
 
     def picture(self, name):
         """A copy of a placed tile's picture, by name."""

@@ -766,7 +766,7 @@ def build_extras(s):
     s.block("altar", altar(), solid=["##", "##"])
     s.block("cliff", cliff(), solid=["##"])
     s.tile("ice", ice())
-    s.tile("bramble", bramble())
+    s.tile("bramble", bramble(), solid=True)
     s.tile("mushrooms_glow", glow_mushrooms())
     s.tile("poster", wall_sign("poster"))
     s.tile("notice", wall_sign("notice"))

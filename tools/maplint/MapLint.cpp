@@ -76,6 +76,7 @@ std::vector<Finding> MapLint::run() const {
         checkLayers(m, out);
         checkExits(m, out);
         checkEntries(m, out);
+        checkCollisionFromArt(m, out);
         if (rules::isEverBuilt(file)) {
             checkPaths(m, out);
             checkFrames(m, out);
@@ -320,6 +321,55 @@ void MapLint::checkStrikingPieces(const MapFile& m, std::vector<Finding>& out) c
             out.push_back({m.fileName, "the piece at " + cellText(start) +
                                            " draws the eye but nothing on it answers a press: put an object "
                                            "with a line on it, or draw it as background"});
+    }
+}
+
+void MapLint::checkCollisionFromArt(const MapFile& m, std::vector<Finding>& out) const {
+    // the game draws a story object's own picture a cell or so either side of its tile
+    std::set<Cell> objectCells;
+    for (const MapObject& o : m.objects)
+        if (!o.point)
+            for (int dc = -1; dc <= 1; ++dc)
+                objectCells.insert({m.gameTile(o).column + dc, m.gameTile(o).row});
+    const MapLayer* wall = m.layer("wall");
+    const MapLayer* mesh = m.layer("mesh");
+    const MapLayer* building = m.layer("building"); // drawn over the player: only its solid cells say
+    if (!wall || !mesh) return;                     // checkLayers says so
+    // a ground is one the player walks on when he walks on it somewhere on the map; a cell of
+    // water or thicket stops him under a lily pad or a bramble as well
+    const MapLayer* floor = m.layer("floor");
+    std::set<uint32_t> walkedGround;
+    for (int row = 0; floor && row < m.height; ++row)
+        for (int col = 0; col < m.width; ++col)
+            if (m.metaProperty({col, row}, "Collidable") != "true")
+                walkedGround.insert(floor->gids[size_t(row) * size_t(m.width) + size_t(col)]);
+    auto solidOf = [&](const MapLayer& layer, const Cell& c) -> const std::string* {
+        const Properties* p =
+            m.tileProperties(layer.gids[size_t(c.row) * size_t(m.width) + size_t(c.column)]);
+        return p && p->count("Solid") ? &p->at("Solid") : nullptr;
+    };
+    for (int row = 0; row < m.height; ++row) {
+        for (int col = 0; col < m.width; ++col) {
+            Cell c{col, row};
+            if (m.metaProperty(c, "Exit") == "true" || m.metaProperty(c, "TempHole") == "true" ||
+                m.metaProperty(c, "Hole") == "true")
+                continue;
+            const bool blocks = m.metaProperty(c, "Collidable") == "true";
+            const std::string* onWall = solidOf(*wall, c);
+            const std::string* onMesh = solidOf(*mesh, c);
+            const std::string* over = building ? solidOf(*building, c) : nullptr;
+            const bool drawnSolid =
+                (onWall && *onWall == "true") || (onMesh && *onMesh == "true") || (over && *over == "true");
+            // open only when the one piece there says so, on ground walked elsewhere
+            const size_t at = size_t(row) * size_t(m.width) + size_t(col);
+            const bool drawnOpen = onMesh && *onMesh == "false" && wall->gids[at] == 0 && floor &&
+                                   floor->gids[at] != 0 && walkedGround.count(floor->gids[at]);
+            if (!blocks && drawnSolid)
+                out.push_back({m.fileName, cellText(c) + " is drawn solid but lets the player through"});
+            else if (blocks && drawnOpen && !drawnSolid && !objectCells.count(c))
+                out.push_back(
+                    {m.fileName, cellText(c) + " stops the player but nothing solid is drawn there"});
+        }
     }
 }
 

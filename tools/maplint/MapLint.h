@@ -16,6 +16,9 @@
 //  - every piece drawn with tiles its tileset marks "Striking" (it draws the eye) has an object
 //    with a line of the story on it or beside it: what catches the eye answers, and a piece meant
 //    as background is drawn with tiles that are not so marked;
+//  - the collision agrees with the drawing: no cell drawn with a tile its tileset marks "Solid"
+//    lets the player through, and no cell whose pieces are all marked "Solid" false (a rug, a mark
+//    on the floor, a small thing) stops him, unless a story object's picture stands there;
 //  - every barrier that holds the player says why: its own line (rules::barrierLineOf), or an
 //    object with a line on it or on a cell beside it;
 //  - the ways and save points of WayChecks.h.
@@ -99,6 +102,7 @@ private:
     void checkFrames(const MapFile& m, std::vector<Finding>& out) const;
     void checkApproaches(const MapFile& m, std::vector<Finding>& out) const;
     void checkStrikingPieces(const MapFile& m, std::vector<Finding>& out) const;
+    void checkCollisionFromArt(const MapFile& m, std::vector<Finding>& out) const;
     void checkBarrierLines(const MapFile& m, std::vector<Finding>& out) const;
     void checkOpenings(const MapFile& m, std::vector<Finding>& out) const;
     void checkStoryObjects(std::vector<Finding>& out) const;
