@@ -399,7 +399,7 @@ def add(s):
     s.tile("rubble", rubble())
     s.tile("crate_broken", crate_broken())
     s.block("coal", coal(), solid=["##"])
-    s.tile("tricycle", tricycle())
+    s.tile("tricycle", tricycle(), solid=True)
     s.block("trunk", trunk(), solid=["##"])
     s.block("mattress", mattress(), solid=["##"])
     s.tile("candlelight_flag", candle_pool(flags[0], mapping=STONELIT))

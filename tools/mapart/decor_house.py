@@ -1268,7 +1268,7 @@ def add(s):
     s.block("fish_tank", fish_tank(), layers=["building", "mesh"], solid=["..", "##"])
     for kind in ("radio", "sewing", "vase", "phone"):
         s.tile("side_table_" + kind, small_table(kind))
-    s.tile("stool", stool())
+    s.tile("stool", stool(), solid=True)
     s.tile("shoe_rack", shoe_rack())
     s.tile("umbrella_stand", umbrella_stand())
     s.tile("water_jar", water_jar())

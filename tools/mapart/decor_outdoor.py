@@ -717,9 +717,9 @@ def add(s):
         for kind in ("leaves", "needles", "moss", "earth"):
             s.tile("forest_%s_%d" % (kind, k), grass_kind(kind, k))
     for mask in range(1, 16):
-        s.tile("gloom_%d" % mask, gloom(mask))
+        s.tile("gloom_%d" % mask, gloom(mask), solid=False)
     for corner in (1, 2, 4, 8):
-        s.tile("gloom_c%d" % corner, gloom_corner(corner))
+        s.tile("gloom_c%d" % corner, gloom_corner(corner), solid=False)
     for mask in range(1, 16):
         for key in (0, 1, 2):
             s.tile("canopy_e%d_%d" % (key, mask), canopy_edge(mask, key))

@@ -616,6 +616,7 @@ class MapBuilder:
         problems.extend(self.overlaps)
         problems.extend(self._opening_problems())
         problems.extend(self._blocked_by_nothing())
+        problems.extend(self.art_disagreements())
         object_cells = {(x, y) for _, x, y in self.objects}
         for name, cells in self.striking:
             near = {(x + dx, y + dy) for x, y in cells for dx, dy in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1))}
@@ -672,6 +673,53 @@ class MapBuilder:
                     problems.append("(%d,%d) stops the player with nothing drawn there" % (x, y))
         return problems
 
+    def art_solid(self, x, y):
+        """What the drawing at (x, y) says of the cell: True (a wall, a solid ground, the body of a
+        piece of furniture), False (floor, a rug, a mark or a small thing on the floor), None when
+        the drawing leaves it open (a story object's own picture, a piece half filling the cell,
+        what is drawn over the player)."""
+        k = self.kind(x, y)
+        if k["kind"] in ("void", "top", "face") or k.get("solid"):
+            return True
+        verdict = False
+        for layer in (MESH, WALL):
+            cell = self.layers[layer][y][x]
+            if not cell:
+                continue
+            says = art_solidity(self.sheets[cell[0]], cell[1])
+            if says is True:
+                return True
+            if says is None:
+                verdict = None
+        return verdict
+
+    def art_disagreements(self):
+        """Every cell whose collision says otherwise than its drawing: furniture the player walks
+        through, or a blocker with nothing solid drawn there."""
+        # a story object's picture is drawn by the game, a cell or so either side of its own
+        object_cells = {(x + dx, y) for _, x, y in self.objects for dx in (-1, 0, 1)}
+        problems = []
+        for y in range(self.h):
+            for x in range(self.w):
+                if (x, y) in self.meta_special:
+                    continue
+                says = self.art_solid(x, y)
+                if says is None or says == self.solid[y][x]:
+                    continue
+                if self.solid[y][x] and (x, y) in object_cells:
+                    continue  # the object's own picture stands there
+                what = [self._name_at(layer, x, y) for layer in (MESH, WALL) if self.layers[layer][y][x]]
+                if says:
+                    problems.append("(%d,%d) is drawn solid (%s) but lets the player through" % (x, y, ", ".join(what)))
+                else:
+                    problems.append("(%d,%d) stops the player but nothing solid is drawn there (%s)"
+                                    % (x, y, ", ".join(what) or "bare ground"))
+        return problems
+
+    def _name_at(self, layer, x, y):
+        sheet, lid = self.layers[layer][y][x]
+        return next((n for n, i in self.sheets[sheet].tiles.items() if i == lid), "?")
+
     def _open_ground(self, x, y):
         """Drawn as ground one walks on (a wall's face or top, or a solid ground, is not)."""
         k = self.kind(x, y)
@@ -688,6 +736,26 @@ class MapBuilder:
                     seen.add(q)
                     todo.append(q)
         return seen
+
+
+# A single tile counts as solid when its picture fills this share of the cell, as open when it
+# fills no more than the lower share; in between the drawing decides nothing.
+SOLID_SHARE, OPEN_SHARE = 0.45, 0.2
+
+
+def art_solidity(sheet, lid):
+    """True/False/None for a tile of a sheet as drawn: a block's cell as its mask says (a cell
+    drawn over the player decides nothing), a single tile by how much of the cell it fills."""
+    cache = sheet.__dict__.setdefault("_art_solidity", {})
+    if lid in cache:
+        return cache[lid]
+    says = sheet.solidity.get(lid, "unset")
+    if says == "unset":
+        pic = sheet.cell_picture(lid).im
+        share = sum(1 for a in pic.getchannel("A").getdata() if a) / float(T * T)
+        says = True if share >= SOLID_SHARE else (False if share <= OPEN_SHARE else None)
+    cache[lid] = says
+    return says
 
 
 def _property(name, value):

@@ -92,7 +92,6 @@ def living_room(sheets):
     # the family altar, the candle of the save point before it
     L.at(21, 3, [Prop("family_altar", dy=-1)])
     L.at(21, 4, obj("SavePoint", ground="."))
-    L.at(22, 4, [Ground("."), Solid(True)])
     L.at(20, 4, prop("candlelight_wood_wide"))
     L.at(26, 3, obj("map02_phone", Prop("bedside")))
     L.at(26, 1, tile("painting_landscape", ground="|"))

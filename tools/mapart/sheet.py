@@ -34,6 +34,7 @@ class Sheet:
         self.tiles = {}  # name -> local id
         self.props = {}  # name -> Prop
         self.order = []
+        self.solidity = {}  # local id -> True/False/None where the definition says it
 
     def _place(self, w, h):
         for y in range(self.rows - h + 1):
@@ -45,13 +46,16 @@ class Sheet:
                     return x, y
         raise SystemExit("tileset %s is full (no room for %d x %d)" % (self.name, w, h))
 
-    def tile(self, name, canvas):
-        """Adds one 32 x 32 tile; returns its local id."""
+    def tile(self, name, canvas, solid="unset"):
+        """Adds one 32 x 32 tile; returns its local id. solid (True/False/None) says whether the
+        piece stops the player when the picture alone would not tell it right."""
         if name in self.tiles:
             raise SystemExit("tile %s defined twice in %s" % (name, self.name))
         x, y = self._place(1, 1)
         self.canvas.paste(canvas, x * T, y * T)
         self.tiles[name] = y * self.columns + x
+        if solid != "unset":
+            self.solidity[self.tiles[name]] = solid
         return self.tiles[name]
 
     def block(self, name, canvas, layers=None, solid=None, anchor=(0, 0)):
@@ -68,6 +72,8 @@ class Sheet:
         for j in range(h):
             for i in range(w):
                 self.tiles["%s@%d,%d" % (name, i, j)] = p.gid_local(i, j)
+                # drawn over the player, a cell decides nothing: he may pass behind it
+                self.solidity[p.gid_local(i, j)] = (solid[j][i] == "#") if layers[j] != "building" else None
         return p
 
     def picture(self, name):

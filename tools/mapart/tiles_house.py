@@ -274,13 +274,13 @@ def build():
     s.tile("cobweb_ne", F.cobweb("ne"))
     for kind in ("blood", "papers", "glass", "dust", "steps", "hole", "toys"):
         s.tile("decal_" + kind, F.decal(kind))
-    s.tile("rocking_horse", F.rocking_horse())
+    s.tile("rocking_horse", F.rocking_horse(), solid=True)
     for side in ("down", "left", "right"):
         s.tile("exit_" + side, threshold(side))
     s.tile("height_marks", height_marks())
     s.tile("board_over_pit", board_over_pit())
     for side in ("top", "left", "right"):
-        s.tile("shade_" + side, wall_shade(side))
+        s.tile("shade_" + side, wall_shade(side), solid=False)
     s.tile("phone", phone())
     s.tile("switch", light_switch())
     s.tile("tool_wall", tool_wall())
