@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/sprite/Animate.h"
 #include "engine/texture/TextureCache.h"
+#include "rules/SceneLayout.h"
 #include "util/Utils.h"
 
 std::string flag_whenaction_finish;
@@ -18,10 +19,10 @@ namespace {
 constexpr int kWalkRows = 4;
 constexpr int kWalkColumns = 3;
 constexpr float kWalkFrameDelay = 0.16f;
-constexpr float kShadowScale = 12.0f;
+constexpr float kShadowScale = rules::kSightShadowScale;
 constexpr float kShadowClosedScale = 5.0f;
 constexpr float kShadowCloseSeconds = 2.0f;
-const char* const kShadowTexture = "sight_shadow.png";
+const char* const kShadowTexture = rules::kSightShadowPicture;
 
 // The balloon floats this far above the feet, on a sheet of ten icon rows of eight frames.
 constexpr float kBalloonHeight = 30.0f;

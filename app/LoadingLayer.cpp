@@ -14,6 +14,7 @@
 #include "engine/texture/TextureCache.h"
 #include "engine/tilemap/TileMapInfo.h"
 #include "game/GameScene.h"
+#include "rules/SceneLayout.h"
 #include "ui/kit/Create.h"
 
 namespace {
@@ -34,7 +35,7 @@ const Preload kPreloads[] = {
     {"gamesheet1.pvr.ccz", "gamesheet1.plist"},
     {"player.png", "player.plist"},
     {"balloon.pvr.ccz", "balloon.plist"},
-    {"sight_shadow.png", ""},
+    {rules::kSightShadowPicture, ""},
 };
 
 // What this screen loads stays for the whole run: the map switches drop every picture and frame

@@ -25,12 +25,15 @@ constexpr float kFadeSeconds = 1.0f;
 // One press of left or right moves a volume by a tenth.
 constexpr float kVolumeStep = 0.1f;
 constexpr int kFocusZ = 10;
-constexpr float kTopMargin = 40.0f;
-constexpr float kSliderGap = 44.0f;
-constexpr float kFirstRowGap = 46.0f;
-constexpr float kRowGap = 40.0f;
-constexpr float kBackGap = 44.0f;
+// The gaps leave the panel's frame clear with the desktop's extra row; Android keeps them too.
+constexpr float kTopMargin = 34.0f;
+constexpr float kSliderGap = 40.0f;
+constexpr float kFirstRowGap = 42.0f;
+constexpr float kRowGap = 34.0f;
+constexpr float kBackGap = 36.0f;
 constexpr float kRowFontSize = 26.0f;
+// Boxes a little smaller than their picture, so two box rows in a row do not touch.
+constexpr float kBoxScale = 0.8f;
 // Captions stand left of the middle, their controls right of it.
 constexpr float kColumnOffset = 100.0f;
 // The auto-forward row holds its box and its delay side by side.
@@ -62,13 +65,14 @@ qe::MenuItemToggle* makeCheckBox(const qe::MenuCallback& callback, unsigned int 
     auto* unticked = qe::MenuItemImage::create("checkbox_normal.png", "checkbox_normal.png");
     auto* box = qe::MenuItemToggle::createWithCallback(callback, {ticked, unticked});
     box->setSelectedIndex(state);
+    box->setScale(kBoxScale);
     return box;
 }
 
 } // namespace
 
-SettingScene* SettingScene::create() {
-    auto* layer = new SettingScene();
+SettingScene* SettingScene::create(bool windowRow) {
+    auto* layer = new SettingScene(windowRow);
     return kit::finishCreate(layer, layer->init());
 }
 
@@ -152,6 +156,18 @@ bool SettingScene::init() {
     delay->setPosition(centreX + kColumnOffset + kDelayOffset, rowY);
     rows->addChild(delay);
 
+    // The window loop reads the stored key every frame, so a change shows at once.
+    qe::MenuItemToggle* wholeBox = nullptr;
+    if (windowRow_) {
+        rowY -= kRowGap;
+        caption("像素整倍缩放");
+        wholeBox =
+            makeCheckBox(callback, store->getIntegerForKey(settings::kWindowWholePixels) == 1 ? 0u : 1u);
+        wholeBox->setTag(kTagWholePixels);
+        wholeBox->setPosition(centreX + kColumnOffset, rowY);
+        rows->addChild(wholeBox);
+    }
+
     auto* back =
         qe::MenuItemSprite::create(makeLabel("返   回"), makeLabel("返   回", kPressedFontSize), callback);
     back->setTag(kTagBack);
@@ -175,6 +191,7 @@ bool SettingScene::init() {
     addChoiceEntry(focus, speed);
     focus->addItem(autoBox);
     addChoiceEntry(focus, delay);
+    if (wholeBox) focus->addItem(wholeBox);
     focus->addItem(light);
     focus->addItem(back);
     focus->setBackAction([back] { back->activate(); });
@@ -228,6 +245,12 @@ void SettingScene::menuStartCallback(qe::Ref* sender) {
         // Ticked (state 0) is on, as the joystick's box draws its tick.
         auto* toggle = dynamic_cast<qe::MenuItemToggle*>(item);
         qe::UserDefault::getInstance()->setIntegerForKey(settings::kAutoForward,
+                                                         toggle && toggle->getSelectedIndex() == 0 ? 1 : 0);
+        return;
+    }
+    if (item->getTag() == kTagWholePixels) {
+        auto* toggle = dynamic_cast<qe::MenuItemToggle*>(item);
+        qe::UserDefault::getInstance()->setIntegerForKey(settings::kWindowWholePixels,
                                                          toggle && toggle->getSelectedIndex() == 0 ? 1 : 0);
         return;
     }

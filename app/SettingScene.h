@@ -1,5 +1,6 @@
 // The settings screen over the title: music and effect volumes, the joystick kind, the reader's
-// text speed and auto-forward with its delay, the page of the brightness, and back. Every change goes to the
+// text speed and auto-forward with its delay, on the desktop the window's whole-multiples-only picture,
+// the page of the brightness, and back. Every change goes to the
 // settings store at once; the volumes also sound at once, and the dialog box reads the rest at its next line.
 #pragma once
 
@@ -25,8 +26,15 @@ public:
     static constexpr int kTagAutoForward = 3003;
     static constexpr int kTagAutoForwardDelay = 3004;
     static constexpr int kTagBrightness = 3005;
+    static constexpr int kTagWholePixels = 3006;
+    // Android has no window to size, so no row for it.
+#if defined(__ANDROID__)
+    static constexpr bool kHasWindow = false;
+#else
+    static constexpr bool kHasWindow = true;
+#endif
 
-    static SettingScene* create();
+    static SettingScene* create(bool windowRow = kHasWindow);
     // A new scene whose only child is a new settings layer.
     static qe::Scene* createScene();
 
@@ -36,10 +44,12 @@ public:
     // The joystick box and the back button.
     void menuStartCallback(qe::Ref* sender);
 
-    const char* getTypeName() const override { return "SettingScene"; }
+    const char* getTypeName() const override {
+        return "SettingScene";
+    }
 
 protected:
-    SettingScene() = default;
+    explicit SettingScene(bool windowRow) : windowRow_(windowRow) {}
 
     // A setting with a few named values (a touch or Enter takes the next, left and right step
     // through them), stored under `key` at every change.
@@ -47,5 +57,6 @@ protected:
                              float current);
     void addChoiceEntry(qe::FocusGroup* focus, qe::MenuItem* item);
 
+    bool windowRow_;
     std::map<qe::MenuItem*, std::function<void(int)>> choiceSteps_;
 };

@@ -32,6 +32,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Layer.h"
 #include "game/InputOwner.h"
+#include "rules/SceneLayout.h"
 #include "ui/DialogSprite.h"
 #include "ui/InputLayer.h"
 #include "ui/InputSprite.h"
@@ -226,7 +227,7 @@ public:
     qe::TileLayer* metaLayer = nullptr;
     qe::Layer* gameLayer = nullptr;
     qe::Layer* uiLayer = nullptr;
-    const int tileMapTag = 1001;
+    const int tileMapTag = rules::kTileMapTag;
     const int fadeLayerTag = 1002;
     const int inGameMenuTag = 1003;
     std::string nextDialogMid;
@@ -246,9 +247,9 @@ public:
     Player* player = nullptr; // the scene holds a reference
 
     // The fog and darkness layers of particular maps.
-    static constexpr int fogTag = 1234;
+    static constexpr int fogTag = rules::kFogTag;
     static constexpr int rainTag = 1237;
-    static constexpr int darknessTag = 1235;
+    static constexpr int darknessTag = rules::kDarknessTag;
     static constexpr int map14DarknessTag = 1236;
 
 protected:

@@ -16,6 +16,7 @@
 #include "game/Movement.h"
 #include "game/Story.h"
 #include "rules/MapRules.h"
+#include "rules/SceneLayout.h"
 #include "rules/StoryKeys.h"
 
 namespace sk = storykeys;
@@ -29,10 +30,10 @@ constexpr const char* kObjectGroup = "objects";
 constexpr int kObjectZ = 4;
 constexpr const char* kGlowPicture = "candle_glow.png";
 constexpr int kGlowZ = 5;
-constexpr int kCharacterZ = 5;
-constexpr int kBuildingZ = 6;
+constexpr int kCharacterZ = rules::kCharacterZ;
+constexpr int kBuildingZ = rules::kBuildingZ;
 constexpr int kFixedObjectZ = 1;
-constexpr float kDefaultShadowScale = 12.0f;
+constexpr float kDefaultShadowScale = rules::kSightShadowScale;
 constexpr float kHiddenShadow = -1.0f;
 constexpr float kObjectBelowCentre = 16.0f; // an object's picture stands this far below its box
 constexpr float kMonologueIconSeconds = 1.0f;

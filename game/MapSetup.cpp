@@ -18,6 +18,7 @@
 #include "game/GameScene.h"
 #include "game/Story.h"
 #include "rules/MapRules.h"
+#include "rules/SceneLayout.h"
 #include "rules/StoryKeys.h"
 
 namespace sk = storykeys;
@@ -28,13 +29,13 @@ constexpr const char* kTag = "map";
 constexpr float kFadeSeconds = 0.5f;
 constexpr int kFadeZ = 4;
 constexpr int kAdvertEvery = 8;
-constexpr const char* kFog = "fog2.plist";
+constexpr const char* kFog = rules::kFogParticles;
 constexpr const char* kRain = "rain.plist";
 constexpr float kRainAbove = 12.0f;
 constexpr int kRainZ = -1;
-constexpr const char* kDarkness = "sight_shadow_full.png";
-constexpr float kDarknessScale = 16.0f;
-constexpr int kDarknessZ = 7;
+constexpr const char* kDarkness = rules::kDarknessPicture;
+constexpr float kDarknessScale = rules::kDarknessScale;
+constexpr int kDarknessZ = rules::kDarknessZ;
 constexpr const char* kGlow = "glow_faint.png";
 constexpr float kGlowScale = 1.5f;
 constexpr float kBearRise = 50.0f;

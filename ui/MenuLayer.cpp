@@ -452,6 +452,8 @@ void MenuLayer::rebuildFocus() {
                     if (way < 0 && all) focus_->focus(all->getChildByTag(currentTag));
                 });
         }
+        // Up from the first row goes back to the page's own entry, as Left does.
+        if (!rowMarks_.empty()) focus_->setUpTarget(rowMarks_.front(), entries->getChildByTag(currentTag));
     }
 
     const int rows = static_cast<int>(items.size());

@@ -17,5 +17,7 @@ constexpr const char* kAutoForwardDelay = "auto_forward_delay"; // float: second
 constexpr const char* kBrightness = "brightness";
 // int: 1 once the first candle has said what candles are for
 constexpr const char* kCandleTold = "candle_told";
+// int: 1 shows the desktop window's picture in whole multiples only (sharp, wider bars)
+constexpr const char* kWindowWholePixels = "window_whole_pixels";
 
 } // namespace settings

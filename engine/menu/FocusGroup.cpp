@@ -89,6 +89,11 @@ void FocusGroup::addEntry(Node* target, const std::function<void()>& activate,
     entries_.push_back(Entry{target, activate, adjust, false});
 }
 
+void FocusGroup::setUpTarget(Node* from, Node* to) {
+    for (Entry& e : entries_)
+        if (e.node == from) e.up = to;
+}
+
 void FocusGroup::removeAllEntries() {
     std::vector<Entry> old;
     old.swap(entries_);
@@ -185,6 +190,10 @@ void FocusGroup::move(NavKey key) {
         to = stepFrom(at, 1);
     } else if (layout_ == Layout::Order) {
         to = stepFrom(at, key == NavKey::Up || key == NavKey::Left ? -1 : 1, wraps_);
+        if (key == NavKey::Up && entries_[at].up) {
+            for (size_t i = 0; i < entries_.size(); ++i)
+                if (entries_[i].node == entries_[at].up && reachable(entries_[i])) to = static_cast<int>(i);
+        }
     } else {
         Vec2 way = key == NavKey::Up     ? Vec2(0, 1)
                    : key == NavKey::Down ? Vec2(0, -1)

@@ -49,6 +49,9 @@ public:
     void addEntry(Node* target, const std::function<void()>& activate,
                   const std::function<void(int)>& adjust = nullptr);
     void removeAllEntries();
+    // Up from the entry of `from` goes to the entry of `to` rather than the one before it (the
+    // first row of a list under a column of tabs goes back to its own tab).
+    void setUpTarget(Node* from, Node* to);
     size_t getEntryCount() const { return entries_.size(); }
 
     // Escape and gamepad B.
@@ -101,6 +104,7 @@ protected:
         std::function<void()> activate;
         std::function<void(int)> adjust;
         bool enabledCheck = false; // a menu item or slider: also needs to be enabled
+        Node* up = nullptr;        // an entry of this group, or none: the one before in order
     };
     bool reachable(const Entry& entry) const;
     // The entry's rectangle on screen.

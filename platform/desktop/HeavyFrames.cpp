@@ -15,6 +15,8 @@
 #include "engine/texture/TextureCache.h"
 #include "engine/tilemap/TileLayer.h"
 #include "engine/tilemap/TileMap.h"
+#include "rules/MapRules.h"
+#include "rules/SceneLayout.h"
 
 namespace qe {
 namespace desktop {
@@ -23,23 +25,16 @@ namespace {
 
 constexpr const char* kTag = "heavy";
 
-// Where the game scene puts things.
-constexpr int kTileMapTag = 1001;
-constexpr int kFogTag = kHeavyFogTag;
-constexpr int kDarknessTag = 1235;
-constexpr int kPlayerZ = 5;
-constexpr int kBuildingZ = 6;
-constexpr int kDarknessZ = 7;
-constexpr float kShadowScale = 12.0f;
-constexpr float kDarknessScale = 16.0f;
 // The fog's longest puff lives 14 s; by then the screen shows as much fog as it ever will.
 constexpr int kSettleFrames = 14 * 60;
 
-// The maps a map change loads no item atlas for.
-bool hasItemAtlas(int map) {
-    for (int none : {8, 11, 20, 21, 23, 26, 27, 28, 29, 30, 32, 36, 37})
-        if (map == none) return false;
-    return true;
+// Maps are named by two digits.
+constexpr int kLastMap = 99;
+
+std::string mapFile(int map) {
+    char file[16];
+    std::snprintf(file, sizeof file, "map%02d.tmx", map);
+    return file;
 }
 
 // The entry point "a" where the map has one, else the first point of the object group.
@@ -80,10 +75,16 @@ std::string HeavyFrame::name() const {
 }
 
 const std::vector<HeavyFrame>& heavyFrames() {
-    static const std::vector<HeavyFrame> frames = {
-        {12, false, true}, {14, false, true}, {15, true, false}, {19, true, false},
-        {20, true, false}, {21, true, false}, {22, true, false}, {23, true, false},
-    };
+    static const std::vector<HeavyFrame> frames = [] {
+        std::vector<HeavyFrame> out;
+        for (int map = 0; map <= kLastMap; ++map) {
+            std::string file = mapFile(map);
+            bool darkness = rules::hasFullDarkness(file);
+            bool fog = rules::hasFog(file);
+            if (darkness || fog) out.push_back({map, darkness, fog});
+        }
+        return out;
+    }();
     return frames;
 }
 
@@ -108,7 +109,7 @@ bool SharedPictures::load() {
             }
         }
     }
-    Texture2D* shadow = textures->addImage("sight_shadow.png");
+    Texture2D* shadow = textures->addImage(rules::kSightShadowPicture);
     if (!shadow) return false;
     shadow->retain();
     held_.push_back(shadow);
@@ -116,18 +117,16 @@ bool SharedPictures::load() {
 }
 
 Scene* buildHeavyFrame(const HeavyFrame& frame) {
-    char file[32];
-    if (hasItemAtlas(frame.map)) {
-        std::snprintf(file, sizeof file, "item%02d.pvr.ccz", frame.map);
-        Texture2D* atlas = TextureCache::getInstance()->addImage(file);
-        std::snprintf(file, sizeof file, "item%02d.plist", frame.map);
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file, atlas);
+    std::string file = mapFile(frame.map);
+    std::string atlas = rules::itemAtlasOf(file);
+    if (!atlas.empty()) {
+        Texture2D* texture = TextureCache::getInstance()->addImage(atlas + ".pvr.ccz");
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas + ".plist", texture);
     }
-    std::snprintf(file, sizeof file, "map%02d.tmx", frame.map);
     TileMap* map = TileMap::create(file);
     Vec2 entry;
     if (!map || !entryPoint(map, entry)) {
-        QE_LOG(kTag, "%s: no map with an entry point", file);
+        QE_LOG(kTag, "%s: no map with an entry point", file.c_str());
         return nullptr;
     }
     if (TileLayer* meta = map->getLayer("meta")) {
@@ -138,7 +137,7 @@ Scene* buildHeavyFrame(const HeavyFrame& frame) {
         if (TileLayer* layer = map->getLayer(name)) layer->setAntiAliasTexParameters();
     if (TileLayer* building = map->findLayer("building")) {
         building->setAntiAliasTexParameters();
-        building->setLocalZOrder(kBuildingZ);
+        building->setLocalZOrder(rules::kBuildingZ);
     }
 
     // The player: its standing picture, and the sight shadow drawn over it.
@@ -148,19 +147,19 @@ Scene* buildHeavyFrame(const HeavyFrame& frame) {
     picture->setAnchorPoint(Vec2(0.5f, 0.0f));
     player->addChild(picture);
     if (frame.shadow) {
-        Sprite* shadow =
-            Sprite::createWithTexture(TextureCache::getInstance()->getTextureForKey("sight_shadow.png"));
+        Sprite* shadow = Sprite::createWithTexture(
+            TextureCache::getInstance()->getTextureForKey(rules::kSightShadowPicture));
         shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
-        shadow->setScale(kShadowScale);
+        shadow->setScale(rules::kSightShadowScale);
         player->addChild(shadow);
     }
-    map->addChild(player, kPlayerZ);
+    map->addChild(player, rules::kCharacterZ);
 
     if (frame.darkness) {
-        Sprite* dark = Sprite::create("sight_shadow_full.png");
+        Sprite* dark = Sprite::create(rules::kDarknessPicture);
         dark->setAnchorPoint(Vec2(0.5f, 0.5f));
-        dark->setScale(kDarknessScale);
-        map->addChild(dark, kDarknessZ, kDarknessTag);
+        dark->setScale(rules::kDarknessScale);
+        map->addChild(dark, rules::kDarknessZ, rules::kDarknessTag);
     }
 
     Director* director = Director::getInstance();
@@ -169,10 +168,10 @@ Scene* buildHeavyFrame(const HeavyFrame& frame) {
                   map->getMapSize().height * map->getTileSize().height);
     Scene* scene = Scene::create();
     Layer* gameLayer = Layer::create();
-    gameLayer->addChild(map, 0, kTileMapTag);
+    gameLayer->addChild(map, 0, rules::kTileMapTag);
     gameLayer->setPosition(layerPositionFor(entry, win, mapUnits));
     scene->addChild(gameLayer);
-    if (frame.fog) scene->addChild(ParticleSystem::create("fog2.plist"), 0, kFogTag);
+    if (frame.fog) scene->addChild(ParticleSystem::create(rules::kFogParticles), 0, rules::kFogTag);
     return scene;
 }
 

@@ -1,11 +1,14 @@
 // The game's heaviest frames, built at engine level on the shipped maps the way the game scene
 // lays them out: the map in a window-sized layer centred on the entry point, the player's
-// sight shadow around it (scale 12), the full darkness on the map's origin (scale 16) and the
-// fog over the scene. The bench times them and the tests compare their pictures.
+// sight shadow around it, the full darkness on the map's origin and the fog over the scene, by
+// the game's own layout (rules/SceneLayout.h) and map rules (rules/MapRules.h). The bench times
+// them and the tests compare their pictures.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "rules/SceneLayout.h"
 
 namespace qe {
 
@@ -23,9 +26,9 @@ struct HeavyFrame {
 };
 
 // The tag the fog's particle system carries in a heavy frame's scene.
-constexpr int kHeavyFogTag = 1234;
+constexpr int kHeavyFogTag = rules::kFogTag;
 
-// Maps 12 and 14 with fog, 15 and 19 to 23 with the full darkness; all with the sight shadow.
+// Every map the map rules give fog or the full darkness, in order; all with the sight shadow.
 const std::vector<HeavyFrame>& heavyFrames();
 
 // What the loading screen leaves in the caches (the game sheet, the player, the balloons, the

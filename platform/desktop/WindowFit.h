@@ -4,6 +4,8 @@
 // is shown in.
 #pragma once
 
+#include "util/SettingKeys.h"
+
 namespace qe {
 namespace desktop {
 
@@ -11,7 +13,7 @@ namespace desktop {
 constexpr const char* kWindowWidthKey = "window_width";
 constexpr const char* kWindowHeightKey = "window_height";
 constexpr const char* kWindowFullscreenKey = "window_fullscreen";
-constexpr const char* kWindowWholePixelsKey = "window_whole_pixels";
+constexpr const char* kWindowWholePixelsKey = settings::kWindowWholePixels;
 
 struct WindowBox {
     int x = 0, y = 0, width = 0, height = 0;

@@ -292,6 +292,57 @@ TEST_F(Screens, TheJoystickBoxShowsAndFlipsWhatIsStored) {
     }
 }
 
+// The desktop's whole-multiples box: only a stored 1 ticks it (what the window reads), and a
+// touch stores the other value at once. Without a window (Android) the row is absent and back
+// closes up under the auto-forward row.
+TEST_F(Screens, TheWholePixelsRowShowsAndFlipsWhatIsStoredOnlyWhereThereIsAWindow) {
+    struct Case {
+        const char* title;
+        bool present;
+        int stored;
+        unsigned int shown;
+        int afterToggle;
+    };
+    const Case cases[] = {
+        {"absent (first run)", false, 0, 1, 1},
+        {"on", true, 1, 0, 0},
+        {"off", true, 0, 1, 1},
+        {"stray", true, 5, 1, 1},
+    };
+    auto find = [](SettingScene* screen, int tag) -> qe::Node* {
+        for (qe::Node* child : screen->getChildren())
+            if (qe::Node* found = child->getChildByTag(tag)) return found;
+        return nullptr;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        fs::remove(temp / "writable" / "settings.txt");
+        qe::UserDefault::getInstance()->reload();
+        if (c.present)
+            qe::UserDefault::getInstance()->setIntegerForKey(settings::kWindowWholePixels, c.stored);
+
+        SettingScene* screen = SettingScene::create(true);
+        ASSERT_NE(screen, nullptr);
+        auto* box = dynamic_cast<qe::MenuItemToggle*>(find(screen, SettingScene::kTagWholePixels));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getSelectedIndex(), c.shown);
+        box->activate();
+        EXPECT_EQ(qe::UserDefault::getInstance()->getIntegerForKey(settings::kWindowWholePixels),
+                  c.afterToggle);
+        box->activate();
+        EXPECT_EQ(qe::UserDefault::getInstance()->getIntegerForKey(settings::kWindowWholePixels),
+                  1 - c.afterToggle);
+    }
+
+    SettingScene* windowless = SettingScene::create(false);
+    ASSERT_NE(windowless, nullptr);
+    EXPECT_EQ(find(windowless, SettingScene::kTagWholePixels), nullptr);
+    qe::Node* autoBox = find(windowless, SettingScene::kTagAutoForward);
+    qe::Node* back = find(windowless, SettingScene::kTagBack);
+    ASSERT_TRUE(autoBox && back);
+    EXPECT_FLOAT_EQ(back->getPositionY(), autoBox->getPositionY() - 36.0f);
+}
+
 TEST_F(Screens, TheBrightnessPageShowsWhatIsStoredAndLiftsTheFrameAsTheSliderMoves) {
     struct Case {
         const char* title;

@@ -416,10 +416,14 @@ TEST(Screens, SettingsOpenWithTheFirstRunValuesAndTheLayout) {
     const Json* autoBox = withTag(d, 3003);
     const Json* delay = withTag(d, 3004);
     const Json* light = withTag(d, 3005);
-    ASSERT_TRUE(speedCaption && autoCaption && speed && autoBox && delay && light);
+    const Json* wholeCaption = labelSaying(d, "像素整倍缩放");
+    const Json* wholeBox = withTag(d, 3006);
+    ASSERT_TRUE(speedCaption && autoCaption && speed && autoBox && delay && light && wholeCaption &&
+                wholeBox);
     EXPECT_EQ(ofType(*speed, "Label")->value("text", ""), "中");
     EXPECT_EQ((*autoBox)["selectedIndex"], 1) << "not ticked";
     EXPECT_EQ(ofType(*delay, "Label")->value("text", ""), "3.5 秒");
+    EXPECT_EQ((*wholeBox)["selectedIndex"], 1) << "whole multiples off: the window fills its frame";
 
     // Each control hangs below the one above it: the volumes, then a row per setting with its
     // caption left of the middle and its control right of it.
@@ -430,24 +434,30 @@ TEST(Screens, SettingsOpenWithTheFirstRunValuesAndTheLayout) {
         float x, y;
     };
     const Case cases[] = {
-        {"music caption", *musicCaption, cx, 380.0f - 40},
+        {"music caption", *musicCaption, cx, 380.0f - 34},
         {"music slider", music, cx, y(*musicCaption) - height(*musicCaption)},
-        {"effect caption", *effectCaption, cx, y(music) - 44},
+        {"effect caption", *effectCaption, cx, y(music) - 40},
         {"effect slider", effect, cx, y(*effectCaption) - height(*effectCaption)},
-        {"joystick caption", *joystickCaption, cx - 100, y(effect) - 46},
-        {"joystick box", *box, cx + 100, y(effect) - 46},
-        {"speed caption", *speedCaption, cx - 100, y(*box) - 40},
-        {"speed", *speed, cx + 100, y(*box) - 40},
-        {"auto-forward caption", *autoCaption, cx - 100, y(*speed) - 40},
-        {"auto-forward box", *autoBox, cx + 55, y(*speed) - 40},
-        {"delay", *delay, cx + 145, y(*speed) - 40},
-        {"back", *back, cx, y(*autoBox) - 44},
+        {"joystick caption", *joystickCaption, cx - 100, y(effect) - 42},
+        {"joystick box", *box, cx + 100, y(effect) - 42},
+        {"speed caption", *speedCaption, cx - 100, y(*box) - 34},
+        {"speed", *speed, cx + 100, y(*box) - 34},
+        {"auto-forward caption", *autoCaption, cx - 100, y(*speed) - 34},
+        {"auto-forward box", *autoBox, cx + 55, y(*speed) - 34},
+        {"delay", *delay, cx + 145, y(*speed) - 34},
+        {"whole-pixels caption", *wholeCaption, cx - 100, y(*autoBox) - 34},
+        {"whole-pixels box", *wholeBox, cx + 100, y(*autoBox) - 34},
+        {"back", *back, cx, y(*wholeBox) - 36},
         {"brightness page", *light, cx - 140, y(*back)},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(x(c.node), c.x) << c.what;
         EXPECT_FLOAT_EQ(y(c.node), c.y) << c.what;
     }
+    // The top caption and back stay inside the panel's frame (about 15 px in from the top and 37
+    // from the bottom of the screen).
+    EXPECT_LE(y(*musicCaption) + height(*musicCaption) / 2, 380.0f - 14);
+    EXPECT_GE(y(*back) - height(*back) / 2, 30.0f);
     ASSERT_EQ((*back)["children"].size(), 2u);
     EXPECT_EQ((*back)["children"][0].value("text", ""), "返   回");
     EXPECT_GT(height((*back)["children"][1]), height((*back)["children"][0]));

@@ -103,6 +103,37 @@ TEST_F(FocusGroupTest, MovesThroughItsEntriesAsLaidOut) {
     }
 }
 
+// A column a, b, c where Up from c goes to a: only Up jumps, and only to an entry in reach.
+TEST_F(FocusGroupTest, AnUpTargetTakesUpFromItsEntryWhileItCanBeReached) {
+    struct Case {
+        const char* title;
+        bool aEnabled;
+        std::vector<const char*> keys;
+        const char* want;
+    };
+    const std::vector<Case> cases = {
+        {"up from c", true, {"down", "down", "up"}, "a"},
+        {"left from c still steps back", true, {"down", "down", "left"}, "b"},
+        {"up from b keeps the order", true, {"down", "up"}, "a"},
+        {"out of reach: the order", false, {"down", "up"}, "b"},
+    };
+    for (const Case& c : cases) {
+        menu_->removeAllChildren();
+        FocusGroup* g = FocusGroup::create();
+        scene_->addChild(g);
+        MenuItem* a = item("a", 300, 300);
+        g->addItem(a);
+        g->addItem(item("b", 300, 250));
+        MenuItem* last = item("c", 300, 200);
+        g->addItem(last);
+        g->setUpTarget(last, a);
+        a->setEnabled(c.aEnabled);
+        press(c.keys);
+        EXPECT_EQ(focused(g), c.want) << c.title;
+        g->removeFromParent();
+    }
+}
+
 TEST_F(FocusGroupTest, EnterActivatesTheFocusedEntryAndEscapeGoesBack) {
     FocusGroup* g = FocusGroup::create();
     scene_->addChild(g);

@@ -234,7 +234,9 @@ TEST_F(MenuTest, KeysWalkTheEntriesAndTheRowsAndChoose) {
         {"right", 1, MENU_TAG_ITEMS},
         {"return", 1, MENU_TAG_SAVE},
         {"right", rowEntry(0), MENU_TAG_SAVE},
-        {"up", 2, MENU_TAG_SAVE},
+        // Up from the first row: the page's own entry, not 退出 before the rows in the keys' order.
+        {"up", 1, MENU_TAG_SAVE},
+        {"down", 2, MENU_TAG_SAVE},
         {"down", rowEntry(0), MENU_TAG_SAVE},
     };
     for (const Step& s : steps) {
