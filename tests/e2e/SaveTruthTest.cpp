@@ -126,10 +126,7 @@ public:
         return r;
     }
 
-    std::string value(const std::string& sql) const {
-        auto rows = e2e_test::sqlQuery(database(), sql);
-        return rows.empty() || rows.front().empty() ? "(none)" : rows.front().front();
-    }
+    std::string value(const std::string& sql) const { return e2e_test::sqlValue(database(), sql); }
     // The database's pages all check, and it reads.
     bool healthy() const {
         e2e_test::Ran r =
