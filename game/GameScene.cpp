@@ -278,18 +278,18 @@ DialogSprite::Surroundings GameScene::dialogSurroundings() const {
         const qe::Vec2 at = player->getParent()->convertToWorldSpace(player->getPosition());
         qe::Rect r(at.x - tile / 2.0f, at.y - tile / 2.0f, tile, tile);
         switch (player->direction) {
-        case 1:
+        case PLAYER_ACTION_DOWN:
             r.origin.y -= tile;
             r.size.height += tile;
             break;
-        case 2:
+        case PLAYER_ACTION_LEFT:
             r.origin.x -= tile;
             r.size.width += tile;
             break;
-        case 3:
+        case PLAYER_ACTION_RIGHT:
             r.size.width += tile;
             break;
-        case 4:
+        case PLAYER_ACTION_UP:
             r.size.height += tile;
             break;
         default:
