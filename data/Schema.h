@@ -26,6 +26,10 @@ constexpr int kSaveSlotCount = 6;
 // What an empty slot shows: no map, and the time text the menu prints for it.
 constexpr const char* kEmptySlotMap = "0";
 constexpr const char* kEmptySlotTime = "空";
+// Whether a slot's map column names a saved game (a slot never written has none).
+inline bool holdsSavedMap(const std::string& map) {
+    return !map.empty() && map != kEmptySlotMap;
+}
 
 enum class ColumnType { Text, Integer };
 

@@ -24,7 +24,7 @@ bool newGameRequested = false;
 
 bool holdsSavedGame(const DBUtil::Row& row) {
     auto map = row.find("mapid");
-    return map != row.end() && !map->second.empty() && map->second != schema::kEmptySlotMap;
+    return map != row.end() && schema::holdsSavedMap(map->second);
 }
 
 const char* failureText(storyreset::Outcome outcome) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "data/Dao.h"
+#include "data/Schema.h"
 #include "data/StorageNotice.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -50,7 +51,7 @@ bool readSavedGame(int slot, SavedGame& out) {
     }
     const DBUtil::Row& row = rows.front();
     out.map = column(row, "mapid");
-    if (out.map.empty() || out.map == "0") {
+    if (!schema::holdsSavedMap(out.map)) {
         QE_LOG(kTag, "slot %d holds no map: nothing is loaded", slot);
         return false;
     }

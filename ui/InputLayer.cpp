@@ -152,7 +152,13 @@ bool InputLayer::areControlsShown() const {
 
 void InputLayer::visit(qe::Renderer& renderer, const qe::Affine& parent, uint8_t opacity,
                        const qe::Color3B& color) {
-    if (!areControlsShown()) return;
+    if (!areControlsShown()) {
+        // Until a touch the controls keep out of the way, but the lit eye still tells a keyboard
+        // player that what stands in front would answer.
+        if (isVisible() && isLit())
+            litButton->visit(renderer, parent.compose(getNodeToParentTransform()), opacity, color);
+        return;
+    }
     qe::Layer::visit(renderer, parent, opacity, color);
 }
 

@@ -53,7 +53,8 @@ public:
     bool isLit() const;
 
     // The controls are drawn once the player has touched the screen (on a phone from the start);
-    // before that they take touches all the same, so the first touch already steers.
+    // before that they take touches all the same, so the first touch already steers, and only
+    // the lit eye is drawn.
     bool areControlsShown() const;
     void visit(qe::Renderer& renderer, const qe::Affine& parent, uint8_t opacity,
                const qe::Color3B& color) override;

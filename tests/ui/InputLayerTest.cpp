@@ -431,4 +431,28 @@ TEST_F(InputLayerTest, UntouchedControlsAreNotDrawnYetTheFirstTouchWorks) {
     EXPECT_EQ(counter->draws, 1);
 }
 
+TEST_F(InputLayerTest, BeforeATouchOnlyTheLitEyeIsDrawn) {
+    qe::TouchDispatcher::getInstance()->setTouchSeen(false);
+    InputLayer* layer = build(0);
+    DrawCounter* controls = DrawCounter::create();
+    layer->addChild(controls);
+    DrawCounter* eye = DrawCounter::create();
+    layer->litButton->addChild(eye);
+    qe::Renderer renderer(nullptr);
+    renderer.setDryRun(true);
+    struct Case {
+        const char* name;
+        bool lit;
+        int eyeDraws;
+    } cases[] = {{"nothing in front", false, 0}, {"something answers", true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controls->draws = eye->draws = 0;
+        layer->setLit(c.lit);
+        layer->visit(renderer, qe::Affine::IDENTITY, 255, qe::Color3B::WHITE);
+        EXPECT_EQ(eye->draws, c.eyeDraws);
+        EXPECT_EQ(controls->draws, 0) << "the controls wait for a touch";
+    }
+}
+
 } // namespace
