@@ -4,6 +4,7 @@
 // question names the part it lacks, and the girl's part and the doll's part follow the story.
 #include <memory>
 
+#include "data/DBUtil.h"
 #include "data/Dao.h"
 #include "game/GameScene.h"
 #include "game/Story.h"
@@ -13,10 +14,6 @@
 #include "rules/TileRules.h"
 
 namespace sk = storykeys;
-
-namespace {
-constexpr int kLitRecheckFrames = 12;
-} // namespace
 
 void GameScene::actionHit(qe::RefString* target) {
     // The controls are away during cut-scenes, with the code pad and with the menu.
@@ -99,16 +96,19 @@ std::string GameScene::examinableInFront() {
 void GameScene::showWhatAnswers() {
     if (!inputLayer) return;
     bool open = player && tileMap && dialogSprite && !dialogSprite->isVisible() && inputLayer->isVisible();
-    if (!open) {
-        inputLayer->setLit(false);
-        litFor_ = "-1";
-        return;
+    inputLayer->setLit(open && !answerInFront().empty());
+}
+
+const std::string& GameScene::answerInFront() {
+    const std::string target = getBestValue();
+    const ItemSprite* sprite = itemSprites.at(target);
+    const bool shown = sprite && sprite->isVisible();
+    InFrontSeen& seen = inFrontSeen_;
+    if (!seen.valid || seen.map != currentMapName || seen.target != target || seen.shown != shown ||
+        seen.changes != DBUtil::changes()) {
+        seen = {true, currentMapName, target, examinableInFront(), shown, DBUtil::changes()};
     }
-    std::string inFront = getBestValue();
-    if (inFront == litFor_ && --litRecheck_ > 0) return;
-    litFor_ = inFront;
-    litRecheck_ = kLitRecheckFrames;
-    inputLayer->setLit(!examinableInFront().empty());
+    return seen.value;
 }
 
 DialogsBean* GameScene::reFactDialogsBean(DialogsBean* bean) {

@@ -304,9 +304,11 @@ private:
     void endOfTalk();
     // What the scene knows of that object that the flags do not say, for the start rules.
     rules::StartFacts startFactsFor(const std::string& target);
-    // Lights the eye button while something in front answers; the answer is asked again when the
-    // object in front changes and a few times a second besides (flags change what answers).
+    // Lights the eye button while something in front answers.
     void showWhatAnswers();
+    // examinableInFront(), asked again only when the map, the object in front, its showing or
+    // the story changed: the eye button and a script's waits read it every frame.
+    const std::string& answerInFront();
     // ---- the cut-scenes' stage (ScriptedTalk.cpp), for TalkStage ---------------------------
     friend class TalkStage;
     // The line in auto mode; false when there is none.
@@ -371,9 +373,7 @@ private:
     bool settingUpLine_ = false; // a manual line's command runs before the line shows
     int refusedPresses_ = 0;
     qe::FocusGroup* ownKeys_ = nullptr; // a child
-    std::string litFor_ = "-1";
-    int litRecheck_ = 0;
-    // What the dump last named in front, and what it stood on (see SceneDump.cpp).
+    // What answerInFront() last named, and what it stood on.
     struct InFrontSeen {
         bool valid = false;
         std::string map, target, value;

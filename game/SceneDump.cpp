@@ -2,7 +2,6 @@
 // conversation, the player on the map, the objects on show, which layers are up, the line on the
 // box and the game-over screen. Its own file because it reads the dialog box's globals, whose
 // short names would shadow the scene's own.
-#include "data/DBUtil.h"
 #include "engine/base/JsonWriter.h"
 #include "engine/label/Label.h"
 #include "engine/tilemap/TileMap.h"
@@ -39,18 +38,7 @@ void GameScene::dumpFields(qe::JsonWriter& w) const {
     // every frame: the answer is asked again only when the object in front, its showing or the
     // story changed.
     std::string inFront;
-    if (player && tileMap) {
-        const std::string target = self->getBestValue();
-        const ItemSprite* sprite = itemSprites.at(target);
-        const bool shown = sprite && sprite->isVisible();
-        InFrontSeen& seen = self->inFrontSeen_;
-        if (!seen.valid || seen.map != currentMapName || seen.target != target || seen.shown != shown ||
-            seen.changes != DBUtil::changes()) {
-            seen.value = self->examinableInFront();
-            seen = {true, currentMapName, target, seen.value, shown, DBUtil::changes()};
-        }
-        inFront = seen.value;
-    }
+    if (player && tileMap) inFront = self->answerInFront();
     w.key("inFront");
     if (inFront.empty())
         w.null();

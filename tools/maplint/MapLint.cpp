@@ -285,6 +285,14 @@ void MapLint::checkOpenings(const MapFile& m, std::vector<Finding>& out) const {
     }
 }
 
+std::set<Cell> MapLint::answeringCells(const MapFile& m) const {
+    std::set<Cell> cells;
+    for (const MapObject& o : m.objects)
+        if (!o.point && (!story_.known || story_.dialogMids.count(o.name) || story_.usedOn.count(o.name)))
+            cells.insert(m.gameTile(o));
+    return cells;
+}
+
 void MapLint::checkStrikingPieces(const MapFile& m, std::vector<Finding>& out) const {
     std::set<Cell> striking;
     for (const MapLayer& layer : m.layers) {
@@ -296,10 +304,7 @@ void MapLint::checkStrikingPieces(const MapFile& m, std::vector<Finding>& out) c
                 if (p && p->count("Striking") && p->at("Striking") == "true") striking.insert({col, row});
             }
     }
-    std::set<Cell> answering;
-    for (const MapObject& o : m.objects)
-        if (!o.point && (!story_.known || story_.dialogMids.count(o.name) || story_.usedOn.count(o.name)))
-            answering.insert(m.gameTile(o));
+    const std::set<Cell> answering = answeringCells(m);
     // One piece is the cells of striking tiles that touch; it answers through an object on one of
     // them or on a cell beside one.
     std::set<Cell> done;
@@ -375,10 +380,7 @@ void MapLint::checkCollisionFromArt(const MapFile& m, std::vector<Finding>& out)
 
 void MapLint::checkBarrierLines(const MapFile& m, std::vector<Finding>& out) const {
     if (!story_.known) return;
-    std::set<Cell> answering;
-    for (const MapObject& o : m.objects)
-        if (!o.point && (story_.dialogMids.count(o.name) || story_.usedOn.count(o.name)))
-            answering.insert(m.gameTile(o));
+    const std::set<Cell> answering = answeringCells(m);
     std::set<std::string> told; // a barrier says it once per map
     for (int row = 0; row < m.height; ++row) {
         for (int col = 0; col < m.width; ++col) {

@@ -107,6 +107,9 @@ private:
     void checkOpenings(const MapFile& m, std::vector<Finding>& out) const;
     void checkStoryObjects(std::vector<Finding>& out) const;
     bool needsReaching(const std::string& object) const;
+    // The tiles of the objects with a line of the story or a use on them (every object without
+    // the story).
+    std::set<Cell> answeringCells(const MapFile& m) const;
     // WayChecks.cpp
     void checkEndingSteps(const MapFile& m, std::vector<Finding>& out) const;
     void checkLoadEntries(const MapFile& m, std::vector<Finding>& out) const;
