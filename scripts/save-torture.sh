@@ -10,4 +10,4 @@ kills=${1:-500}
 build=${2:-build/debug}
 QM_SAVE_KILLS=$kills "$build/tests/test_e2e" \
     --gtest_filter='SaveTruth.KilledAnywhereInAMenuSaveTheNextLaunchContinuesTheNewestCommittedSave' 2>/dev/null |
-    grep -E '^kills:|OK \]|FAILED|Failure|Expected|Which is|trace'
+    grep -E '^kills:|^kill moments|OK \]|FAILED|Failure|Expected|Which is|trace'

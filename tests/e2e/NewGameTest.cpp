@@ -90,11 +90,6 @@ std::string ending1AfterTheNewGame() {
 // Where a new game stands: map01's point "a".
 constexpr int kPointA[2] = {464, 260};
 
-std::string value(const Route& route, const std::string& sql) {
-    auto rows = route.query(sql);
-    return rows.empty() || rows.front().empty() ? "(none)" : rows.front().front();
-}
-
 // The live flags, in order, one string.
 std::string flags(const Route& route) {
     std::string all;
@@ -116,8 +111,8 @@ std::vector<std::string> titleEntries(const Json& dump) {
 // Everything a slot holds: its row and both copies of the story.
 std::string slotContents(const Route& route, int slot) {
     const std::string n = std::to_string(slot);
-    std::string all = value(
-        route, "select mapid||','||px||','||py||','||direction||','||time from savedata where mid=" + n);
+    std::string all =
+        route.value("select mapid||','||px||','||py||','||direction||','||time from savedata where mid=" + n);
     for (const auto& row : route.query("select mid from itemstatus_" + n + " order by mid"))
         all += " " + row.front();
     for (const auto& row : route.query("select mid||'='||num from daoju_" + n + " where num>0 order by mid"))
@@ -143,7 +138,7 @@ TEST(NewGame, AfterEndingOneWithoutASaveStartPlaysTheMonologueAgainWithNoItems) 
     EXPECT_TRUE(firstOf(items, "TableViewCell").is_null()) << items.dump(1).substr(0, 1500);
     EXPECT_EQ(flags(route), "map01.tmx_zibai ") << "the thoughts heard again, nothing else";
     EXPECT_EQ(route.items("note"), 0);
-    EXPECT_EQ(value(route, "select count(*) from daoju where num>0"), "0");
+    EXPECT_EQ(route.value("select count(*) from daoju where num>0"), "0");
     route.expectCleanLog();
 }
 
@@ -170,12 +165,11 @@ TEST(NewGame, OverSlotTwoStartsTheInstalledStoryAndTheMenuStillLoadsSlotTwo) {
     EXPECT_EQ(fresh.game["player"]["position"][0].get<int>(), kPointA[0]);
     EXPECT_EQ(fresh.game["player"]["position"][1].get<int>(), kPointA[1]);
     EXPECT_EQ(flags(route), "map01.tmx_zibai ") << "the installed story's flags, and the thoughts begun";
-    EXPECT_EQ(value(route, "select count(*) from daoju where num>0"), "0");
-    EXPECT_EQ(value(route, "select count(*) from daoju"), "22") << "the catalogue stays whole";
+    EXPECT_EQ(route.value("select count(*) from daoju where num>0"), "0");
+    EXPECT_EQ(route.value("select count(*) from daoju"), "22") << "the catalogue stays whole";
     EXPECT_EQ(slotContents(route, 2), slot2) << "the slot and its copies of the story untouched";
     EXPECT_EQ(route.setting("LAST_SAVE_ID"), "0");
-    EXPECT_EQ(value(route, "select count(*) from newestsave"), "0")
-        << "no save to continue at the next start";
+    EXPECT_EQ(route.value("select count(*) from newestsave"), "0") << "no save to continue at the next start";
 
     // The new game's menu loads slot 2: its place and its story.
     const route_test::Part& loaded = route.playText(std::string(kStart) + kYes + kMonologue +
@@ -286,7 +280,7 @@ TEST(NewGame, ANewGameTheDatabaseRefusesLeavesTheStoryAndTheSlotsAndSaysSo) {
     ASSERT_EQ(route.play("save-slot2.script").code, 0);
     const std::string slot2 = slotContents(route, 2);
     const std::string before = flags(route);
-    const std::string items = value(route, "select group_concat(mid||'='||num) from daoju where num>0");
+    const std::string items = route.value("select group_concat(mid||'='||num) from daoju where num>0");
 
     readOnly(route, true);
     const route_test::Part& refused =
@@ -302,10 +296,10 @@ TEST(NewGame, ANewGameTheDatabaseRefusesLeavesTheStoryAndTheSlotsAndSaysSo) {
     EXPECT_TRUE(firstOf(refused.end, "GameScene").is_null());
 
     EXPECT_EQ(flags(route), before) << "the story as it was";
-    EXPECT_EQ(value(route, "select group_concat(mid||'='||num) from daoju where num>0"), items);
+    EXPECT_EQ(route.value("select group_concat(mid||'='||num) from daoju where num>0"), items);
     EXPECT_EQ(slotContents(route, 2), slot2);
     EXPECT_EQ(route.setting("LAST_SAVE_ID"), "2") << "continue still goes on from slot 2";
-    EXPECT_EQ(value(route, "select mid from newestsave"), "2");
+    EXPECT_EQ(route.value("select mid from newestsave"), "2");
 
     // Writable again: continue goes on from slot 2 as it was saved.
     const Json& resumed = route.playText("130 press return\n300 quit\n").game;

@@ -196,6 +196,9 @@ public:
     std::vector<std::vector<std::string>> query(const std::string& sql) const {
         return e2e_test::sqlQuery(writable_ + "/quillmoth.sqlite3", sql);
     }
+    std::string value(const std::string& sql) const {
+        return e2e_test::sqlValue(writable_ + "/quillmoth.sqlite3", sql);
+    }
     std::string setting(const std::string& key) const { return e2e_test::setting(writable_, key); }
     std::string log() const { return e2e_test::slurp(writable_ + "/quillmoth.log"); }
     // The log's lines that say something went wrong, one per line.

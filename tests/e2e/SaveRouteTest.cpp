@@ -34,12 +34,6 @@ using route_test::Route;
 // The route's runs need few frames.
 constexpr long kFrames = 4000;
 
-// One value of the game's database, "(none)" when there is no row.
-std::string value(const Route& route, const std::string& sql) {
-    auto rows = route.query(sql);
-    return rows.empty() || rows.front().empty() ? "(none)" : rows.front().front();
-}
-
 // Nothing in the route's writable folder can be written, by the program or by anyone (but root).
 void readOnly(const Route& route, bool on) {
     const fs::path writable = route.writable();
@@ -67,16 +61,16 @@ TEST(SaveRoute, SlotTwoHoldsTheWholeGameAndTheNextStartContinuesThere) {
     EXPECT_EQ(saved.x, game["player"]["position"][0].get<int>());
     EXPECT_EQ(saved.y, game["player"]["position"][1].get<int>());
     EXPECT_EQ(saved.facing, 4) << "facing the candle";
-    EXPECT_NE(value(route, "select time from savedata where mid=2"), "空");
-    EXPECT_EQ(value(route, "select bgm from savedata where mid=2"), "bgm_house.mp3");
-    EXPECT_EQ(value(route, "select time from savedata where mid=1"), "空") << "only the slot chosen";
-    EXPECT_EQ(value(route, "select count(*) from itemstatus_2"),
-              value(route, "select count(*) from itemstatus"));
-    EXPECT_EQ(value(route, "select count(*) from itemstatus_2 where mid='map01.tmx_zibai'"), "1");
-    EXPECT_EQ(value(route, "select count(*) from itemstatus_2 where mid='tv'"), "1")
+    EXPECT_NE(route.value("select time from savedata where mid=2"), "空");
+    EXPECT_EQ(route.value("select bgm from savedata where mid=2"), "bgm_house.mp3");
+    EXPECT_EQ(route.value("select time from savedata where mid=1"), "空") << "only the slot chosen";
+    EXPECT_EQ(route.value("select count(*) from itemstatus_2"),
+              route.value("select count(*) from itemstatus"));
+    EXPECT_EQ(route.value("select count(*) from itemstatus_2 where mid='map01.tmx_zibai'"), "1");
+    EXPECT_EQ(route.value("select count(*) from itemstatus_2 where mid='tv'"), "1")
         << "the television was passed";
-    EXPECT_EQ(value(route, "select count(*) from daoju_2"), value(route, "select count(*) from daoju"));
-    EXPECT_EQ(value(route, "select count(*) from sqlite_master where name='itemstatus_1'"), "0");
+    EXPECT_EQ(route.value("select count(*) from daoju_2"), route.value("select count(*) from daoju"));
+    EXPECT_EQ(route.value("select count(*) from sqlite_master where name='itemstatus_1'"), "0");
     EXPECT_EQ(route.setting("LAST_SAVE_ID"), "2");
 
     // The title's start entry again: the game goes on where it was saved.
@@ -96,8 +90,8 @@ TEST(SaveRoute, ASaveIntoAFolderGoneReadOnlyFailsAndTheOneBeforeLoadsIntact) {
     ASSERT_EQ(route.play(kRoute).code, 0);
     const route_test::Slot before = route.slot(2);
     ASSERT_EQ(before.map, "map02.tmx");
-    const std::string time = value(route, "select time from savedata where mid=2");
-    const std::string flags = value(route, "select count(*) from itemstatus_2");
+    const std::string time = route.value("select time from savedata where mid=2");
+    const std::string flags = route.value("select count(*) from itemstatus_2");
 
     // The next start finds the folder read-only: the game goes on from the save, and saving
     // into the same slot fails with its line while the menu stays open.
@@ -112,8 +106,8 @@ TEST(SaveRoute, ASaveIntoAFolderGoneReadOnlyFailsAndTheOneBeforeLoadsIntact) {
     ASSERT_FALSE(line.is_null());
     EXPECT_EQ(line.value("text", ""), "存档失败\n无法保存进度，请检查存储空间。");
 
-    EXPECT_EQ(value(route, "select time from savedata where mid=2"), time) << "the slot as it was";
-    EXPECT_EQ(value(route, "select count(*) from itemstatus_2"), flags);
+    EXPECT_EQ(route.value("select time from savedata where mid=2"), time) << "the slot as it was";
+    EXPECT_EQ(route.value("select count(*) from itemstatus_2"), flags);
     EXPECT_EQ(route.setting("LAST_SAVE_ID"), "2");
 
     // Writable again: the save before loads whole.

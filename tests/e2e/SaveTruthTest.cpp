@@ -126,10 +126,7 @@ public:
         return r;
     }
 
-    std::string value(const std::string& sql) const {
-        auto rows = e2e_test::sqlQuery(database(), sql);
-        return rows.empty() || rows.front().empty() ? "(none)" : rows.front().front();
-    }
+    std::string value(const std::string& sql) const { return e2e_test::sqlValue(database(), sql); }
     // The database's pages all check, and it reads.
     bool healthy() const {
         e2e_test::Ran r =
@@ -430,7 +427,8 @@ TEST(SaveTruth, AJournalOfAnotherGameBesideTheDatabaseIsKeptAsideAndPlaysNoPartI
 // whose header is written when a transaction begins and zeroed when it has committed: a third at a
 // random moment of the run, a third in the middle of the last transaction (the save), a third right
 // after it committed, before the settings are written. QM_SAVE_KILLS sets how many (a few by
-// default; scripts/save-torture.sh runs hundreds).
+// default; scripts/save-torture.sh runs hundreds); QM_SAVE_SEED repeats a run's random moments (the
+// seed is printed).
 TEST(SaveTruth, KilledAnywhereInAMenuSaveTheNextLaunchContinuesTheNewestCommittedSave) {
     const char* env = std::getenv("QM_SAVE_KILLS");
     const int kills = env ? std::atoi(env) : 6;
@@ -488,7 +486,11 @@ TEST(SaveTruth, KilledAnywhereInAMenuSaveTheNextLaunchContinuesTheNewestCommitte
         // A loaded machine may hide the short transactions from the watch: the kills then go anywhere.
         if (transactions == 0) std::printf("no transaction was seen: every kill at a random moment\n");
     }
-    std::mt19937 random(static_cast<unsigned>(std::random_device{}()));
+    const char* seedSet = std::getenv("QM_SAVE_SEED");
+    const unsigned seed =
+        seedSet ? static_cast<unsigned>(std::strtoul(seedSet, nullptr, 10)) : std::random_device{}();
+    std::printf("kill moments from seed %u (QM_SAVE_SEED=%u repeats them)\n", seed, seed);
+    std::mt19937 random(seed);
     std::uniform_real_distribution<double> anywhere(0.2 * whole, 1.1 * whole), inside(0.0, 0.002);
     int before = 0, committedAndNamed = 0, committedNotNamed = 0, insideATransaction = 0;
     for (int k = 0; k < kills; ++k) {

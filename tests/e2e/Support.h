@@ -105,6 +105,12 @@ inline std::vector<std::vector<std::string>> sqlQuery(const std::string& databas
     return rows;
 }
 
+// The first field of a query's first row, "(none)" when there is no row.
+inline std::string sqlValue(const std::string& database, const std::string& sql) {
+    auto rows = sqlQuery(database, sql);
+    return rows.empty() || rows.front().empty() ? "(none)" : rows.front().front();
+}
+
 // A value of settings.txt in a writable folder; empty when it is not there.
 inline std::string setting(const std::string& writable, const std::string& key) {
     std::ifstream in(writable + "/settings.txt");

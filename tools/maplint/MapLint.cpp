@@ -78,12 +78,14 @@ std::vector<Finding> MapLint::run() const {
         checkEntries(m, out);
         checkCollisionFromArt(m, out);
         if (rules::isEverBuilt(file)) {
+            // one walk from the entries serves every check that asks where a player stands
+            const std::set<Cell> reached = m.layer("meta") ? standingCells(m) : std::set<Cell>{};
             checkPaths(m, out);
             checkFrames(m, out);
-            checkApproaches(m, out);
+            checkApproaches(m, reached, out);
             checkStrikingPieces(m, out);
             checkBarrierLines(m, out);
-            checkOpenings(m, out);
+            checkOpenings(m, reached, out);
             checkEndingSteps(m, out);
             checkLoadEntries(m, out);
             checkSavePointWays(m, out);
@@ -233,18 +235,19 @@ std::vector<std::pair<std::string, ObjectApproach>> MapLint::approaches() const 
     return out;
 }
 
-void MapLint::checkApproaches(const MapFile& m, std::vector<Finding>& out) const {
+void MapLint::checkApproaches(const MapFile& m, const std::set<Cell>& reached,
+                              std::vector<Finding>& out) const {
     if (!m.layer("meta")) return;
-    for (const ObjectApproach& a : objectApproaches(m, standingCells(m)))
+    for (const ObjectApproach& a : objectApproaches(m, reached))
         if (needsReaching(a.name) && a.from.empty())
             out.push_back({m.fileName, "object \"" + a.name + "\" at " + cellText(a.at) +
                                            " answers a press from no cell a player reaches"});
 }
 
-void MapLint::checkOpenings(const MapFile& m, std::vector<Finding>& out) const {
+void MapLint::checkOpenings(const MapFile& m, const std::set<Cell>& reached,
+                            std::vector<Finding>& out) const {
     if (!m.layer("meta")) return;
     std::set<std::string> said;
-    const std::set<Cell> reached = standingCells(m);
     for (const Cell& e : exitCells(m)) {
         // The way in crosses the wall: ground on one side of the exit, the wall or the map's edge
         // on the other. Along the wall lie the cells of the same opening.

@@ -100,11 +100,12 @@ private:
     void checkEntries(const MapFile& m, std::vector<Finding>& out) const;
     void checkPaths(const MapFile& m, std::vector<Finding>& out) const;
     void checkFrames(const MapFile& m, std::vector<Finding>& out) const;
-    void checkApproaches(const MapFile& m, std::vector<Finding>& out) const;
+    // `reached`: standingCells(m)
+    void checkApproaches(const MapFile& m, const std::set<Cell>& reached, std::vector<Finding>& out) const;
     void checkStrikingPieces(const MapFile& m, std::vector<Finding>& out) const;
     void checkCollisionFromArt(const MapFile& m, std::vector<Finding>& out) const;
     void checkBarrierLines(const MapFile& m, std::vector<Finding>& out) const;
-    void checkOpenings(const MapFile& m, std::vector<Finding>& out) const;
+    void checkOpenings(const MapFile& m, const std::set<Cell>& reached, std::vector<Finding>& out) const;
     void checkStoryObjects(std::vector<Finding>& out) const;
     bool needsReaching(const std::string& object) const;
     // The tiles of the objects with a line of the story or a use on them (every object without
