@@ -202,7 +202,7 @@ public:
     struct SavedPlace {
         std::string map;
         qe::Vec2 feet;
-        int facing = 1;
+        int facing = PLAYER_ACTION_DOWN;
         std::string music;
     };
     // Tells the player, at the bottom of the screen for a few seconds, what the database could
@@ -212,6 +212,10 @@ public:
     // The saved game cannot be read: no game starts over it; the player is told and goes back to
     // the title.
     void cannotPlay();
+    // Hides the controls, shows `why` as the one line at the bottom, and goes back to the title
+    // a few seconds later.
+    void backToTitleSaying(const std::string& why);
+    void backToTitleSoon();
 
     // ---- the code locks ---------------------------------------------------------------------------
     void showInputSprite(int lock);

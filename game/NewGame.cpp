@@ -5,20 +5,16 @@
 #include "data/Schema.h"
 #include "data/StoryReset.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "game/GameGlobals.h"
 #include "game/GameScene.h"
-#include "ui/StorageNoticeLabel.h"
 #include "util/SettingKeys.h"
 
 namespace {
 
 constexpr const char* kTag = "newgame";
 constexpr const char* kFirstPoint = "a";
-constexpr float kBackToTitleSeconds = 4.0f;
-constexpr int kNoticeZ = 6;
 
 bool newGameRequested = false;
 
@@ -64,10 +60,7 @@ bool GameScene::startNewGame() {
     const storyreset::Outcome outcome = storyreset::resetToShipped(shipped);
     if (outcome != storyreset::Outcome::Done) {
         QE_LOG(kTag, "no new game: the story and the slots stay as they were");
-        if (uiLayer) uiLayer->setVisible(false);
-        if (qe::Node* line = StorageNoticeLabel::create(failureText(outcome))) addChild(line, kNoticeZ);
-        scheduleOnce([](float) { qe::Director::getInstance()->popScene(1.0f); }, kBackToTitleSeconds,
-                     "no_new_game");
+        backToTitleSaying(failureText(outcome));
         return false;
     }
     // The bears' turns live beside the story, not in it.

@@ -162,10 +162,17 @@ void GameScene::tellStorageTrouble() {
 
 void GameScene::cannotLoad() {
     // The saved place without its story would be another game: the line says why, then the title.
+    backToTitleSaying(storage::loadFailedLine(loadFailure_));
+}
+
+void GameScene::backToTitleSaying(const std::string& why) {
     if (uiLayer) uiLayer->setVisible(false);
     if (getChildByName(StorageNoticeLabel::kName)) removeChildByName(StorageNoticeLabel::kName, true);
-    if (qe::Node* line = StorageNoticeLabel::create(storage::loadFailedLine(loadFailure_)))
-        addChild(line, kNoticeZ);
+    if (qe::Node* line = StorageNoticeLabel::create(why)) addChild(line, kNoticeZ);
+    backToTitleSoon();
+}
+
+void GameScene::backToTitleSoon() {
     scheduleOnce([](float) { qe::Director::getInstance()->popScene(1.0f); }, kBackToTitleSeconds,
                  "cannot_play");
 }
@@ -174,6 +181,5 @@ void GameScene::cannotPlay() {
     // Nothing to play on: the line says why, then the title again.
     if (uiLayer) uiLayer->setVisible(false);
     tellStorageTrouble();
-    scheduleOnce([](float) { qe::Director::getInstance()->popScene(1.0f); }, kBackToTitleSeconds,
-                 "cannot_play");
+    backToTitleSoon();
 }
