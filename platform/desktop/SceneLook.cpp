@@ -1,22 +1,14 @@
 #include "platform/desktop/SceneLook.h"
 
-#include <algorithm>
-
 #include "engine/base/JsonWriter.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
+#include "platform/desktop/Script.h"
 
 namespace qe {
 namespace desktop {
 
 namespace {
-
-std::string withoutSpace(std::string text) {
-    text.erase(std::remove_if(text.begin(), text.end(),
-                              [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }),
-               text.end());
-    return text;
-}
 
 // Calls `each` with every `"key":` of a JSON text (a key with no quote or backslash in it) until
 // it returns false.
@@ -34,15 +26,20 @@ template <class F> void forEachKey(const std::string& text, F each) {
     }
 }
 
-} // namespace
-
-std::string SceneLook::firstKey(const std::string& text) {
+// The first key of a text already without its spacing.
+std::string firstKeyOf(const std::string& bare) {
     std::string key;
-    forEachKey(withoutSpace(text), [&key](std::string k) {
+    forEachKey(bare, [&key](std::string k) {
         key = std::move(k);
         return false;
     });
     return key;
+}
+
+} // namespace
+
+std::string SceneLook::firstKey(const std::string& text) {
+    return firstKeyOf(withoutSpace(text));
 }
 
 const SceneLook::Wanted& SceneLook::wanted(const std::string& text) {
@@ -50,7 +47,7 @@ const SceneLook::Wanted& SceneLook::wanted(const std::string& text) {
     if (found != wanted_.end()) return found->second;
     Wanted w;
     w.text = withoutSpace(text);
-    w.key = firstKey(w.text);
+    w.key = firstKeyOf(w.text);
     // What only the whole dump has: a node's children, or the seam between two nodes.
     const size_t type = w.text.find("{\"type\":");
     w.wholeScene = w.key.empty() || w.text.find("\"children\":") != std::string::npos ||

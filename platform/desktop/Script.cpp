@@ -213,8 +213,6 @@ std::string ScriptEvent::where() const {
     return (file.empty() ? "" : file + ":") + std::to_string(line);
 }
 
-namespace {
-
 // Raw pointers: this runs over the whole dump every frame a wait is on.
 std::string withoutSpace(const std::string& text) {
     std::string out(text.size(), '\0');
@@ -226,6 +224,8 @@ std::string withoutSpace(const std::string& text) {
     out.resize(static_cast<size_t>(to - out.data()));
     return out;
 }
+
+namespace {
 
 bool isInput(ScriptEvent::Kind kind) {
     switch (kind) {

@@ -75,6 +75,9 @@ struct ScriptEvent {
 // Reads and parses the script at `path`.
 [[nodiscard]] bool loadScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error);
 
+// `text` with its spaces, tabs and line breaks left out, as a wait compares texts.
+std::string withoutSpace(const std::string& text);
+
 // Whether a wait's text is in the dump, whitespace left out of both.
 bool dumpContains(const std::string& dump, const std::string& text);
 
