@@ -24,6 +24,14 @@ struct TableRows {
     std::vector<std::vector<std::string>> rows;
 };
 
+// The table's schema columns, comma-separated, in the order its rows are read and written.
+std::string columnList(const schema::Table& table) {
+    std::string list;
+    for (size_t i = 0; i < table.columns.size(); ++i)
+        list += std::string(i ? "," : "") + table.columns[i].name;
+    return list;
+}
+
 // Every row of the table's schema columns, read from the shipped file on a connection of its own
 // (the game's keeps the live file locked). False, with why, when it cannot be read.
 bool readShipped(const std::string& path, std::vector<TableRows>& out, std::string& why) {
@@ -34,10 +42,7 @@ bool readShipped(const std::string& path, std::vector<TableRows>& out, std::stri
         if (rc != SQLITE_OK) break;
         TableRows t;
         t.table = schema::findTable(name);
-        std::string sql = "select ";
-        for (size_t i = 0; i < t.table->columns.size(); ++i)
-            sql += std::string(i ? "," : "") + t.table->columns[i].name;
-        sql += std::string(" from ") + name;
+        const std::string sql = "select " + columnList(*t.table) + " from " + name;
         sqlite3_stmt* statement = nullptr;
         rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
         while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -79,10 +84,7 @@ bool readShippedAttached(const std::string& path, std::vector<TableRows>& out) {
     for (const char* name : kStoryTables) {
         TableRows t;
         t.table = schema::findTable(name);
-        std::string sql = "select ";
-        for (size_t i = 0; i < t.table->columns.size(); ++i)
-            sql += std::string(i ? "," : "") + t.table->columns[i].name;
-        sql += std::string(" from shipped.") + name;
+        const std::string sql = "select " + columnList(*t.table) + " from shipped." + name;
         const DBUtil::Failure beforeRead = db->lastFailure();
         db->clearLastFailure();
         for (const DBUtil::Row& r : db->searchData(sql)) {
@@ -117,9 +119,7 @@ int rebuild(const TableRows& t) {
     for (const std::string& index : schema::indexStatements(*t.table)) {
         if (rc == 0) rc = db->insertData(index);
     }
-    std::string columns;
-    for (size_t i = 0; i < t.table->columns.size(); ++i)
-        columns += std::string(i ? "," : "") + t.table->columns[i].name;
+    const std::string columns = columnList(*t.table);
     for (const auto& row : t.rows) {
         if (rc != 0) break;
         std::string values;
